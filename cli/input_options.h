@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+
+#include "compute_parameters.h"
+
+namespace skin::cli {
+
+// --radius, --frequency, --conductivity, --permeability and --time, each
+// taking a text typed as in the window.
+void AddInputOptions(QCommandLineParser& parser);
+
+// The five texts, the window's defaults where an option is omitted; a full
+// stop is read as the decimal comma, as the window's key filter does.
+InputTexts ReadInputOptions(const QCommandLineParser& parser);
+
+// Text typed as in the window, with a full stop read as the decimal comma.
+QString WindowText(QString text);
+
+// Parses, and on a usage error prints the message with a hint and returns
+// false; --help prints the help and exits with status 0.
+bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments);
+
+// Runs ComputeParameters; on a refused input prints the message on standard
+// error and returns false. `trace` and `params` hold what was computed.
+bool Compute(const InputTexts& input, ModelParams& params, ComputeTrace& trace);
+
+}  // namespace skin::cli

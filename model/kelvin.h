@@ -1,0 +1,34 @@
+#pragma once
+
+namespace skin {
+
+// Kelvin functions of order zero, ber x + j bei x = J0(x e^(3 pi j/4)).
+//
+// x <= 20 (all negative x included): the power series
+//   ber x = sum_{k=0}^{20} (-1)^k (x/2)^(4k)   / ((2k)!)^2
+//   bei x = sum_{k=0}^{20} (-1)^k (x/2)^(4k+2) / ((2k+1)!)^2
+// within about 1e-14 relative of the exact functions on [0, 20] away from
+// their zeros; below -20 the 21 terms are too few and the values degrade.
+//
+// x > 20: the first terms of the large-argument expansion (NIST DLMF 10.67.1,
+// nu = 0), with y = x/sqrt2 and alpha = y - pi/8:
+//   ber x = e^y / sqrt(2 pi x) (A cos alpha + B sin alpha)
+//   bei x = e^y / sqrt(2 pi x) (A sin alpha - B cos alpha)
+//   A = 1 + sqrt2/(16x) - 225 sqrt2/(6144 x^3)
+//   B = sqrt2/(16x) + 9/(128 x^2) + 225 sqrt2/(6144 x^3)
+// about 1e-6 relative just above 20, improving as x^-4.
+//
+// A result beyond the double range (from about x = 1010 on) throws
+// ModelError(kOverflowMessage).
+double KelvinBer(double x);
+double KelvinBei(double x);
+
+struct KelvinPair {
+  double ber;
+  double bei;
+};
+
+// ber x and bei x in one pass; the same values as the two functions above.
+KelvinPair KelvinBerBei(double x);
+
+}  // namespace skin

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace skin {
+
+// The decimal separator of every number the program reads or writes,
+// whatever the process locale.
+inline constexpr char kDecimalSeparator = ',';
+
+// Reads a typed number: spaces, an optional sign, digits with at most one
+// decimal comma (a lone comma reads as 0), an optional exponent "E"/"e" with
+// an optional sign and digits (missing digits mean 0; digits are read until
+// the exponent reaches 500 and any digit left over makes the text invalid),
+// spaces. The value is formed in 80-bit extended precision.
+// Throws ModelError::NotAValidNumber(text) for any other text, the empty text
+// included, and for a value beyond the extended range.
+long double ReadNumber(std::string_view text);
+
+// Rounds an extended value to the double it is stored as. Throws ModelError
+// (kOverflowMessage) when it exceeds the double range; values too small for a
+// double become zero or subnormal silently.
+double StoreDouble(long double value);
+
+// Fixed notation with `precision` significant digits and `decimals` digits
+// after the comma, from the value's 18-digit decimal form; falls back to the
+// general notation when more than `precision` digits stand before the comma.
+// FormatFixed(0.29529, 4, 4) == "0,2953", FormatFixed(71176.3, 4, 4) == "7,118E0004".
+std::string FormatFixed(double value, int precision, int decimals);
+
+// Exponent notation: one digit, the comma, precision-1 digits, "E", a sign
+// always written and at least `exponentDigits` exponent digits.
+// FormatExponent(29.5926, 4, 2) == "2,959E+01".
+std::string FormatExponent(double value, int precision, int exponentDigits);
+
+}  // namespace skin

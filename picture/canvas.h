@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace skin {
+
+struct Rgb {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kWhite{255, 255, 255};
+inline constexpr Rgb kPureRed{255, 0, 0};   // the flat conductor's curve
+inline constexpr Rgb kPureBlue{0, 0, 255};  // the wire's curve
+// The light edge of 3-D elements: the panels' colour and the picture's background.
+inline constexpr Rgb kLight3D{227, 227, 227};
+
+enum class BrushStyle { Solid, Clear };
+
+// The drawing operations the picture is made of. Coordinates are pixels of
+// the paint area, origin top-left, y downwards.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void SetPenColor(Rgb color) = 0;
+  virtual void SetPenWidth(int width) = 0;
+  virtual int PenWidth() const = 0;
+  virtual void SetBrushColor(Rgb color) = 0;
+  virtual void SetBrushStyle(BrushStyle style) = 0;
+
+  virtual void MoveTo(int x, int y) = 0;
+  // A line from the pen position to (x, y), which becomes the pen position.
+  virtual void LineTo(int x, int y) = 0;
+  // Filled with the brush, outlined with the pen; two opposite corners.
+  virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+  // The ellipse inside the box of two opposite corners, filled and outlined.
+  virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
+  // The part of the ellipse inside box (x1, y1)-(x2, y2) that runs
+  // counterclockwise on the screen from the ray towards (x3, y3) to the ray
+  // towards (x4, y4), drawn with the pen.
+  virtual void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) = 0;
+  // UTF-8 text with its top-left corner at (x, y), on an opaque background in
+  // the brush colour.
+  virtual void TextOut(int x, int y, std::string_view text) = 0;
+};
+
+}  // namespace skin

@@ -1,0 +1,1 @@
+#include "qpainter_canvas.h"

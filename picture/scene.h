@@ -1,0 +1,40 @@
+#pragma once
+
+#include "canvas.h"
+#include "model_params.h"
+#include "scene_geometry.h"
+
+namespace skin {
+
+// Geometry selector indices: 0 flat, 1 cylinder, 2 comparison; any other
+// value (-1 for a typed text) draws both curves, as the comparison does.
+inline constexpr int kFlatGeometry = 0;
+inline constexpr int kCylinderGeometry = 1;
+inline constexpr int kComparisonGeometry = 2;
+
+// What the static picture depends on besides its size.
+struct SceneState {
+  int width = 0;   // of the paint area
+  int height = 0;
+  Rgb background = kLight3D;
+  bool startDown = false;  // the start button is down: the switch is closed
+  bool stopDown = true;    // the stop button is down: the switch is open
+};
+
+// Nearest integer, ties to the even one: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+int RoundHalfEven(double value);
+
+// Lays out the scene for the paint area, draws the circuit with its generator
+// and switch, and ends with DrawAxes.
+void DrawScene(Canvas& canvas, const SceneState& state, SceneGeometry& geometry);
+
+// Draws the empty graph box with axes, ticks and labels and sets the two tick
+// steps. Leaves the pen black, 1 px, and the brush solid white.
+void DrawAxes(Canvas& canvas, SceneGeometry& geometry);
+
+// Draws the curves of the instant params.ModelTime, mirrored about the
+// horizontal axis, for the given geometry index. Sets only the pen colour.
+void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry, const ModelParams& params,
+                  int geometryIndex);
+
+}  // namespace skin

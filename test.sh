@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds everything with the sanitizers and runs
+# the whole test suite.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DSKIN_BUILD_TESTS=ON -DSKIN_SANITIZE=ON -DSKIN_WERROR="${SKIN_WERROR:-OFF}" >/dev/null
+cmake --build build/test
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd build/test
+ctest --output-on-failure -j"$(nproc)"
