@@ -1,0 +1,65 @@
+#include <cstdio>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "commands.h"
+#include "field_profile.h"
+#include "input_options.h"
+#include "model_error.h"
+#include "number_text.h"
+
+namespace skin::cli {
+
+int RunProfile(const QStringList& arguments) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Prints the samples one animation frame draws: r in metres, r/R and the "
+                     "normalised field Ez/EzMax of the flat and of the cylindrical conductor."));
+  AddInputOptions(parser);
+  const QCommandLineOption frame(QStringLiteral("frame"),
+                                 QStringLiteral("Frame number N; model time N x TimeStep (default 0)."),
+                                 QStringLiteral("N"), QStringLiteral("0"));
+  const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print a JSON array."));
+  parser.addOption(frame);
+  parser.addOption(json);
+  if (!ParseOrReport(parser, arguments)) return kExitUsage;
+
+  bool frameOk = false;
+  const int frameNumber = parser.value(frame).toInt(&frameOk);
+  if (!frameOk || frameNumber < 0 || !parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "profile: the frame must be a whole number from 0 on.\n");
+    return kExitUsage;
+  }
+
+  ModelParams params;
+  ComputeTrace trace;
+  if (!Compute(ReadInputOptions(parser), params, trace)) return kExitRefused;
+
+  std::vector<ProfileSample> samples;
+  try {
+    params.ModelTime = StoreDouble(static_cast<long double>(frameNumber) * params.TimeStep);
+    samples = FrameSamples(params);
+  } catch (const ModelError& error) {
+    std::fprintf(stderr, "%s\n", error.UserText().c_str());
+    return kExitRefused;
+  }
+
+  if (parser.isSet(json)) {
+    QJsonArray rows;
+    for (const ProfileSample& s : samples) {
+      rows.append(QJsonObject{{"r", s.r}, {"r_over_R", s.r / params.Radius}, {"flat", s.plane},
+                              {"cylinder", s.cylinder}});
+    }
+    std::fputs(QJsonDocument(rows).toJson().constData(), stdout);
+  } else {
+    std::printf("r,r_over_R,flat,cylinder\n");
+    for (const ProfileSample& s : samples) {
+      std::printf("%.17g,%.17g,%.17g,%.17g\n", s.r, s.r / params.Radius, s.plane, s.cylinder);
+    }
+  }
+  return kExitOk;
+}
+
+}  // namespace skin::cli
