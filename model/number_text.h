@@ -20,18 +20,26 @@ long double ReadNumber(std::string_view text);
 
 // Rounds an extended value to the double it is stored as. Throws ModelError
 // (kOverflowMessage) when it exceeds the double range; values too small for a
-// double become zero or subnormal silently.
+// double become zero or subnormal silently. A NaN throws ModelError
+// (kInvalidOperationMessage): no NaN is ever stored.
 double StoreDouble(long double value);
 
-// Fixed notation with `precision` significant digits and `decimals` digits
-// after the comma, from the value's 18-digit decimal form; falls back to the
-// general notation when more than `precision` digits stand before the comma.
+// Both notations take the extended value the display text is computed from
+// (a finite value, precision >= 1), start from its 18-significant-digit
+// decimal form and round half up on the first digit dropped. A value that
+// rounds to zero is written without a minus sign.
+//
+// Fixed notation with at most `precision` significant digits and exactly
+// `decimals` digits after the comma. When more than `precision` digits would
+// stand before the comma it falls back to the general notation: the
+// `precision` kept digits with the comma after the first, "E" and at least
+// `decimals` exponent digits.
 // FormatFixed(0.29529, 4, 4) == "0,2953", FormatFixed(71176.3, 4, 4) == "7,118E0004".
-std::string FormatFixed(double value, int precision, int decimals);
+std::string FormatFixed(long double value, int precision, int decimals);
 
 // Exponent notation: one digit, the comma, precision-1 digits, "E", a sign
 // always written and at least `exponentDigits` exponent digits.
 // FormatExponent(29.5926, 4, 2) == "2,959E+01".
-std::string FormatExponent(double value, int precision, int exponentDigits);
+std::string FormatExponent(long double value, int precision, int exponentDigits);
 
 }  // namespace skin

@@ -1,1 +1,305 @@
+#include "compute_parameters.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model_error.h"
+
+namespace skin {
+namespace {
+
+// Expected fields: the formulas of compute_parameters.h evaluated with
+// mpmath 1.3 at 30 digits (ber and bei by mpmath's own Kelvin functions).
+constexpr double kTolerance = 1e-6;
+// Every field and text starts out as this, to show which ones a run wrote.
+constexpr double kSentinel = -777;
+
+InputTexts Inputs(std::string radius, std::string frequency = "50000",
+                  std::string conductivity = "5,81E+7", std::string permeability = "1",
+                  std::string time = "2,000") {
+  return {std::move(radius), std::move(frequency), std::move(conductivity),
+          std::move(permeability), std::move(time)};
+}
+
+struct Field {
+  const char* name;
+  double ModelParams::*member;
+  int step;  // the step that writes it; 0 for ModelTime, which is never written
+};
+
+constexpr Field kFields[] = {
+    {"Radius", &ModelParams::Radius, 1},           {"Frequency", &ModelParams::Frequency, 2},
+    {"Conductivity", &ModelParams::Conductivity, 3}, {"Permeability", &ModelParams::Permeability, 4},
+    {"ProcessTime", &ModelParams::ProcessTime, 5}, {"Period", &ModelParams::Period, 6},
+    {"TickInterval", &ModelParams::TickInterval, 7}, {"TimeStep", &ModelParams::TimeStep, 8},
+    {"Omega", &ModelParams::Omega, 9},             {"SkinDepth", &ModelParams::SkinDepth, 10},
+    {"EzMaxP", &ModelParams::EzMaxP, 15},          {"EzMaxC", &ModelParams::EzMaxC, 16},
+    {"ModelTime", &ModelParams::ModelTime, 0},
+};
+
+struct Text {
+  const char* name;
+  std::optional<std::string> ComputeTrace::*member;
+  int step;
+};
+
+constexpr Text kTexts[] = {
+    {"LGlubSloya", &ComputeTrace::depthLabel, 11}, {"LOtnoshenie", &ComputeTrace::ratioLabel, 12},
+    {"panel0", &ComputeTrace::panel0, 14},         {"panel1", &ComputeTrace::panel1, 17},
+    {"panel2", &ComputeTrace::panel2, 18},
+};
+
+ModelParams SentinelParams() {
+  ModelParams params;
+  for (const Field& field : kFields) params.*field.member = kSentinel;
+  return params;
+}
+
+ComputeTrace SentinelTrace() {
+  ComputeTrace trace;
+  for (const Text& text : kTexts) trace.*text.member = std::string("old ") + text.name;
+  return trace;
+}
+
+void ExpectNear(double actual, double expected, const char* name) {
+  if (expected == 0) {
+    EXPECT_EQ(actual, 0) << name;
+  } else {
+    EXPECT_NEAR(actual / expected, 1, kTolerance) << name << ": " << actual << " vs " << expected;
+  }
+}
+
+struct SuccessCase {
+  const char* name;
+  InputTexts input;
+  ModelParams expected;  // ModelTime is not compared
+  std::array<const char*, 5> texts;  // in the order of kTexts
+};
+
+void PrintTo(const SuccessCase& c, std::ostream* os) { *os << c.name; }
+
+class ComputeParametersSucceeds : public testing::TestWithParam<SuccessCase> {};
+
+TEST_P(ComputeParametersSucceeds, WritesAllFieldsAndTexts) {
+  const SuccessCase& c = GetParam();
+  ModelParams params = SentinelParams();
+  ComputeTrace trace = SentinelTrace();
+  ComputeParameters(c.input, params, trace);
+  for (const Field& field : kFields) {
+    if (field.step == 0) {
+      EXPECT_EQ(params.*field.member, kSentinel) << field.name << " must not be touched";
+    } else {
+      ExpectNear(params.*field.member, c.expected.*field.member, field.name);
+    }
+  }
+  for (std::size_t i = 0; i < std::size(kTexts); ++i) {
+    EXPECT_EQ(trace.*kTexts[i].member, c.texts[i]) << kTexts[i].name;
+  }
+  EXPECT_TRUE(trace.labelsMoved);
+  EXPECT_EQ(trace.completedSteps, 18);
+}
+
+constexpr double kOneOverLn2 = 1.44269504089;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputeParametersSucceeds,
+    testing::Values(
+        SuccessCase{"defaults", InputTexts{},
+                    {.Radius = 0.001, .Frequency = 50000, .Conductivity = 5.81e7,
+                     .Permeability = 1, .ProcessTime = 2, .Period = 2e-5,
+                     .SkinDepth = 2.95288860076e-4, .Omega = 314159.26535,
+                     .TickInterval = 0.0924233356464, .EzMaxP = 29.5925838415,
+                     .EzMaxC = 5.48870128642, .TimeStep = 4.16666666667e-7},
+                    {"Глубина скин-слоя d= 0,2953 мм", "Отношение d/R= 0,2953", " R/d= 3,387",
+                     " EzMax_p= 2,959E+01 В/м", " EzMax_c= 5,489E+00 В/м"}},
+        // "1E" reads as 1.
+        SuccessCase{"radius_1E", Inputs("1E"),
+                    {.Radius = 0.001, .Frequency = 50000, .Conductivity = 5.81e7,
+                     .Permeability = 1, .ProcessTime = 2, .Period = 2e-5,
+                     .SkinDepth = 2.95288860076e-4, .Omega = 314159.26535,
+                     .TickInterval = 0.0924233356464, .EzMaxP = 29.5925838415,
+                     .EzMaxC = 5.48870128642, .TimeStep = 4.16666666667e-7},
+                    {"Глубина скин-слоя d= 0,2953 мм", "Отношение d/R= 0,2953", " R/d= 3,387",
+                     " EzMax_p= 2,959E+01 В/м", " EzMax_c= 5,489E+00 В/м"}},
+        // The normalisers are even in R; the ratios keep its sign.
+        SuccessCase{"radius_minus_1mm", Inputs("-1"),
+                    {.Radius = -0.001, .Frequency = 50000, .Conductivity = 5.81e7,
+                     .Permeability = 1, .ProcessTime = 2, .Period = 2e-5,
+                     .SkinDepth = 2.95288860076e-4, .Omega = 314159.26535,
+                     .TickInterval = 0.0924233356464, .EzMaxP = 29.5925838415,
+                     .EzMaxC = 5.48870128642, .TimeStep = 4.16666666667e-7},
+                    {"Глубина скин-слоя d= 0,2953 мм", "Отношение d/R= -0,2953", " R/d= -3,387",
+                     " EzMax_p= 2,959E+01 В/м", " EzMax_c= 5,489E+00 В/м"}},
+        // x = 47.89: the large-argument branch of the Kelvin functions.
+        SuccessCase{"radius_10mm", Inputs("10"),
+                    {.Radius = 0.01, .Frequency = 50000, .Conductivity = 5.81e7,
+                     .Permeability = 1, .ProcessTime = 2, .Period = 2e-5,
+                     .SkinDepth = 2.95288860076e-4, .Omega = 314159.26535,
+                     .TickInterval = 0.0924233356464, .EzMaxP = 5.09853622361e14,
+                     .EzMaxC = 2.94457710922e13, .TimeStep = 4.16666666667e-7},
+                    {"Глубина скин-слоя d= 0,2953 мм", "Отношение d/R= 0,0295", " R/d= 33,865",
+                     " EzMax_p= 5,099E+14 В/м", " EzMax_c= 2,945E+13 В/м"}},
+        SuccessCase{"frequency_1Hz", Inputs("1", "1"),
+                    {.Radius = 0.001, .Frequency = 1, .Conductivity = 5.81e7,
+                     .Permeability = 1, .ProcessTime = 2, .Period = 1,
+                     .SkinDepth = 0.0660285964128, .Omega = 6.283185307,
+                     .TickInterval = kOneOverLn2, .EzMaxP = 2.00000003507,
+                     .EzMaxC = 1.00000000329, .TimeStep = 1.0 / 48},
+                    {"Глубина скин-слоя d= 66,0300 мм", "Отношение d/R= 66,0300", " R/d= 0,015",
+                     " EzMax_p= 2,000E+00 В/м", " EzMax_c= 1,000E+00 В/м"}},
+        // Both labels above 9999.5: general notation.
+        SuccessCase{"labels_in_general_notation", Inputs("1", "50", "1"),
+                    {.Radius = 0.001, .Frequency = 50, .Conductivity = 1,
+                     .Permeability = 1, .ProcessTime = 2, .Period = 0.02,
+                     .SkinDepth = 71.1762543438, .Omega = 314.15926535,
+                     .TickInterval = 0.255622218635, .EzMaxP = 2, .EzMaxC = 1,
+                     .TimeStep = 0.02 / 48},
+                    {"Глубина скин-слоя d= 7,118E0004 мм", "Отношение d/R= 7,118E0004",
+                     " R/d= 0,000", " EzMax_p= 2,000E+00 В/м", " EzMax_c= 1,000E+00 В/м"}},
+        SuccessCase{"radius_5mm_50Hz", Inputs("5", "50"),
+                    {.Radius = 0.005, .Frequency = 50, .Conductivity = 5.81e7,
+                     .Permeability = 1, .ProcessTime = 2, .Period = 0.02,
+                     .SkinDepth = 0.00933785365514, .Omega = 314.15926535,
+                     .TickInterval = 0.255622218635, .EzMaxP = 2.05411336223,
+                     .EzMaxC = 1.00512679382, .TimeStep = 0.02 / 48},
+                    {"Глубина скин-слоя d= 9,3380 мм", "Отношение d/R= 1,8680", " R/d= 0,535",
+                     " EzMax_p= 2,054E+00 В/м", " EzMax_c= 1,005E+00 В/м"}},
+        // R/delta = 677.3, close to the largest that EzMaxP admits.
+        SuccessCase{"radius_200mm", Inputs("200"),
+                    {.Radius = 0.2, .Frequency = 50000, .Conductivity = 5.81e7,
+                     .Permeability = 1, .ProcessTime = 2, .Period = 2e-5,
+                     .SkinDepth = 2.95288860076e-4, .Omega = 314159.26535,
+                     .TickInterval = 0.0924233356464, .EzMaxP = 1.40899737403e294,
+                     .EzMaxC = 1.81639944333e292, .TimeStep = 4.16666666667e-7},
+                    {"Глубина скин-слоя d= 0,2953 мм", "Отношение d/R= 0,0015", " R/d= 677,303",
+                     " EzMax_p= 1,409E+294 В/м", " EzMax_c= 1,816E+292 В/м"}},
+        // A negative f with a negative mu: Period = T, tick 1/ln 2, negative
+        // Omega and the skin depth of f = 50, mu = 1.
+        SuccessCase{"frequency_and_permeability_negative", Inputs("1", "-50", "5,81E+7", "-1"),
+                    {.Radius = 0.001, .Frequency = -50, .Conductivity = 5.81e7,
+                     .Permeability = -1, .ProcessTime = 2, .Period = 2,
+                     .SkinDepth = 0.00933785365514, .Omega = -314.15926535,
+                     .TickInterval = kOneOverLn2, .EzMaxP = 2.00008768221,
+                     .EzMaxC = 1.00000822035, .TimeStep = 2.0 / 48},
+                    {"Глубина скин-слоя d= 9,3380 мм", "Отношение d/R= 9,3380", " R/d= 0,107",
+                     " EzMax_p= 2,000E+00 В/м", " EzMax_c= 1,000E+00 В/м"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class TickInterval : public testing::TestWithParam<std::pair<const char*, double>> {};
+
+TEST_P(TickInterval, IsOneOverLnOfFrequencyAboveTwo) {
+  ModelParams params;
+  ComputeTrace trace;
+  ComputeParameters(Inputs("1,0", GetParam().first), params, trace);
+  ExpectNear(params.TickInterval, GetParam().second, "TickInterval");
+}
+
+// 1/ln 2.5 from mpmath 1.3.
+INSTANTIATE_TEST_SUITE_P(Frequencies, TickInterval,
+                         testing::Values(std::pair{"2", kOneOverLn2}, std::pair{"1,5", kOneOverLn2},
+                                         std::pair{"2,5", 1.09135666794}));
+
+struct FailureCase {
+  const char* name;
+  InputTexts input;
+  std::string message;
+  int failingStep;
+  std::vector<std::pair<double ModelParams::*, double>> fields = {};  // written before the failure
+  std::vector<std::pair<std::optional<std::string> ComputeTrace::*, std::string>> texts = {};
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ComputeParametersFails : public testing::TestWithParam<FailureCase> {};
+
+// Earlier steps' fields and texts stay; nothing of the failing step or of
+// later ones is written.
+TEST_P(ComputeParametersFails, KeepsWhatEarlierStepsWrote) {
+  const FailureCase& c = GetParam();
+  ModelParams params = SentinelParams();
+  ComputeTrace trace = SentinelTrace();
+  try {
+    ComputeParameters(c.input, params, trace);
+    FAIL() << "no failure";
+  } catch (const ModelError& error) {
+    EXPECT_EQ(error.what(), c.message);
+    EXPECT_EQ(error.UserText(), c.message + ".");
+  }
+  EXPECT_EQ(trace.completedSteps, c.failingStep - 1);
+  for (const Field& field : kFields) {
+    const bool written = field.step != 0 && field.step < c.failingStep;
+    EXPECT_EQ(params.*field.member != kSentinel, written) << field.name;
+    EXPECT_TRUE(std::isfinite(params.*field.member)) << field.name;
+  }
+  for (const Text& text : kTexts) {
+    const bool written = text.step < c.failingStep;
+    EXPECT_EQ(trace.*text.member != std::string("old ") + text.name, written) << text.name;
+  }
+  EXPECT_EQ(trace.labelsMoved, c.failingStep > 13);
+  for (const auto& [member, value] : c.fields) ExpectNear(params.*member, value, "field");
+  for (const auto& [member, text] : c.texts) EXPECT_EQ(trace.*member, text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ComputeParametersFails,
+    testing::Values(
+        FailureCase{"radius_empty", Inputs(""), "'' is not a valid floating point value", 1},
+        FailureCase{"frequency_full_stop", Inputs("1,0", "1.5"),
+                    "'1.5' is not a valid floating point value", 2, {{&ModelParams::Radius, 0.001}}},
+        // A Cyrillic "Е" in the exponent.
+        FailureCase{"conductivity_cyrillic_e", Inputs("1,0", "50000", "5,81Е+7"),
+                    "'5,81Е+7' is not a valid floating point value", 3},
+        FailureCase{"permeability_exponent_digit_left_over", Inputs("1,0", "50000", "5,81E+7", "1E5000"),
+                    "'1E5000' is not a valid floating point value", 4},
+        FailureCase{"time_beyond_extended_range", Inputs("1,0", "50000", "5,81E+7", "1", "1E4999"),
+                    "'1E4999' is not a valid floating point value", 5},
+        // Overflows when the millimetres are stored, before the division by 1000.
+        FailureCase{"radius_beyond_double_range", Inputs("1E309"), kOverflowMessage, 1},
+        FailureCase{"period_beyond_double_range", Inputs("1,0", "1E-320"), kOverflowMessage, 6},
+        FailureCase{"omega_beyond_double_range", Inputs("1,0", "1E308"), kOverflowMessage, 9,
+                    {{&ModelParams::Period, 1e-308}}},
+        // f = 0: Period = T, tick 1/ln 2, Omega = 0, then 2/0.
+        FailureCase{"frequency_zero", Inputs("1,0", "0"), kDivisionByZeroMessage, 10,
+                    {{&ModelParams::Period, 2},
+                     {&ModelParams::TickInterval, kOneOverLn2},
+                     {&ModelParams::TimeStep, 2.0 / 48},
+                     {&ModelParams::Omega, 0}}},
+        FailureCase{"conductivity_zero", Inputs("1,0", "50000", "0"), kDivisionByZeroMessage, 10},
+        FailureCase{"frequency_negative", Inputs("1,0", "-50"), kInvalidOperationMessage, 10},
+        FailureCase{"three_negative", Inputs("1,0", "-50", "-5,81E+7", "-1"),
+                    kInvalidOperationMessage, 10},
+        // sqrt(2 / 8e-906) = 5e452 does not fit a double.
+        FailureCase{"skin_depth_beyond_double_range", Inputs("1,0", "1E-300", "1E-300", "1E-300"),
+                    kOverflowMessage, 10},
+        // The new skin depth is shown before the ratio divides by zero.
+        FailureCase{"radius_zero", Inputs("0"), kDivisionByZeroMessage, 12, {},
+                    {{&ComputeTrace::depthLabel, "Глубина скин-слоя d= 0,2953 мм"}}},
+        FailureCase{"radius_lone_comma", Inputs(","), kDivisionByZeroMessage, 12},
+        // sqrt(2 / 8e894) = 5e-448 is stored as 0: R/0 in panel 0, and 0/0
+        // already in the ratio label when R is 0 too.
+        FailureCase{"skin_depth_underflows", Inputs("1,0", "1E300", "1E300", "1E300"),
+                    kDivisionByZeroMessage, 14, {{&ModelParams::SkinDepth, 0}},
+                    {{&ComputeTrace::depthLabel, "Глубина скин-слоя d= 0,0000 мм"},
+                     {&ComputeTrace::ratioLabel, "Отношение d/R= 0,0000"}}},
+        FailureCase{"skin_depth_underflows_radius_zero", Inputs("0", "1E300", "1E300", "1E300"),
+                    kInvalidOperationMessage, 12, {{&ModelParams::SkinDepth, 0}},
+                    {{&ComputeTrace::depthLabel, "Глубина скин-слоя d= 0,0000 мм"}}},
+        // R/delta = 711.17 > ln DBL_MAX: EzMaxP overflows when stored.
+        FailureCase{"radius_210mm", Inputs("210"), kOverflowMessage, 15, {},
+                    {{&ComputeTrace::panel0, " R/d= 711,168"}}},
+        FailureCase{"radius_minus_210mm", Inputs("-210"), kOverflowMessage, 15, {},
+                    {{&ComputeTrace::panel0, " R/d= -711,168"}}},
+        // e^(2m) leaves even the extended range.
+        FailureCase{"radius_1E300", Inputs("1E300"), kOverflowMessage, 15, {},
+                    {{&ComputeTrace::panel0, " R/d= 3,3865145E300"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace skin
