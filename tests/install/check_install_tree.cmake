@@ -1,0 +1,71 @@
+# Installs the build into a scratch prefix and checks what lands there: the
+# two programs, the teaching documents in the data folder, the desktop entry,
+# the icons and the AppStream metadata, which the freedesktop validators must
+# accept.
+#
+#   cmake -D BUILD_DIR=<build> -D PREFIX=<scratch> -D BINDIR=bin -D DATADIR=share
+#         -D SKIN_DATA_DIR=share/skin-effect -P check_install_tree.cmake
+
+set(app_id ru.skineffect.SkinEffect)
+set(documents t_p_1 t_p_2 t_p_3 t_c_1 t_c_2 t_c_3 spravka uprav)
+
+function(run_or_fail what)
+  execute_process(COMMAND ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  # Hints and pedantic notes pass; warnings and errors do not.
+  if(NOT result EQUAL 0 OR output MATCHES "(^|\n) *(E|W):|error:|warning:")
+    message(FATAL_ERROR "${what} failed (exit ${result}):\n${output}")
+  endif()
+  message(STATUS "${what}: ok")
+endfunction()
+
+# Width and height from the IHDR chunk, which follows the 8-byte signature
+# and the chunk's length and type.
+function(png_size file out)
+  file(READ "${file}" header OFFSET 16 LIMIT 8 HEX)
+  string(SUBSTRING "${header}" 0 8 width)
+  string(SUBSTRING "${header}" 8 8 height)
+  math(EXPR width "0x${width}")
+  math(EXPR height "0x${height}")
+  set(${out} "${width}x${height}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${PREFIX}")
+run_or_fail("cmake --install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}")
+
+set(desktop_entry ${DATADIR}/applications/${app_id}.desktop)
+set(metainfo ${DATADIR}/metainfo/${app_id}.metainfo.xml)
+set(icon_png ${DATADIR}/icons/hicolor/32x32/apps/skin-effect.png)
+set(expected
+  ${BINDIR}/skin-effect
+  ${BINDIR}/skin-effect-cli
+  ${desktop_entry}
+  ${metainfo}
+  ${icon_png}
+  ${DATADIR}/icons/hicolor/scalable/apps/skin-effect.svg)
+foreach(document IN LISTS documents)
+  list(APPEND expected ${SKIN_DATA_DIR}/Files/${document}.pdf)
+endforeach()
+set(missing)
+foreach(file IN LISTS expected)
+  if(NOT EXISTS "${PREFIX}/${file}")
+    list(APPEND missing "${file}")
+  endif()
+endforeach()
+if(missing)
+  list(JOIN missing "\n  " missing)
+  message(FATAL_ERROR "Missing from the installed tree:\n  ${missing}")
+endif()
+
+png_size("${PREFIX}/${icon_png}" icon_size)
+if(NOT icon_size STREQUAL "32x32")
+  message(FATAL_ERROR "The 32x32 theme icon is ${icon_size}")
+endif()
+
+# The installed calculator runs on its own, away from the build tree.
+run_or_fail("installed skin-effect-cli" "${PREFIX}/${BINDIR}/skin-effect-cli" --help)
+
+run_or_fail("desktop-file-validate" desktop-file-validate "${PREFIX}/${desktop_entry}")
+run_or_fail("appstreamcli validate" appstreamcli validate --no-net "${PREFIX}/${metainfo}")
+# The whole tree: the metadata's launchable must name the installed entry.
+run_or_fail("appstreamcli validate-tree" appstreamcli validate-tree --no-net "${PREFIX}")
