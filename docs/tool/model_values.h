@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+#include "compute_parameters.h"
+#include "model_params.h"
+
+namespace skin::docs {
+
+// The five inputs as numbers; they reach the model as the texts a student
+// would type (decimal comma, exponent), so every figure goes through the
+// same computation as in the window.
+struct Inputs {
+  double radiusMm = 1.0;
+  double frequency = 50000;
+  double conductivity = 5.81e7;
+  double permeability = 1;
+  double time = 2;
+};
+
+// The program's constants, which the documents quote; the tool checks them
+// against the model's skin depth when it starts (CheckProgramConstants).
+inline constexpr double kProgramMu0 = 1.2566370614e-6;  // H/m
+inline constexpr double kProgramTwoPi = 6.283185307;
+
+// The text a student would type for this number: "5,81E+07", "50000", "1".
+std::string InputText(double value);
+
+// ComputeParameters on the texts of `inputs`. A refusal of the model is a
+// fault of the document sources: it throws std::runtime_error naming the inputs.
+ModelParams Compute(const Inputs& inputs, ComputeTrace* trace = nullptr);
+
+// Skin depth in metres for f in Hz, sigma in S/m and the relative permeability.
+double SkinDepth(double frequency, double conductivity, double permeability);
+
+// Parameters of the default material and frequency with the radius chosen so
+// that Radius / SkinDepth equals `ratio` (to about 1e-12), ModelTime at `phase`
+// radians of the period.
+ModelParams ParamsForRatio(double ratio, double phase);
+
+// The message the program shows for these texts (with its full stop). Throws
+// std::runtime_error when the model accepts them.
+std::string RefusalText(const InputTexts& texts);
+
+// Throws std::runtime_error when the model's skin depth does not follow from
+// kProgramMu0 and kProgramTwoPi.
+void CheckProgramConstants();
+
+}  // namespace skin::docs

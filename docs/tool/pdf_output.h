@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "math_objects.h"
+
+namespace skin::docs {
+
+// One teaching document, ready to be set.
+struct DocumentContent {
+  QString title;      // the PDF's title and the running head of every page
+  QString html;       // the body, with math objects and figures as images
+  QString styleSheet;
+};
+
+// Sets the document on A4 pages in DejaVu (serif text, sans-serif headings)
+// and writes it as a PDF with the fonts embedded. Every page carries the
+// running head and its number. Returns the number of pages.
+int WritePdf(const QString& path, const DocumentContent& content, const MathObjects& math);
+
+}  // namespace skin::docs

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QTextObjectInterface>
+#include <map>
+#include <memory>
+
+#include "math_objects.h"
+
+namespace skin::docs {
+
+// Draws the pictures that stand in the documents as images: math objects and
+// figures, both painted as vector graphics straight into the page. It takes
+// the place of the default image handler of every document it prepares.
+class TextObjects : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  TextObjects(const MathObjects& math, QPaintDevice& device, QString styleSheet);
+
+  // Lays `document` out for the paint device in `font`, with the style sheet,
+  // and hands its images to this object. Call before setting its content.
+  void Prepare(QTextDocument& document, const QFont& font);
+
+  QSizeF intrinsicSize(QTextDocument* document, int position, const QTextFormat& format) override;
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int position,
+                  const QTextFormat& format) override;
+
+ private:
+  const MathLayout& LayoutOf(const MathObject& object, const QString& name, const QFont& font);
+  std::unique_ptr<QTextDocument> NewDocument(const QString& html, const QFont& font);
+  double PointSize() const;
+
+  const MathObjects& math_;
+  QPaintDevice& device_;
+  QString styleSheet_;
+  std::map<QString, std::unique_ptr<MathLayout>> layouts_;
+};
+
+}  // namespace skin::docs

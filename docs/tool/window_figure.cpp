@@ -1,0 +1,257 @@
+#include "window_figure.h"
+
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+#include "compute_parameters.h"
+#include "field_profile.h"
+#include "model_values.h"
+#include "plot.h"
+
+namespace skin::docs {
+namespace {
+
+// The window at its designed client size, in the program's pixels.
+constexpr double kClientWidth = 789;
+constexpr double kCaptionHeight = 22;
+constexpr double kMenuHeight = 19;
+constexpr double kButtonBarHeight = 30;
+constexpr double kGraphHeight = 173;
+constexpr double kSplitterHeight = 2;
+constexpr double kParamHeight = 98;
+constexpr double kStatusHeight = 25;
+constexpr double kWindowHeight = kCaptionHeight + kMenuHeight + kButtonBarHeight + kGraphHeight +
+                                 kSplitterHeight + kParamHeight + kStatusHeight;
+constexpr double kFontPx = 11;  // the program's font height
+// Frame shown: comparison geometry, an eighth of a period after the start.
+constexpr int kShownFrame = 6;
+
+const QColor kFace(236, 233, 216);
+const QColor kLight(245, 244, 238);
+const QColor kFieldColour(241, 239, 226);
+
+// Maps the program's pixels into the figure.
+struct Window {
+  QPointF origin;
+  double scale;  // figure units per program pixel
+  double pt;
+
+  QPointF At(double x, double y) const { return origin + QPointF(x, y) * scale; }
+  QRectF Rect(double x, double y, double w, double h) const { return {At(x, y), QSizeF(w, h) * scale}; }
+};
+
+void Text(QPainter& painter, const Window& w, const QString& html, double x, double y,
+          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  DrawHtml(painter, html, w.At(x, y), alignment, kFontPx * w.scale / w.pt * 0.75);
+}
+
+void Bevel(QPainter& painter, const QRectF& rect, const QColor& fill, bool sunken, double pt) {
+  painter.setPen(QPen(sunken ? QColor(120, 120, 120) : QColor(160, 160, 160), 0.5 * pt));
+  painter.setBrush(fill);
+  painter.drawRect(rect);
+}
+
+void Marker(QPainter& painter, const Window& w, int number, double x, double y) {
+  const QPointF centre = w.At(x, y);
+  const double radius = 6.2 * w.pt;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(200, 30, 30));
+  painter.drawEllipse(centre, radius, radius);
+  painter.setPen(Qt::white);
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPointSizeF(7);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.drawText(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)), Qt::AlignCenter,
+                   QString::number(number));
+}
+
+void DrawButtonBar(QPainter& painter, const Window& w, double top) {
+  struct Button {
+    double left, width;
+    QString caption;
+    int glyph;  // 0 play, 1 pause, 2 stop, 3 tools
+    bool down;
+  };
+  const Button buttons[] = {{8, 65, QStringLiteral("Пуск"), 0, true},
+                            {80, 97, QStringLiteral("Пауза"), 1, false},
+                            {184, 57, QStringLiteral("Стоп"), 2, false},
+                            {248, 121, QStringLiteral("окно параметров"), 3, false}};
+  for (const Button& b : buttons) {
+    const QRectF r = w.Rect(b.left, top + 2, b.width, 25);
+    Bevel(painter, r, b.down ? QColor(214, 210, 190) : kFace, b.down, w.pt);
+    const QPointF g = w.At(b.left + 12, top + 14.5);
+    const double s = 5 * w.scale;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(b.glyph == 0 ? QColor(0, 140, 0) : (b.glyph == 2 ? QColor(190, 0, 0) : QColor(40, 40, 120)));
+    if (b.glyph == 0) painter.drawPolygon(QPolygonF{g + QPointF(-s, -s), g + QPointF(s, 0), g + QPointF(-s, s)});
+    if (b.glyph == 1) {
+      painter.drawRect(QRectF(g + QPointF(-s, -s), QSizeF(0.7 * s, 2 * s)));
+      painter.drawRect(QRectF(g + QPointF(0.3 * s, -s), QSizeF(0.7 * s, 2 * s)));
+    }
+    if (b.glyph == 2) painter.drawRect(QRectF(g - QPointF(s, s), QSizeF(2 * s, 2 * s)));
+    if (b.glyph == 3) {
+      painter.setPen(QPen(QColor(90, 90, 90), 1.6 * w.scale));
+      painter.drawLine(g + QPointF(-s, s), g + QPointF(s, -s));
+      painter.drawEllipse(g + QPointF(s, -s), 0.5 * s, 0.5 * s);
+    }
+    Text(painter, w, b.caption, b.left + 22, top + 14.5);
+  }
+}
+
+// The circuit and the graph box at the given size, after the layout rules of the picture.
+void DrawPicture(QPainter& painter, const Window& w, double top, double width, double height,
+                 const ModelParams& params) {
+  const double centreX = std::round(width / 2);
+  const double halfSpan = std::round(centreX * 0.9);
+  const double side = std::floor(width / 40);
+  const double halfHeight = std::floor(height / 3);
+  const double margin = std::floor(height / 40);
+  const double axisY = top + halfHeight + margin;
+  const double generator = 4 * margin;
+  const double wireY = top + height - generator - margin;
+  const double switchX = centreX + std::floor(halfSpan / 2);
+
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::black, 3.5 * w.scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+  QPainterPath wire(w.At(centreX - halfSpan, axisY));
+  for (const QPointF& p : {QPointF(side, axisY), QPointF(side, wireY), QPointF(width - side, wireY),
+                           QPointF(width - side, axisY), QPointF(centreX + halfSpan, axisY)}) {
+    wire.lineTo(w.At(p.x(), p.y()));
+  }
+  painter.drawPath(wire);
+  painter.setPen(QPen(Qt::black, 1.5 * w.scale));
+  painter.setBrush(kLight);
+  painter.drawEllipse(w.At(centreX, wireY), generator * w.scale, generator * w.scale);
+  const double wave = std::floor(generator / 3);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(w.Rect(centreX - 2 * wave, wireY - wave, 2 * wave, 2 * wave), 0, 180 * 16);
+  painter.drawArc(w.Rect(centreX, wireY - wave, 2 * wave, 2 * wave), 180 * 16, 180 * 16);
+  painter.setPen(QPen(Qt::black, 3.5 * w.scale, Qt::SolidLine, Qt::FlatCap));
+  painter.drawLine(w.At(switchX - 10, wireY - 7), w.At(switchX + 10, wireY - 7));
+
+  const QRectF box = w.Rect(centreX - halfSpan, top + margin, 2 * halfSpan, 2 * halfHeight);
+  painter.setPen(QPen(Qt::black, 0.5 * w.scale));
+  painter.setBrush(Qt::white);
+  painter.drawRect(box);
+  painter.drawLine(w.At(centreX - halfSpan, axisY), w.At(centreX + halfSpan, axisY));
+  painter.drawLine(w.At(centreX, top + margin), w.At(centreX, top + margin + 2 * halfHeight));
+  Text(painter, w, QStringLiteral("Ez/EzMax"), centreX + halfSpan - 52, axisY + 20, Qt::AlignLeft | Qt::AlignTop);
+  Text(painter, w, QStringLiteral("r/R"), centreX + 7, top + margin + 3, Qt::AlignLeft | Qt::AlignTop);
+
+  const double xScale = 10 * std::floor(halfSpan / 10);
+  const double yScale = 10 * std::floor(halfHeight / 10);
+  const std::vector<ProfileSample> samples = FrameSamples(params);
+  painter.setBrush(Qt::NoBrush);
+  for (int curve = 0; curve < 2; ++curve) {
+    painter.setPen(QPen(curve == 0 ? Qt::red : Qt::blue, 1.0 * w.scale));
+    for (double sign : {1.0, -1.0}) {
+      QPainterPath path;
+      for (std::size_t k = 0; k < samples.size(); ++k) {
+        const double value = curve == 0 ? samples[k].plane : samples[k].cylinder;
+        const QPointF p = w.At(centreX + xScale * value, axisY - sign * yScale * samples[k].r / params.Radius);
+        if (k == 0) {
+          path.moveTo(p);
+        } else {
+          path.lineTo(p);
+        }
+      }
+      painter.drawPath(path);
+    }
+  }
+}
+
+void DrawParameterPanel(QPainter& painter, const Window& w, double top, const ComputeTrace& trace) {
+  struct Field {
+    double labelLeft, labelWidth, fieldLeft, fieldWidth, row;
+    QString label, text;
+  };
+  const InputTexts defaults;
+  const Field fields[] = {
+      {10, 140, 150, 120, 8, QStringLiteral("R или h проводника,мм"), QString::fromStdString(defaults.radius)},
+      {290, 140, 430, 121, 8, QStringLiteral("Частота тока, Гц"), QString::fromStdString(defaults.frequency)},
+      {10, 140, 150, 120, 38, QStringLiteral("Магнитная проницаемость"), QString::fromStdString(defaults.permeability)},
+      {290, 140, 430, 121, 38, QStringLiteral("Время процесса, с"), QString::fromStdString(defaults.time)},
+      {10, 140, 150, 120, 68, QStringLiteral("Проводимость, См/м"), QString::fromStdString(defaults.conductivity)},
+  };
+  for (const Field& f : fields) {
+    Text(painter, w, f.label, f.labelLeft + f.labelWidth - 4, top + f.row + 10.5, Qt::AlignRight | Qt::AlignVCenter);
+    Bevel(painter, w.Rect(f.fieldLeft, top + f.row, f.fieldWidth, 21), kFieldColour, true, w.pt);
+    Text(painter, w, f.text, f.fieldLeft + 4, top + f.row + 10.5);
+  }
+  Bevel(painter, w.Rect(360, top + 68, 140, 21), kFieldColour, true, w.pt);
+  Text(painter, w, QStringLiteral("сравнение"), 364, top + 78.5);
+  painter.setBrush(Qt::black);
+  painter.setPen(Qt::NoPen);
+  painter.drawPolygon(QPolygonF{w.At(487, top + 76), w.At(495, top + 76), w.At(491, top + 81)});
+
+  const double groupLeft = 560;
+  painter.setPen(QPen(QColor(150, 150, 150), 0.5 * w.pt));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(w.Rect(groupLeft + 2, top + 8, kClientWidth - groupLeft - 8, kParamHeight - 14));
+  painter.fillRect(w.Rect(groupLeft + 8, top + 2, 110, 12), kFace);
+  Text(painter, w, QStringLiteral("Расчетные величины"), groupLeft + 10, top + 8);
+  Text(painter, w, QString::fromStdString(trace.depthLabel.value_or("")), groupLeft + 12, top + 22);
+  Text(painter, w, QString::fromStdString(trace.ratioLabel.value_or("")), groupLeft + 12, top + 46);
+}
+
+void DrawStatusBar(QPainter& painter, const Window& w, double top, const ComputeTrace& trace) {
+  const double widths[] = {80, 150, 150, 180, kClientWidth - 560};
+  const QString texts[] = {QString::fromStdString(trace.panel0.value_or("")),
+                           QString::fromStdString(trace.panel1.value_or("")),
+                           QString::fromStdString(trace.panel2.value_or("")),
+                           QStringLiteral("2-геометрия сравнение"), QStringLiteral("сравнение двух геометрий")};
+  double left = 0;
+  for (int i = 0; i < 5; ++i) {
+    Bevel(painter, w.Rect(left + 1, top + 3, widths[i] - 3, kStatusHeight - 6), kLight, true, w.pt);
+    Text(painter, w, texts[i].toHtmlEscaped(), left + 3, top + kStatusHeight / 2);
+    left += widths[i];
+  }
+}
+
+}  // namespace
+
+void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  const double scale = std::min(rect.width() / (kClientWidth + 24), rect.height() / (kWindowHeight + 8));
+  const Window w{rect.topLeft() + QPointF(12 * scale, 4 * scale), scale, pt};
+
+  ComputeTrace trace;
+  ModelParams params = Compute(Inputs{}, &trace);
+  params.ModelTime = kShownFrame * params.TimeStep;
+
+  Bevel(painter, w.Rect(0, 0, kClientWidth, kWindowHeight), kFace, false, pt);
+  painter.fillRect(w.Rect(0, 0, kClientWidth, kCaptionHeight), QColor(70, 100, 160));
+  painter.setPen(Qt::white);
+  DrawHtml(painter, QStringLiteral("<span style=\"color:white\">Моделирование скин-эффекта</span>"),
+           w.At(8, kCaptionHeight / 2), Qt::AlignLeft | Qt::AlignVCenter, kFontPx * scale / pt * 0.8);
+  double top = kCaptionHeight;
+  Text(painter, w, QStringLiteral("Файл"), 8, top + kMenuHeight / 2);
+  Text(painter, w, QStringLiteral("Помощь"), 48, top + kMenuHeight / 2);
+  top += kMenuHeight;
+  DrawButtonBar(painter, w, top);
+  const double buttonTop = top;
+  top += kButtonBarHeight;
+  painter.fillRect(w.Rect(0, top, kClientWidth, kGraphHeight), kLight);
+  DrawPicture(painter, w, top, kClientWidth, kGraphHeight, params);
+  const double graphTop = top;
+  top += kGraphHeight;
+  painter.fillRect(w.Rect(0, top, kClientWidth, kSplitterHeight), QColor(128, 128, 128));
+  top += kSplitterHeight;
+  DrawParameterPanel(painter, w, top, trace);
+  const double paramTop = top;
+  top += kParamHeight;
+  DrawStatusBar(painter, w, top, trace);
+
+  Marker(painter, w, 1, 100, kCaptionHeight + kMenuHeight / 2);
+  Marker(painter, w, 2, 2, buttonTop + 15);
+  Marker(painter, w, 3, 380, buttonTop + 15);
+  Marker(painter, w, 4, 70, graphTop + 20);
+  Marker(painter, w, 5, 282, paramTop + 48);
+  Marker(painter, w, 6, 512, paramTop + 78);
+  Marker(painter, w, 7, 775, paramTop + 30);
+  Marker(painter, w, 8, 775, top + kStatusHeight / 2);
+}
+
+}  // namespace skin::docs
