@@ -1,1 +1,87 @@
 #include "scene.h"
+
+namespace skin {
+namespace {
+
+constexpr int kTicksPerHalfAxis = 10;  // one tick per 0.1
+constexpr int kShortTick = 5;
+constexpr int kLongTick = 10;          // at 0.5 and 1.0, which carry labels
+// Arrow heads: the two strokes go back 15 and 16 pixels along the axis and
+// spread 4 (horizontal axis) or 3 (vertical axis) pixels to either side.
+constexpr int kArrowBack = 15;
+constexpr int kHorizontalArrowSpread = 4;
+constexpr int kVerticalArrowSpread = 3;
+
+void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
+  canvas.MoveTo(x1, y1);
+  canvas.LineTo(x2, y2);
+}
+
+// Tick i of each half-axis, right, left, upper and lower, each followed by its
+// label at 0.5 and 1.0. Label points are the texts' top-left corners, placed
+// so that the horizontal labels sit under their ticks and the vertical ones
+// left of theirs. The lower labels are placed from GraphHalfHeight, not from
+// AxisY.
+void DrawTicks(Canvas& canvas, const SceneGeometry& g, int i) {
+  const int cx = g.CenterX;
+  const int ay = g.AxisY;
+  const int length = i % 5 == 0 ? kLongTick : kShortTick;
+  const int dx = i * g.TickStepX;
+  const int dy = i * g.TickStepY;
+  const bool half = i == 5;
+  const bool whole = i == kTicksPerHalfAxis;
+
+  Line(canvas, cx + dx, ay, cx + dx, ay + length);
+  if (half) canvas.TextOut(cx + dx - 6, ay + 10, "0.5");
+  if (whole) canvas.TextOut(cx + dx - 15, ay + 10, "1.0");
+
+  Line(canvas, cx - dx, ay, cx - dx, ay + length);
+  if (half) canvas.TextOut(cx - dx - 9, ay + 10, "-0.5");
+  if (whole) canvas.TextOut(cx - dx - 1, ay + 10, "-1.0");
+
+  Line(canvas, cx, ay - dy, cx - length, ay - dy);
+  if (half) canvas.TextOut(cx - length - 16, ay - dy - 5, "0.5");
+  if (whole) canvas.TextOut(cx - length - 16, ay - dy, "1.0");
+
+  Line(canvas, cx, ay + dy, cx - length, ay + dy);
+  if (half) canvas.TextOut(cx - length - 19, g.GraphHalfHeight + dy + 5, "-0.5");
+  if (whole) canvas.TextOut(cx - length - 19, g.GraphHalfHeight + dy, "-1.0");
+}
+
+}  // namespace
+
+void DrawAxes(Canvas& canvas, SceneGeometry& g) {
+  const int cx = g.CenterX;
+  const int ay = g.AxisY;
+  const int left = cx - g.HalfSpan;
+  const int right = cx + g.HalfSpan;
+  const int top = g.TopMargin;
+  const int bottom = g.TopMargin + 2 * g.GraphHalfHeight;
+
+  canvas.SetBrushStyle(BrushStyle::Solid);
+  canvas.SetPenColor(kBlack);
+  canvas.SetPenWidth(1);
+  canvas.SetBrushColor(kWhite);
+  canvas.Rectangle(left, top, right, bottom);
+  canvas.SetPenWidth(1);
+  canvas.SetPenColor(kBlack);
+
+  Line(canvas, left, ay, right, ay);
+  Line(canvas, cx, top, cx, ay + g.GraphHalfHeight);
+
+  canvas.MoveTo(right - kArrowBack, ay - kHorizontalArrowSpread);
+  canvas.LineTo(right, ay);
+  canvas.LineTo(right - kArrowBack - 1, ay + kHorizontalArrowSpread);
+  canvas.TextOut(right - 52, ay + 20, "Ez/EzMax");
+
+  canvas.MoveTo(cx - kVerticalArrowSpread, top + kArrowBack);
+  canvas.LineTo(cx, top);
+  canvas.LineTo(cx + kVerticalArrowSpread, top + kArrowBack + 1);
+  canvas.TextOut(cx + 7, top + 3, "r/R");
+
+  g.TickStepX = g.HalfSpan / kTicksPerHalfAxis;
+  g.TickStepY = g.GraphHalfHeight / kTicksPerHalfAxis;
+  for (int i = 1; i <= kTicksPerHalfAxis; ++i) DrawTicks(canvas, g, i);
+}
+
+}  // namespace skin

@@ -1,1 +1,55 @@
+#include "field_profile.h"
 #include "scene.h"
+
+namespace skin {
+namespace {
+
+// Ten tick steps make one unit: of field across, of r/R upwards.
+constexpr int kTicksPerUnit = 10;
+
+struct Point {
+  int x;
+  int y;
+};
+
+// One segment below the axis, then its mirror image above it.
+void DrawPair(Canvas& canvas, const SceneGeometry& g, Point previous, Point current) {
+  canvas.MoveTo(g.CenterX + previous.x, g.AxisY + previous.y);
+  canvas.LineTo(g.CenterX + current.x, g.AxisY + current.y);
+  canvas.MoveTo(g.CenterX + previous.x, g.AxisY - previous.y);
+  canvas.LineTo(g.CenterX + current.x, g.AxisY - current.y);
+}
+
+}  // namespace
+
+void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry, const ModelParams& params,
+                  int geometryIndex) {
+  const int horizontalScale = kTicksPerUnit * geometry.TickStepX;  // pixels per unit of Ez/EzMax
+  const int verticalScale = kTicksPerUnit * geometry.TickStepY;    // pixels per Radius
+  const bool drawFlat = geometryIndex != kCylinderGeometry;
+  const bool drawCylinder = geometryIndex != kFlatGeometry;
+
+  Point previousFlat{};
+  Point previousCylinder{};
+  bool first = true;
+  for (const ProfileSample& sample : FrameSamples(params)) {
+    const int y = RoundHalfEven(sample.r / params.Radius * verticalScale);
+    const Point flat{RoundHalfEven(horizontalScale * sample.plane), y};
+    const Point cylinder{RoundHalfEven(horizontalScale * sample.cylinder), y};
+    if (!first) {
+      if (drawFlat) {
+        canvas.SetPenColor(kPureRed);
+        DrawPair(canvas, geometry, previousFlat, flat);
+      }
+      if (drawCylinder) {
+        canvas.SetPenColor(kPureBlue);
+        DrawPair(canvas, geometry, previousCylinder, cylinder);
+      }
+    }
+    previousFlat = flat;
+    previousCylinder = cylinder;
+    first = false;
+  }
+}
+
+}  // namespace skin

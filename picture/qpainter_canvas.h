@@ -3,14 +3,61 @@
 #include "canvas.h"
 
 class QPainter;
+class QPointF;
+class QRectF;
 
 namespace skin {
 
 // The canvas on any Qt paint device. The only code that knows Qt's painting
 // conventions.
+//
+// Pixel conventions: a point (x, y) is the pixel (x, y). A line covers both
+// of its end pixels; a pen w pixels wide covers, across a horizontal or
+// vertical line at y, the pixels y - w/2 to y + (w-1)/2 (integer division),
+// and its square ends reach as far beyond the end points, so the wire's
+// corners close like mitred joints. A rectangle's outline runs along the
+// pixels of both corners, right and bottom ones included; an ellipse or an
+// arc runs inside the box of its two corners taken the same way.
+//
+// Lines wider than 2 pixels are drawn without antialiasing, so that drawing a
+// segment again in another colour covers exactly the same pixels: the switch
+// is erased that way. The rectangle is drawn without antialiasing as well;
+// curves, arcs, ellipses and thin lines are antialiased.
+//
+// Text is black, in "MS Sans Serif" with a character height of 11 pixels, or
+// the platform's sans-serif font of that size where that font is missing.
+// The painter keeps whatever this canvas sets on it.
 class QPainterCanvas final : public Canvas {
  public:
   explicit QPainterCanvas(QPainter& painter);
+
+  void SetPenColor(Rgb color) override;
+  void SetPenWidth(int width) override;
+  int PenWidth() const override;
+  void SetBrushColor(Rgb color) override;
+  void SetBrushStyle(BrushStyle style) override;
+
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
+  void TextOut(int x, int y, std::string_view text) override;
+
+ private:
+  void UsePen(bool antialiased);
+  void UseBrush();
+  int EffectiveWidth() const;
+  QPointF At(int x, int y) const;
+  QRectF Box(int x1, int y1, int x2, int y2) const;
+
+  QPainter& painter_;
+  Rgb penColor_ = kBlack;
+  int penWidth_ = 1;
+  Rgb brushColor_ = kWhite;
+  BrushStyle brushStyle_ = BrushStyle::Solid;
+  int x_ = 0;  // pen position
+  int y_ = 0;
 };
 
 }  // namespace skin

@@ -21,7 +21,13 @@ struct SceneState {
   bool stopDown = true;    // the stop button is down: the switch is open
 };
 
+// The pen width of the profile curves, which the animation tick sets before
+// it draws them.
+inline constexpr int kCurvePenWidth = 2;
+
 // Nearest integer, ties to the even one: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
+// Values beyond the int range give the nearest int limit and NaN gives 0, so
+// that no input makes the conversion undefined.
 int RoundHalfEven(double value);
 
 // Lays out the scene for the paint area, draws the circuit with its generator
@@ -36,5 +42,11 @@ void DrawAxes(Canvas& canvas, SceneGeometry& geometry);
 // horizontal axis, for the given geometry index. Sets only the pen colour.
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry, const ModelParams& params,
                   int geometryIndex);
+
+// One animation frame after the first, as the tick draws it: DrawAxes, which
+// wipes the previous frame's curves, then a pen kCurvePenWidth wide and
+// DrawProfiles.
+void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& params,
+               int geometryIndex);
 
 }  // namespace skin

@@ -1,0 +1,12 @@
+#include "scene.h"
+
+namespace skin {
+
+void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& params,
+               int geometryIndex) {
+  DrawAxes(canvas, geometry);
+  canvas.SetPenWidth(kCurvePenWidth);
+  DrawProfiles(canvas, geometry, params, geometryIndex);
+}
+
+}  // namespace skin

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "compute_parameters.h"
+#include "qpainter_canvas.h"
+#include "rgb_printer.h"
+#include "scene.h"
+
+namespace skin {
+namespace {
+
+constexpr Rgb kBackground = kLight3D;
+
+Rgb PixelAt(const QImage& image, int x, int y) {
+  const QRgb pixel = image.pixel(x, y);
+  return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+          static_cast<std::uint8_t>(qBlue(pixel))};
+}
+
+QImage BlankImage(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(QColor(kBackground.r, kBackground.g, kBackground.b));
+  return image;
+}
+
+ModelParams DefaultParams(int frame) {
+  ModelParams params;
+  ComputeTrace trace;
+  ComputeParameters(InputTexts{}, params, trace);
+  params.ModelTime = static_cast<double>(static_cast<long double>(frame) * params.TimeStep);
+  return params;
+}
+
+// The whole picture as the window shows it during a run: the scene, then the
+// curves of frame 0 with the default inputs.
+QImage RenderPicture(bool switchClosed) {
+  QImage image = BlankImage(800, 400);
+  QPainter painter(&image);
+  QPainterCanvas canvas(painter);
+  SceneGeometry geometry;
+  DrawScene(canvas, {800, 400, kBackground, switchClosed, !switchClosed}, geometry);
+  canvas.SetPenWidth(kCurvePenWidth);
+  DrawProfiles(canvas, geometry, DefaultParams(0), kComparisonGeometry);
+  return image;
+}
+
+bool IsDark(Rgb c) { return c.r < 100 && c.g < 100 && c.b < 100; }
+
+struct PixelCase {
+  const char* name;
+  int x;
+  int y;
+  Rgb expected;
+};
+
+// The 800 x 400 picture: box (40, 10)-(760, 276), axes crossing at (400, 143).
+const PixelCase kPixelCases[] = {
+    {"Background", 5, 5, kBackground},
+    {"InsideTheBox", 100, 60, kWhite},
+    {"HorizontalAxis", 200, 143, kBlack},
+    {"VerticalAxis", 400, 200, kBlack},
+    // The outline runs along both corners' pixels, right and bottom included.
+    {"LeftEdge", 40, 60, kBlack},
+    {"LeftOfTheBox", 39, 60, kBackground},
+    {"RightEdge", 760, 60, kBlack},
+    {"RightOfTheBox", 761, 60, kBackground},
+    {"TopEdge", 500, 10, kBlack},
+    {"AboveTheBox", 500, 9, kBackground},
+    {"BottomEdge", 500, 276, kBlack},
+    {"BelowTheBox", 500, 277, kBackground},
+    // Where the curves run apart near the centre, the flat one about x = 376
+    // and the cylinder one about x = 335; a 2 pixel pen covers x - 1 and x.
+    {"RedCurve", 375, 150, kPureRed},
+    {"BlueCurve", 334, 145, kPureBlue},
+    // "-1.0" starts one pixel left of the box, on an opaque white background.
+    {"LabelBackground", 39, 153, kWhite},
+    {"LeftOfTheLabel", 38, 153, kBackground},
+};
+
+class RenderedPicture : public testing::TestWithParam<PixelCase> {};
+
+TEST_P(RenderedPicture, Pixel) {
+  static const QImage image = RenderPicture(true);
+  const PixelCase& c = GetParam();
+  EXPECT_EQ(PixelAt(image, c.x, c.y), c.expected) << "at (" << c.x << ", " << c.y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frame0, RenderedPicture, testing::ValuesIn(kPixelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// SwitchX 580 on the wire at 350, pen 7: the lower bar covers rows 347..353,
+// the pressed knob 340..346, the raised bar 333..339 and the raised knob
+// 326..332; square ends reach 3 pixels beyond the segments' end points.
+struct SwitchCase {
+  const char* name;
+  bool closed;
+  int erasedLeft;  // the erased bars' area, which shows only background
+  int erasedRight;
+  int erasedTop;
+  int erasedBottom;
+  int blackY1;  // two rows through the bars that show
+  int blackY2;
+};
+
+const SwitchCase kSwitchCases[] = {
+    // The gap in the wire under the raised button, as wide as the button.
+    {"Open", false, 557, 603, 340, 353, 336, 329},
+    {"Closed", true, 557, 603, 326, 339, 350, 343},
+};
+
+class SwitchPixels : public testing::TestWithParam<SwitchCase> {};
+
+TEST_P(SwitchPixels, ErasedBarsLeaveNoTrace) {
+  const SwitchCase& c = GetParam();
+  const QImage image = RenderPicture(c.closed);
+  for (int y = c.erasedTop; y <= c.erasedBottom; ++y) {
+    for (int x = c.erasedLeft; x <= c.erasedRight; ++x) {
+      ASSERT_EQ(PixelAt(image, x, y), kBackground) << "at (" << x << ", " << y << ")";
+    }
+  }
+  EXPECT_EQ(PixelAt(image, 580, c.blackY1), kBlack);
+  EXPECT_EQ(PixelAt(image, 580, c.blackY2), kBlack);
+  EXPECT_EQ(PixelAt(image, c.erasedLeft - 1, 350), kBlack);  // the wire's ends
+  EXPECT_EQ(PixelAt(image, c.erasedRight + 1, 350), kBlack);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, SwitchPixels, testing::ValuesIn(kSwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The sine symbol: generator centre (400, 350), WaveRadius 13. The right half
+// circle is drawn below its centre, the left one above.
+TEST(RenderedGenerator, SineArcsRunCounterclockwise) {
+  const QImage image = RenderPicture(true);
+  EXPECT_TRUE(IsDark(PixelAt(image, 413, 363)));
+  EXPECT_EQ(PixelAt(image, 413, 336), kBackground);
+  EXPECT_TRUE(IsDark(PixelAt(image, 387, 337)));
+  EXPECT_EQ(PixelAt(image, 387, 364), kBackground);
+}
+
+// Frames 6 and 7 keep their curves off the box's edges: drawing frame 7 over
+// frame 6 gives the same picture as drawing it alone.
+TEST(RenderedAnimation, NextFrameWipesThePreviousCurvesAndKeepsTheCircuit) {
+  QImage animated = BlankImage(800, 400);
+  QImage alone = animated;
+  {
+    QPainter painter(&animated);
+    QPainterCanvas canvas(painter);
+    SceneGeometry geometry;
+    DrawScene(canvas, {800, 400}, geometry);
+    canvas.SetPenWidth(kCurvePenWidth);
+    DrawProfiles(canvas, geometry, DefaultParams(6), kComparisonGeometry);
+    DrawFrame(canvas, geometry, DefaultParams(7), kComparisonGeometry);
+  }
+  {
+    QPainter painter(&alone);
+    QPainterCanvas canvas(painter);
+    SceneGeometry geometry;
+    DrawScene(canvas, {800, 400}, geometry);
+    canvas.SetPenWidth(kCurvePenWidth);
+    DrawProfiles(canvas, geometry, DefaultParams(7), kComparisonGeometry);
+  }
+  EXPECT_EQ(animated, alone);
+}
+
+struct EraseCase {
+  const char* name;
+  int x1, y1, x2, y2;
+  int width;
+};
+
+// Drawing a segment again in the background colour restores every pixel.
+class ThickLineErase : public testing::TestWithParam<EraseCase> {};
+
+TEST_P(ThickLineErase, RestoresTheBackground) {
+  const EraseCase& c = GetParam();
+  const QImage blank = BlankImage(60, 60);
+  QImage image = blank;
+  {
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter);
+    canvas.SetPenWidth(c.width);
+    canvas.SetPenColor(kBlack);
+    canvas.MoveTo(c.x1, c.y1);
+    canvas.LineTo(c.x2, c.y2);
+    canvas.SetPenColor(kBackground);
+    canvas.MoveTo(c.x1, c.y1);
+    canvas.LineTo(c.x2, c.y2);
+  }
+  EXPECT_EQ(image, blank);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Segments, ThickLineErase,
+    testing::Values(EraseCase{"Horizontal7", 10, 30, 50, 30, 7},
+                    EraseCase{"Vertical7", 30, 10, 30, 50, 7},
+                    EraseCase{"Diagonal7", 10, 12, 47, 50, 7},
+                    EraseCase{"Horizontal4", 10, 30, 50, 30, 4},
+                    EraseCase{"Diagonal3", 10, 12, 47, 50, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace skin

@@ -1,0 +1,96 @@
+#include "recording_canvas.h"
+
+#include <ostream>
+
+namespace skin::test {
+
+Call& RecordingCanvas::Record(Op op, std::vector<int> args) {
+  calls_.push_back(Call{op, std::move(args), {}, {}, {}, state_});
+  return calls_.back();
+}
+
+void RecordingCanvas::SetPenColor(Rgb color) {
+  state_.penColor = color;
+  Record(Op::SetPenColor, {}).color = color;
+}
+
+void RecordingCanvas::SetPenWidth(int width) {
+  state_.penWidth = width;
+  Record(Op::SetPenWidth, {width});
+}
+
+void RecordingCanvas::SetBrushColor(Rgb color) {
+  state_.brushColor = color;
+  Record(Op::SetBrushColor, {}).color = color;
+}
+
+void RecordingCanvas::SetBrushStyle(BrushStyle style) {
+  state_.brushStyle = style;
+  Record(Op::SetBrushStyle, {}).style = style;
+}
+
+void RecordingCanvas::MoveTo(int x, int y) {
+  Record(Op::MoveTo, {x, y});
+  x_ = x;
+  y_ = y;
+}
+
+void RecordingCanvas::LineTo(int x, int y) {
+  Record(Op::LineTo, {x_, y_, x, y});
+  x_ = x;
+  y_ = y;
+}
+
+void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  Record(Op::Rectangle, {x1, y1, x2, y2});
+}
+
+void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  Record(Op::Ellipse, {x1, y1, x2, y2});
+}
+
+void RecordingCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
+  Record(Op::Arc, {x1, y1, x2, y2, x3, y3, x4, y4});
+}
+
+void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
+  Record(Op::TextOut, {x, y}).text = std::string(text);
+}
+
+std::vector<Segment> RecordingCanvas::Segments() const {
+  std::vector<Segment> segments;
+  for (const Call& call : calls_) {
+    if (call.op != Op::LineTo) continue;
+    segments.push_back({call.args[0], call.args[1], call.args[2], call.args[3],
+                        call.state.penColor, call.state.penWidth});
+  }
+  return segments;
+}
+
+std::vector<Text> RecordingCanvas::Texts() const {
+  std::vector<Text> texts;
+  for (const Call& call : calls_) {
+    if (call.op == Op::TextOut) texts.push_back({call.args[0], call.args[1], call.text});
+  }
+  return texts;
+}
+
+std::vector<const Call*> RecordingCanvas::CallsOf(Op op) const {
+  std::vector<const Call*> found;
+  for (const Call& call : calls_) {
+    if (call.op == op) found.push_back(&call);
+  }
+  return found;
+}
+
+void PrintTo(const Segment& s, std::ostream* out) {
+  *out << "(" << s.x1 << ", " << s.y1 << ")-(" << s.x2 << ", " << s.y2 << ") width " << s.width
+       << " ";
+  PrintTo(s.color, out);
+}
+
+void PrintTo(const Text& t, std::ostream* out) {
+  *out << "\"" << t.text << "\" at (" << t.x << ", " << t.y << ")";
+}
+
+}  // namespace skin::test

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <ostream>
+
+#include "canvas.h"
+
+namespace skin {
+
+// Lets GoogleTest print colours in its failure messages.
+inline void PrintTo(const Rgb& color, std::ostream* out) {
+  *out << "rgb(" << int{color.r} << ", " << int{color.g} << ", " << int{color.b} << ")";
+}
+
+}  // namespace skin
