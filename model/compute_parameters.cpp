@@ -65,8 +65,8 @@ void StoreProcessTime(const InputTexts& input, ModelParams& params, ComputeTrace
 
 // Period = 1/f; a current that does not alternate gets the observation time.
 void StorePeriod(const InputTexts&, ModelParams& params, ComputeTrace&) {
-  params.Period = params.Frequency > 0 ? StoreDouble(Divide(1, params.Frequency))
-                                       : params.ProcessTime;
+  params.Period =
+      params.Frequency > 0 ? StoreDouble(Divide(1, params.Frequency)) : params.ProcessTime;
 }
 
 // TickInterval = 1 / ln max(f, 2) seconds of wall-clock time per frame.
@@ -88,14 +88,13 @@ void StoreOmega(const InputTexts&, ModelParams& params, ComputeTrace&) {
 // a plane wave in a good conductor has fallen to 1/e.
 void StoreSkinDepth(const InputTexts&, ModelParams& params, ComputeTrace&) {
   const long double product =
-      ((static_cast<long double>(params.Omega) * params.Permeability) * kMu0) *
-      params.Conductivity;
+      ((static_cast<long double>(params.Omega) * params.Permeability) * kMu0) * params.Conductivity;
   params.SkinDepth = StoreDouble(SquareRoot(Divide(2, product)));
 }
 
 void ShowDepthLabel(const InputTexts&, ModelParams& params, ComputeTrace& trace) {
-  trace.depthLabel = "Глубина скин-слоя d= " +
-                     FormatFixed(params.SkinDepth * kMillimetresPerMetre, 4, 4) + " мм";
+  trace.depthLabel =
+      "Глубина скин-слоя d= " + FormatFixed(params.SkinDepth * kMillimetresPerMetre, 4, 4) + " мм";
 }
 
 void ShowRatioLabel(const InputTexts&, ModelParams& params, ComputeTrace& trace) {
@@ -122,8 +121,7 @@ void StoreEzMaxP(const InputTexts&, ModelParams& params, ComputeTrace&) {
 // EzMaxC = |ber X + j bei X| with X = sqrt2 R/delta: the modulus of
 // J0((1-j) R/delta), the wire's field at its surface.
 void StoreEzMaxC(const InputTexts&, ModelParams& params, ComputeTrace&) {
-  const double x =
-      StoreDouble(Divide(std::sqrt(2.0L) * params.Radius, params.SkinDepth));
+  const double x = StoreDouble(Divide(std::sqrt(2.0L) * params.Radius, params.SkinDepth));
   const KelvinPair kelvin = KelvinBerBei(x);
   const long double ber = kelvin.ber;
   const long double bei = kelvin.bei;
@@ -139,10 +137,10 @@ void ShowEzMaxCPanel(const InputTexts&, ModelParams& params, ComputeTrace& trace
 }
 
 constexpr Step kSteps[] = {
-    StoreRadius,       StoreFrequency, StoreConductivity, StorePermeability, StoreProcessTime,
-    StorePeriod,       StoreTickInterval, StoreTimeStep,  StoreOmega,        StoreSkinDepth,
-    ShowDepthLabel,    ShowRatioLabel, MoveLabels,        ShowRatioPanel,    StoreEzMaxP,
-    StoreEzMaxC,       ShowEzMaxPPanel, ShowEzMaxCPanel,
+    StoreRadius,    StoreFrequency,    StoreConductivity, StorePermeability, StoreProcessTime,
+    StorePeriod,    StoreTickInterval, StoreTimeStep,     StoreOmega,        StoreSkinDepth,
+    ShowDepthLabel, ShowRatioLabel,    MoveLabels,        ShowRatioPanel,    StoreEzMaxP,
+    StoreEzMaxC,    ShowEzMaxPPanel,   ShowEzMaxCPanel,
 };
 static_assert(std::size(kSteps) == 18);
 

@@ -32,12 +32,12 @@ struct Field {
 };
 
 constexpr Field kFields[] = {
-    {&ModelParams::Radius, 1},        {&ModelParams::Frequency, 2},
-    {&ModelParams::Conductivity, 3},  {&ModelParams::Permeability, 4},
-    {&ModelParams::ProcessTime, 5},   {&ModelParams::Period, 6},
-    {&ModelParams::TickInterval, 7},  {&ModelParams::TimeStep, 8},
-    {&ModelParams::Omega, 9},         {&ModelParams::SkinDepth, 10},
-    {&ModelParams::EzMaxP, 15},       {&ModelParams::EzMaxC, 16},
+    {&ModelParams::Radius, 1},       {&ModelParams::Frequency, 2},
+    {&ModelParams::Conductivity, 3}, {&ModelParams::Permeability, 4},
+    {&ModelParams::ProcessTime, 5},  {&ModelParams::Period, 6},
+    {&ModelParams::TickInterval, 7}, {&ModelParams::TimeStep, 8},
+    {&ModelParams::Omega, 9},        {&ModelParams::SkinDepth, 10},
+    {&ModelParams::EzMaxP, 15},      {&ModelParams::EzMaxC, 16},
     {&ModelParams::ModelTime, 0},
 };
 

@@ -39,8 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Exponent digits are read until their value reaches 500.
         ReadCase{"exponent_leading_zeros", "1E00000000001", 10},
         ReadCase{"exponent_reaches_500", "1E0500", 1e500L},
-        ReadCase{"exponent_999", "1E999", 1e999L},
-        ReadCase{"exponent_4931", "1E4931", 1e4931L},
+        ReadCase{"exponent_999", "1E999", 1e999L}, ReadCase{"exponent_4931", "1E4931", 1e4931L},
         ReadCase{"exponent_negative_4940_subnormal", "1E-4940", 1e-4940L},
         // Extended, correctly rounded: not the double 0.1, and 2^53 + 1 exactly.
         ReadCase{"one_tenth", "0,1", 0.1L},
@@ -56,15 +55,16 @@ TEST_P(ReadNumberRejects, WithTheTextInTheMessage) {
     ReadNumber(GetParam());
     FAIL() << "accepted '" << GetParam() << "'";
   } catch (const ModelError& error) {
-    EXPECT_EQ(std::string(error.what()), "'" + GetParam() + "' is not a valid floating point value");
+    EXPECT_EQ(std::string(error.what()),
+              "'" + GetParam() + "' is not a valid floating point value");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadNumberRejects,
-    testing::Values("", " ", "+", "-", "E5", "1.5", "1,2,3", "1 2", "abc", "0x10", "inf", "nan",
-                    "1E+-2", "\t1", "1E5000" /* a digit left over after 500 */, "1E9999",
-                    "1E4999" /* beyond the extended range */, "-1E4933"));
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberRejects,
+                         testing::Values("", " ", "+", "-", "E5", "1.5", "1,2,3", "1 2", "abc",
+                                         "0x10", "inf", "nan", "1E+-2", "\t1",
+                                         "1E5000" /* a digit left over after 500 */, "1E9999",
+                                         "1E4999" /* beyond the extended range */, "-1E4933"));
 
 TEST(StoreDouble, RoundsToDoubleAndOverflowsBeyondItsRange) {
   EXPECT_EQ(StoreDouble(0.1L), 0.1);
@@ -73,9 +73,8 @@ TEST(StoreDouble, RoundsToDoubleAndOverflowsBeyondItsRange) {
   EXPECT_EQ(StoreDouble(static_cast<long double>(DBL_MAX) + 0x1p969L), DBL_MAX);
   EXPECT_EQ(StoreDouble(-1e-400L), 0.0);
   EXPECT_EQ(StoreDouble(4e-320L), 4e-320);
-  for (const long double tooLarge :
-       {static_cast<long double>(DBL_MAX) + 0x1p970L, 1e309L, -1e309L,
-        std::numeric_limits<long double>::infinity()}) {
+  for (const long double tooLarge : {static_cast<long double>(DBL_MAX) + 0x1p970L, 1e309L, -1e309L,
+                                     std::numeric_limits<long double>::infinity()}) {
     try {
       StoreDouble(tooLarge);
       ADD_FAILURE() << "stored " << static_cast<double>(tooLarge);
