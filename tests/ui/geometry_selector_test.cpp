@@ -1,0 +1,113 @@
+// The geometry selector, the status panels that follow it and the curves it
+// steers.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "skin_window.h"
+#include "window_driver.h"
+
+using skin::testing::WindowDriver;
+
+class GeometrySelectorTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Picks an item as a student does with the list closed: arrow keys.
+  void pick(int index) {
+    QComboBox* selector = WindowDriver(*window_).Selector();
+    selector->setFocus();
+    const Qt::Key key = index < selector->currentIndex() ? Qt::Key_Up : Qt::Key_Down;
+    while (selector->currentIndex() != index) QTest::keyClick(selector, key);
+  }
+
+  bool pictureHas(QColor color) {
+    const QImage& picture = window_->Picture();
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        if (picture.pixelColor(x, y) == color) return true;
+      }
+    }
+    return false;
+  }
+
+  std::unique_ptr<skin::TfrmSkin> window_;
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<skin::TfrmSkin>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void atStartTheFlatGeometryIsShown() {
+    WindowDriver d(*window_);
+    QCOMPARE(d.Panel(3), QStringLiteral("0-геометрия плоская"));
+    for (int panel : {0, 1, 2, 4}) QCOMPARE(d.Panel(panel), QString());
+  }
+
+  void pickingAnItemRewritesBothPanels_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("geometry");
+    QTest::addColumn<QString>("remark");
+    QTest::newRow("cylinder") << 1 << "1-геометрия цилиндрическая" << "";
+    QTest::newRow("comparison") << 2 << "2-геометрия сравнение" << "сравнение двух геометрий";
+  }
+  void pickingAnItemRewritesBothPanels() {
+    QFETCH(int, index);
+    QFETCH(QString, geometry);
+    QFETCH(QString, remark);
+    WindowDriver d(*window_);
+    pick(index);
+    QCOMPARE(d.Panel(3), geometry);
+    QCOMPARE(d.Panel(4), remark);
+    pick(0);
+    QCOMPARE(d.Panel(3), QStringLiteral("0-геометрия плоская"));
+    QCOMPARE(d.Panel(4), QStringLiteral("по умолчанию"));
+  }
+
+  // A text of one's own selects no item: the index is -1, the text stays as
+  // typed, nothing is added to the list, and both curves are drawn.
+  void typingSelectsNoItem() {
+    WindowDriver d(*window_);
+    QComboBox* selector = d.Selector();
+    selector->lineEdit()->selectAll();
+    skin::testing::TypeText(selector->lineEdit(), QStringLiteral("плоская"));
+    QCOMPARE(selector->currentIndex(), -1);
+    QCOMPARE(selector->currentText(), QStringLiteral("плоская"));
+    QCOMPARE(d.Panel(3), QStringLiteral("-1-геометрия "));
+    QCOMPARE(d.Panel(4), QStringLiteral("по умолчанию"));
+    QTest::keyClick(selector->lineEdit(), Qt::Key_Return);
+    QCOMPARE(selector->count(), 3);
+
+    d.Click("SbPusk");
+    d.Tick();
+    QVERIFY(pictureHas(Qt::red));
+    QVERIFY(pictureHas(Qt::blue));
+  }
+
+  void theCurvesFollowTheGeometry_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<bool>("blue");
+    QTest::newRow("flat") << 0 << true << false;
+    QTest::newRow("cylinder") << 1 << false << true;
+    QTest::newRow("comparison") << 2 << true << true;
+  }
+  void theCurvesFollowTheGeometry() {
+    QFETCH(int, index);
+    QFETCH(bool, red);
+    QFETCH(bool, blue);
+    WindowDriver d(*window_);
+    pick(index);
+    d.Click("SbPusk");
+    QVERIFY(!d.Selector()->isEnabled());
+    d.Tick();
+    QCOMPARE(pictureHas(Qt::red), red);
+    QCOMPARE(pictureHas(Qt::blue), blue);
+  }
+};
+
+QTEST_MAIN(GeometrySelectorTest)
+#include "geometry_selector_test.moc"

@@ -1,0 +1,191 @@
+// The main menu: its tree, the documents it opens, the information windows it
+// shows and the question before exit.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "o_prog_window.h"
+#include "raz_window.h"
+#include "skin_window.h"
+#include "window_driver.h"
+#include "window_placement.h"
+
+using skin::testing::Find;
+
+namespace {
+
+// Captions of a menu's entries, submenus as "caption>", separators as "-".
+QStringList Entries(const QMenu* menu) {
+  QStringList entries;
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) {
+      entries << QStringLiteral("-");
+    } else {
+      entries << action->text() + (action->menu() ? QStringLiteral(">") : QString());
+    }
+  }
+  return entries;
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QAction* action(const char* name) { return Find<QAction>(window_.get(), name); }
+
+  std::unique_ptr<skin::TfrmSkin> window_;
+  std::unique_ptr<skin::TFRaz> authors_;
+  std::unique_ptr<skin::TO_prog> about_;
+  QStringList opened_;
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<skin::TfrmSkin>();
+    authors_ = std::make_unique<skin::TFRaz>();
+    about_ = std::make_unique<skin::TO_prog>();
+    window_->SetInfoWindows(authors_.get(), about_.get());
+    opened_.clear();
+    window_->SetDocumentOpener([this](const QString& path) { opened_ << path; });
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() {
+    window_.reset();
+    authors_.reset();
+    about_.reset();
+  }
+
+  void theMenuTree() {
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), "N1")),
+             (QStringList{"Теория>", "Справка", "-", "Выход"}));
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), "MmSTeori")),
+             (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>"}));
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), "N5")), (QStringList{"часть 1", "часть 2", "часть 3"}));
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), "N7")), (QStringList{"часть 1", "часть 2", "часть 3"}));
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), "N2")),
+             (QStringList{"Управление", "-", "Авторы>", "О программе", "История версий"}));
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), "MmSAvtor")),
+             (QStringList{"Руководитель проекта", "Программист"}));
+    QCOMPARE(action("MmSPomosh")->shortcut(), QKeySequence(Qt::Key_F1));
+    QStringList bar;
+    for (const QAction* top : window_->menuBar()->actions()) bar << top->text();
+    QCOMPARE(bar, (QStringList{"Файл", "Помощь"}));
+  }
+
+  void documentCommandsHandTheirPathToTheDesktop_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("flat 1") << "tp11" << "Files/t_p_1.pdf";
+    QTest::newRow("flat 2") << "tp21" << "Files/t_p_2.pdf";
+    QTest::newRow("flat 3") << "tp31" << "Files/t_p_3.pdf";
+    QTest::newRow("cylinder 1") << "tc11" << "Files/t_c_1.pdf";
+    QTest::newRow("cylinder 2") << "tc21" << "Files/t_c_2.pdf";
+    QTest::newRow("cylinder 3") << "tc31" << "Files/t_c_3.pdf";
+    QTest::newRow("reference") << "N4" << "Files/spravka.pdf";
+    QTest::newRow("operating") << "MmSPomosh" << "Files/uprav.pdf";
+  }
+  void documentCommandsHandTheirPathToTheDesktop() {
+    QFETCH(QString, item);
+    QFETCH(QString, path);
+    action(item.toLatin1().constData())->trigger();
+    QCOMPARE(opened_, QStringList{path});
+  }
+
+  // F1 opens the operating guide without disturbing a run.
+  void f1OpensTheGuideDuringARun() {
+    skin::testing::WindowDriver d(*window_);
+    d.Click("SbPusk");
+    d.Tick();
+    QTest::keyClick(window_.get(), Qt::Key_F1);
+    QCOMPARE(opened_, QStringList{QStringLiteral("Files/uprav.pdf")});
+    QVERIFY(d.Timer()->isActive());
+    QCOMPARE(window_->FrameCount(), 1);
+  }
+
+  // Both author commands share one window; each replaces what the other left.
+  void authorCommandsSwitchTheOneWindow() {
+    auto* leader = Find<QLabel>(authors_.get(), "Image1");
+    auto* programmer = Find<QLabel>(authors_.get(), "Image2");
+    action("MmSAvtRuk")->trigger();
+    QVERIFY(authors_->isVisible());
+    QCOMPARE(authors_->windowTitle(), QStringLiteral("Руководитель проекта"));
+    QVERIFY(!leader->isHidden());
+    QVERIFY(programmer->isHidden());
+    QCOMPARE(leader->x(), 80);
+    QVERIFY(!leader->pixmap().isNull());
+    action("MmSAvRAzrab")->trigger();
+    QCOMPARE(authors_->windowTitle(), QStringLiteral("Программист"));
+    QVERIFY(leader->isHidden());
+    QVERIFY(!programmer->isHidden());
+    QCOMPARE(programmer->x(), 90);
+    QVERIFY(Find<QLabel>(authors_.get(), "Label1")->text().contains(QStringLiteral("студент")));
+    QCOMPARE(authors_->size(), QSize(329, 279));
+  }
+
+  // The about window takes the size of its text and keeps its top-left corner.
+  void aboutCommandsSwitchTheOneWindow() {
+    action("MmSOpr")->trigger();
+    QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
+    const QPoint corner = about_->pos();
+    auto* text = Find<QLabel>(about_.get(), "Label1");
+    QCOMPARE(about_->size(), text->size());
+    action("N9")->trigger();
+    QCOMPARE(about_->windowTitle(), QStringLiteral("История версий"));
+    QVERIFY(text->text().contains(QStringLiteral("          для WINDOWS XP         \n")));
+    QVERIFY(text->text().endsWith(QLatin1Char('\n')));
+    QCOMPARE(about_->size(), text->size());
+    QCOMPARE(about_->pos(), corner);
+  }
+
+  void exitAsksFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    QTest::newRow("escape") << int(QMessageBox::NoButton) << false;
+  }
+  void exitAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    const QString question = skin::testing::CloseNextBox(
+        [this] { action("N6")->trigger(); }, static_cast<QMessageBox::StandardButton>(answer));
+    QCOMPARE(question, QStringLiteral("Вы действительно хотите выйти из программы ?"));
+    QCOMPARE(!window_->isVisible(), closed);
+  }
+
+  void theExitBoxDefaultsToYes() {
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      defaultButton = box->standardButton(box->defaultButton());
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    action("N6")->trigger();
+    QCOMPARE(defaultButton, QMessageBox::Yes);
+    QVERIFY(window_->isVisible());
+  }
+
+  void centring_data() {
+    QTest::addColumn<QSize>("workArea");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("even") << QSize(1280, 1024) << QSize(329, 279) << QPoint(476, 373);
+    QTest::newRow("odd halves truncate") << QSize(1279, 1023) << QSize(233, 93) << QPoint(523, 465);
+    QTest::newRow("window wider than the area") << QSize(200, 100) << QSize(329, 279) << QPoint(-64, -89);
+  }
+  void centring() {
+    QFETCH(QSize, workArea);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(skin::CentredTopLeft(workArea, window), topLeft);
+  }
+};
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"

@@ -1,0 +1,218 @@
+// Start, Pause and Stop on the real window, and the animation clock: every
+// state of a run and every way between them.
+#include <QTest>
+
+#include "skin_window.h"
+#include "window_driver.h"
+
+using skin::TfrmSkin;
+using skin::testing::WindowDriver;
+
+namespace {
+
+struct RunState {
+  bool timerOn;
+  bool startDown;
+  bool stopDown;
+  bool pauseEnabled;
+  QString pauseCaption;
+  bool inputsEnabled;
+  int frame;
+};
+
+const QString kPause = QStringLiteral("Пауза");
+const QString kResume = QStringLiteral("Продолжить");
+
+// The states of a run: what the controls hold in each (frame 0 where no run
+// is active).
+const RunState kIdleStopDown{false, false, true, false, kPause, true, 0};
+const RunState kIdleStartDown{false, true, false, false, kPause, true, 0};
+const RunState kStopPending{true, false, true, false, kPause, true, 0};
+
+RunState Running(int frame) { return {true, true, false, true, kPause, false, frame}; }
+RunState Paused(int frame) { return {false, true, false, true, kResume, false, frame}; }
+RunState Resumed(int frame) { return {true, true, false, true, kResume, false, frame}; }
+
+}  // namespace
+
+class RunControlTest : public QObject {
+  Q_OBJECT
+
+ private:
+  void expectState(const RunState& expected) {
+    WindowDriver d(*window_);
+    QCOMPARE(d.Timer()->isActive(), expected.timerOn);
+    QCOMPARE(d.Button("SbPusk")->isChecked(), expected.startDown);
+    QCOMPARE(d.Button("SbStop")->isChecked(), expected.stopDown);
+    QCOMPARE(d.Button("SbPausa")->isEnabled(), expected.pauseEnabled);
+    QCOMPARE(d.Button("SbPausa")->text(), expected.pauseCaption);
+    QCOMPARE(d.InputsEnabled(), expected.inputsEnabled);
+    QCOMPARE(window_->FrameCount(), expected.frame);
+  }
+
+  std::unique_ptr<TfrmSkin> window_;
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<TfrmSkin>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void startsIdleWithStopDown() { expectState(kIdleStopDown); }
+
+  void startRunsFromFrameZeroWithTheTickOfTheFrequency() {
+    WindowDriver d(*window_);
+    d.Click("SbPusk");
+    expectState(Running(0));
+    QCOMPARE(d.Timer()->interval(), 92);  // 1000 / ln 50000 ms
+    d.Tick();
+    d.Tick();
+    expectState(Running(2));
+    QCOMPARE(window_->Params().ModelTime, window_->Params().TimeStep);
+  }
+
+  void pauseTwiceContinuesWithTheSameFrame() {
+    WindowDriver d(*window_);
+    d.Click("SbPusk");
+    d.Tick();
+    d.Click("SbPausa");
+    expectState(Paused(1));
+    d.Click("SbPausa");
+    expectState(Running(1));
+    d.Tick();
+    QCOMPARE(window_->Params().ModelTime, window_->Params().TimeStep);
+  }
+
+  void startWhilePausedResumesAndTheNextPauseOnlyRestoresTheCaption() {
+    WindowDriver d(*window_);
+    d.Click("SbPusk");
+    d.Tick();
+    d.Click("SbPausa");
+    d.Click("SbPusk");
+    expectState(Resumed(1));
+    d.Tick();
+    expectState(Resumed(2));
+    d.Click("SbPausa");
+    expectState(Running(2));
+    d.Click("SbPausa");
+    expectState(Paused(2));
+  }
+
+  void stopWhileRunningLeavesTheRunToEndAtTheNextTick() {
+    WindowDriver d(*window_);
+    d.Click("SbPusk");
+    d.Tick();
+    d.Tick();
+    d.Click("SbStop");
+    expectState(kStopPending);
+    d.Tick();
+    expectState(kIdleStopDown);
+  }
+
+  void stopWhilePausedGoesStraightToIdle() {
+    WindowDriver d(*window_);
+    d.Click("SbPusk");
+    d.Click("SbPausa");
+    d.Click("SbStop");
+    expectState(kIdleStopDown);
+  }
+
+  void startFromStopPendingRunsAgainFromFrameZero() {
+    WindowDriver d(*window_);
+    d.Click("SbPusk");
+    d.Tick();
+    d.Click("SbStop");
+    d.Click("SbPusk");
+    expectState(Running(0));
+  }
+
+  // Switching the clock on while it runs, or giving it the interval it has,
+  // must not restart its countdown: the animation keeps its pacing.
+  void startWhileRunningKeepsTheCountdown() {
+    WindowDriver d(*window_);
+    d.Type("EChastota2", QStringLiteral("1"));
+    d.Click("SbPusk");
+    QCOMPARE(d.Timer()->interval(), 1443);
+    QTest::qWait(50);
+    const int before = d.Timer()->remainingTime();
+    d.Click("SbPusk");
+    QVERIFY(d.Timer()->remainingTime() <= before);
+    expectState(Running(0));
+  }
+
+  void failedStartFromIdleLeavesStartDownAndTheInputsOpen() {
+    WindowDriver d(*window_);
+    d.Type("ERadProv1", QStringLiteral("E,"));
+    QCOMPARE(d.ClickExpectingBox("SbPusk"), QStringLiteral("'E,' is not a valid floating point value."));
+    expectState(kIdleStartDown);
+  }
+
+  // From Stop pending the clock still runs: the run goes on from frame 0 with
+  // the inputs open, until its time is over or Stop is pressed.
+  void failedStartFromStopPendingKeepsTheClockRunning() {
+    WindowDriver d(*window_);
+    d.Click("SbPusk");
+    d.Tick();
+    d.Click("SbStop");
+    d.Type("EMagProv4", QStringLiteral("0"));
+    QCOMPARE(d.ClickExpectingBox("SbPusk"), QStringLiteral("Floating point division by zero."));
+    QCOMPARE(d.Timer()->isActive(), true);
+    QCOMPARE(d.Button("SbPusk")->isChecked(), true);
+    QCOMPARE(d.InputsEnabled(), true);
+    QCOMPARE(d.Button("SbPausa")->isEnabled(), false);
+    d.Tick();
+    QCOMPARE(window_->FrameCount(), 1);
+    QCOMPARE(d.Timer()->isActive(), true);
+  }
+
+  void theRunEndsOnceTheModelTimeExceedsTheObservationTime_data() {
+    QTest::addColumn<QString>("frequency");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("framesDrawn");
+    QTest::newRow("time 0 draws frames 0 and 1") << "50000" << "0" << 2;
+    QTest::newRow("negative time draws frame 0") << "50000" << "-1" << 1;
+    QTest::newRow("1 Hz for 2 s: frame 96 goes on, 97 ends") << "1" << "2" << 98;
+  }
+  void theRunEndsOnceTheModelTimeExceedsTheObservationTime() {
+    QFETCH(QString, frequency);
+    QFETCH(QString, time);
+    QFETCH(int, framesDrawn);
+    WindowDriver d(*window_);
+    d.Type("EChastota2", frequency);
+    d.Type("ETime5", time);
+    d.Click("SbPusk");
+    for (int frame = 0; frame < framesDrawn - 1; ++frame) d.Tick();
+    expectState(Running(framesDrawn - 1));
+    d.Tick();
+    expectState(kIdleStartDown);
+  }
+
+  void theResultsOfAStartAreShown() {
+    WindowDriver d(*window_);
+    d.Click("SbPusk");
+    auto* depth = skin::testing::Find<QLabel>(window_.get(), "LGlubSloya");
+    QCOMPARE(depth->text(), QStringLiteral("Глубина скин-слоя d= 0,2953 мм"));
+    QCOMPARE(depth->x(), 10);
+    QCOMPARE(skin::testing::Find<QLabel>(window_.get(), "LOtnoshenie")->text(),
+             QStringLiteral("Отношение d/R= 0,2953"));
+    QCOMPARE(d.Panel(0), QStringLiteral(" R/d= 3,387"));
+    QCOMPARE(d.Panel(1), QStringLiteral(" EzMax_p= 2,959E+01 В/м"));
+    QCOMPARE(d.Panel(2), QStringLiteral(" EzMax_c= 5,489E+00 В/м"));
+  }
+
+  // The switch in the picture follows the buttons: the bottom wire is broken
+  // under the switch while Stop is down and closed while Start is down.
+  void theSwitchFollowsTheButtons() {
+    WindowDriver d(*window_);
+    const skin::SceneGeometry& g = window_->Geometry();
+    const QPoint underSwitch(g.CenterX + g.HalfSpan / 2, g.WireY);
+    QCOMPARE(window_->Picture().pixelColor(underSwitch), QColor(227, 227, 227));
+    d.Click("SbPusk");
+    QCOMPARE(window_->Picture().pixelColor(underSwitch), QColor(Qt::black));
+  }
+};
+
+QTEST_MAIN(RunControlTest)
+#include "run_control_test.moc"

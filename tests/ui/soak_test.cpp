@@ -1,0 +1,86 @@
+// Thousands of random clicks, key presses and ticks on the real window: the
+// program must survive them all and still run normally afterwards.
+#include <random>
+
+#include <QComboBox>
+#include <QTest>
+
+#include "skin_window.h"
+#include "window_driver.h"
+
+using skin::testing::WindowDriver;
+
+class SoakTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void randomUseLeavesTheWindowWorking() {
+    skin::TfrmSkin window;
+    window.SetDocumentOpener([](const QString&) {});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowDriver d(window);
+
+    // Error boxes open and are closed again by a sweeper that runs inside
+    // their own event loops.
+    int boxesClosed = 0;
+    QTimer sweeper;
+    sweeper.setInterval(0);
+    QObject::connect(&sweeper, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ++boxesClosed;
+        box->reject();
+      }
+    });
+    sweeper.start();
+
+    const char* buttons[] = {"SbPusk", "SbPausa", "SbStop", "SbClosePar"};
+    const char* fields[] = {"ERadProv1", "EChastota2", "EProvod3", "EMagProv4", "ETime5"};
+    const Qt::Key keys[] = {Qt::Key_0,      Qt::Key_1,     Qt::Key_5,    Qt::Key_9,    Qt::Key_Comma,
+                            Qt::Key_Period, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_E,    Qt::Key_A,
+                            Qt::Key_Space,  Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Home, Qt::Key_End,
+                            Qt::Key_Left};
+    std::mt19937 random(20261216);
+    const auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    for (int step = 0; step < 3000; ++step) {
+      switch (pick(5)) {
+        case 0:
+          d.Click(buttons[pick(4)]);
+          break;
+        case 1:
+        case 2: {
+          QLineEdit* field = d.Field(fields[pick(5)]);
+          if (field->isEnabled()) QTest::keyClick(field, keys[pick(std::size(keys))]);
+          break;
+        }
+        case 3:
+          if (d.Selector()->isEnabled()) QTest::keyClick(d.Selector(), pick(2) ? Qt::Key_Up : Qt::Key_Down);
+          break;
+        default:
+          if (d.Timer()->isActive()) QMetaObject::invokeMethod(d.Timer(), "timeout");
+          break;
+      }
+      QCoreApplication::processEvents();
+    }
+    sweeper.stop();
+    QVERIFY(!QApplication::activeModalWidget());
+    qInfo("error boxes closed: %d", boxesClosed);
+
+    // Afterwards a Stop and a Start with good inputs behave as ever.
+    for (const char* field : fields) d.Field(field)->setText(QStringLiteral("1"));
+    d.Click("SbStop");
+    if (d.Timer()->isActive()) d.Tick();
+    QVERIFY(!d.Timer()->isActive());
+    QVERIFY(d.InputsEnabled());
+    d.Click("SbPusk");
+    QVERIFY(d.Timer()->isActive());
+    QCOMPARE(window.FrameCount(), 0);
+    QVERIFY(!d.InputsEnabled());
+    d.Tick();
+    QCOMPARE(window.FrameCount(), 1);
+  }
+};
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"

@@ -1,0 +1,103 @@
+#pragma once
+
+// Drives the real main window the way a student does and reads its state
+// back from its controls.
+#include <functional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "skin_window.h"
+#include "status_panels.h"
+
+namespace skin::testing {
+
+template <typename T>
+T* Find(QObject* parent, const char* name) {
+  T* child = parent->findChild<T*>(QLatin1String(name));
+  if (!child) qFatal("no child %s", name);
+  return child;
+}
+
+// Closes the next modal box that opens while `action` runs, by a click on its
+// button `button` (or with the Escape key when none is given), and returns the
+// box's text; empty when no box opened.
+inline QString CloseNextBox(const std::function<void()>& action,
+                            QMessageBox::StandardButton button = QMessageBox::NoButton) {
+  QString text;
+  QTimer::singleShot(0, [&text, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    text = box->text();
+    if (button == QMessageBox::NoButton) {
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else {
+      QTest::mouseClick(box->button(button), Qt::LeftButton);
+    }
+  });
+  action();
+  return text;
+}
+
+// Types text key by key into a widget; unlike QTest::keyClicks it takes any
+// character, Cyrillic ones too.
+inline void TypeText(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    const int key = c.isLetter() && c.unicode() > 0x7F ? int(Qt::Key_unknown) : int(c.toUpper().unicode());
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+class WindowDriver {
+ public:
+  explicit WindowDriver(TfrmSkin& window) : window_(window) {}
+
+  QToolButton* Button(const char* name) const { return Find<QToolButton>(&window_, name); }
+  QLineEdit* Field(const char* name) const { return Find<QLineEdit>(&window_, name); }
+  QComboBox* Selector() const { return Find<QComboBox>(&window_, "ComboBox1"); }
+  QTimer* Timer() const { return Find<QTimer>(&window_, "GrafTime"); }
+  QString Panel(int index) const { return Find<StatusPanels>(&window_, "StatusBar1")->Text(index); }
+
+  void Click(const char* button) const { QTest::mouseClick(Button(button), Qt::LeftButton); }
+
+  // Clicks and returns the text of the error box it raised, closing the box.
+  QString ClickExpectingBox(const char* button) const {
+    return CloseNextBox([&] { Click(button); });
+  }
+
+  void Type(const char* field, const QString& text) const {
+    QLineEdit* edit = Field(field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+
+  // One expiry of the animation clock, without waiting for it.
+  void Tick() const {
+    QVERIFY2(Timer()->isActive(), "a tick needs the clock on");
+    QMetaObject::invokeMethod(Timer(), "timeout");
+  }
+
+  bool InputsEnabled() const {
+    for (const char* name : {"ERadProv1", "EChastota2", "EProvod3", "EMagProv4", "ETime5"}) {
+      if (!Field(name)->isEnabled()) return false;
+    }
+    return Selector()->isEnabled();
+  }
+
+ private:
+  TfrmSkin& window_;
+};
+
+}  // namespace skin::testing

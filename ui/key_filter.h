@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace skin {
+
+// Each number field lets at most this many characters stand after the decimal
+// comma before typing there is refused; the count is taken before the typed
+// character goes in, so one more can be typed.
+inline constexpr std::uint8_t kDecimalsLimit = 5;
+
+enum class KeyVerdict { Pass, PassAsComma, Discard };
+
+// The rule every number field applies to a typed character c, from three
+// counts held, like the limit, as 8-bit values (texts longer than 255
+// characters wrap): the text's length, the 1-based position of its first comma
+// (0 when there is none) and the insertion point (characters before the
+// selection or the caret).
+//   backspace                -> pass
+//   digit, + - E e           -> pass unless a comma stands before the insertion
+//                               point with more than `limit` characters after it
+//   , or .                   -> a comma, unless there is one already or the
+//                               insertion point or the text is empty at the start
+//   anything else            -> discard
+KeyVerdict FilterNumberKey(char32_t c, std::uint8_t length, std::uint8_t commaPosition,
+                           std::uint8_t insertionPoint, std::uint8_t limit);
+
+// Applies FilterNumberKey to the key presses of a line edit. Keys that produce
+// no character (arrows, Home, End, Delete) pass untouched; characters typed
+// with Ctrl are discarded, which also keeps Ctrl+V from pasting unchecked text.
+class NumberKeyFilter final : public QObject {
+ public:
+  NumberKeyFilter(QLineEdit* field, std::uint8_t limit);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLineEdit* field_;
+  std::uint8_t limit_;
+};
+
+}  // namespace skin

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+#include <QWidget>
+
+class QLabel;
+
+namespace skin {
+
+// The status bar along the bottom of the main window: five sunken panels of
+// fixed widths from left to right, the last one reaching to the right end.
+class StatusPanels final : public QWidget {
+ public:
+  static constexpr int kCount = 5;
+  static constexpr std::array<int, kCount - 1> kWidths{80, 150, 150, 180};
+
+  explicit StatusPanels(QWidget* parent);
+
+  void SetText(int panel, const QString& text);
+  QString Text(int panel) const;
+  QLabel* Panel(int panel) const { return panels_.at(static_cast<std::size_t>(panel)); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  std::array<QLabel*, kCount> panels_{};
+};
+
+}  // namespace skin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+
+#include "canvas.h"
+
+class QWidget;
+
+namespace skin {
+
+inline constexpr int kFieldHeight = 21;  // edit fields, labels beside them and the selector
+// The graph panel's border and bevel: the paint box fills what lies inside.
+inline constexpr int kGraphPanelInset = 3;
+inline constexpr Rgb kFieldColor{240, 240, 240};  // the edit fields' menu-like colour
+
+// Every control's font: an 11-pixel sans-serif, as narrow as the machine has.
+QFont WindowFont();
+
+QColor ToQColor(Rgb color);
+void SetBackground(QWidget* widget, Rgb color, QPalette::ColorRole role = QPalette::Window);
+
+}  // namespace skin
