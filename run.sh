@@ -5,5 +5,6 @@ cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKIN_BUILD_TESTS=OFF >/dev/null
 cmake --build build/release
+# The program opens its teaching documents from the Files folder beside it.
 cd build/release
-exec ./skin-effect-cli params "$@"
+exec ./skin-effect "$@"
