@@ -1,1 +1,41 @@
 #include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "compute_parameters.h"
+#include "qpainter_canvas.h"
+#include "scene.h"
+
+namespace skin {
+namespace {
+
+// One animation frame as the tick draws it, DrawAxes then the curves with a
+// pen 2 pixels wide, in comparison geometry with the default inputs, into an
+// 800 x 400 picture. A frame must fit well inside the shortest timer interval
+// the program uses, 1 ms.
+void BM_RenderFrame(benchmark::State& state) {
+  ModelParams params;
+  ComputeTrace trace;
+  ComputeParameters(InputTexts{}, params, trace);
+  params.ModelTime = static_cast<double>(static_cast<long double>(12) * params.TimeStep);
+
+  QImage image(800, 400, QImage::Format_RGB32);
+  image.fill(QColor(kLight3D.r, kLight3D.g, kLight3D.b));
+  SceneGeometry geometry;
+  {
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter);
+    DrawScene(canvas, {800, 400}, geometry);
+  }
+
+  for (auto _ : state) {
+    QPainter painter(&image);
+    QPainterCanvas canvas(painter);
+    DrawFrame(canvas, geometry, params, kComparisonGeometry);
+  }
+}
+BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace skin

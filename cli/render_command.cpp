@@ -1,9 +1,11 @@
 #include <cstdio>
 #include <optional>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include "commands.h"
@@ -19,6 +21,8 @@ namespace {
 
 // Larger pictures are refused rather than left to fail allocating the image.
 constexpr int kLargestSide = 10000;
+// The SVG's physical size: one pixel of the picture as on a 96 dpi screen.
+constexpr int kScreenDotsPerInch = 96;
 
 struct PictureOptions {
   int frame = 0;
@@ -62,18 +66,46 @@ void Paint(QPainter& painter, const PictureOptions& options, const ModelParams& 
   DrawProfiles(canvas, geometry, params, options.geometryIndex);
 }
 
+// Qt's SVG generator writes neither the canvas's aliased thick lines nor a
+// generic font family. A viewer that antialiases every shape leaves grey
+// seams where the switch's bars are erased by drawing them again in the
+// background colour, so lines wider than 2 pixels get crisp edges, as the
+// canvas draws them; and a viewer without the picture's font falls back to a
+// sans-serif one. Qt opens a group for every change of pen and writes each
+// line as a polyline of its own.
+QByteArray ForViewers(const QByteArray& generated) {
+  static const QRegularExpression strokeWidth(QStringLiteral("^<g .*stroke-width=\"(\\d+)\""));
+  QStringList lines = QString::fromUtf8(generated).split(QLatin1Char('\n'));
+  int width = 1;
+  for (QString& line : lines) {
+    const QRegularExpressionMatch group = strokeWidth.match(line);
+    if (group.hasMatch()) width = group.captured(1).toInt();
+    if (width > 2 && line.startsWith(QLatin1String("<polyline "))) {
+      line.insert(10, QLatin1String("shape-rendering=\"crispEdges\" "));
+    }
+    line.replace(QLatin1String("font-family=\"MS Sans Serif\""),
+                 QLatin1String("font-family=\"'MS Sans Serif', sans-serif\""));
+  }
+  return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
 bool WriteSvg(const PictureOptions& options, const ModelParams& params) {
+  QBuffer generated;
   QSvgGenerator svg;
-  svg.setFileName(options.output);
+  svg.setOutputDevice(&generated);
+  svg.setResolution(kScreenDotsPerInch);
   svg.setSize(QSize(options.width, options.height));
   svg.setViewBox(QRect(0, 0, options.width, options.height));
   svg.setTitle(QStringLiteral("Skin effect, frame %1").arg(options.frame));
-  QPainter painter;
-  if (!painter.begin(&svg)) return false;
-  painter.fillRect(QRect(0, 0, options.width, options.height),
-                   QColor(kLight3D.r, kLight3D.g, kLight3D.b));
-  Paint(painter, options, params);
-  return painter.end();
+  {
+    QPainter painter(&svg);
+    painter.fillRect(QRect(0, 0, options.width, options.height),
+                     QColor(kLight3D.r, kLight3D.g, kLight3D.b));
+    Paint(painter, options, params);
+  }
+  QSaveFile file(options.output);
+  return file.open(QIODevice::WriteOnly) && file.write(ForViewers(generated.data())) >= 0 &&
+         file.commit();
 }
 
 bool WritePng(const PictureOptions& options, const ModelParams& params) {

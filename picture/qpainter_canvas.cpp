@@ -98,13 +98,21 @@ void QPainterCanvas::TextOut(int x, int y, std::string_view text) {
                       ToQColor(brushColor_));
   }
   painter_.setPen(ToQColor(kTextColor));
+  painterPen_.reset();
   painter_.drawText(QPoint(x, y + metrics.ascent()), string);
 }
 
+// Setting a pen on the painter costs more than many a short line, so the pen
+// is set again only when it has changed.
 void QPainterCanvas::UsePen(bool antialiased) {
   const int width = EffectiveWidth();
-  painter_.setPen(QPen(ToQColor(penColor_), width, Qt::SolidLine, Qt::SquareCap));
-  painter_.setRenderHint(QPainter::Antialiasing, antialiased);
+  if (!painterPen_ || painterPen_->color != penColor_ || painterPen_->width != width) {
+    painter_.setPen(QPen(ToQColor(penColor_), width, Qt::SolidLine, Qt::SquareCap));
+    painterPen_ = PainterPen{penColor_, width};
+  }
+  if (painter_.testRenderHint(QPainter::Antialiasing) != antialiased) {
+    painter_.setRenderHint(QPainter::Antialiasing, antialiased);
+  }
 }
 
 void QPainterCanvas::UseBrush() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "canvas.h"
 
 class QPainter;
@@ -26,7 +28,8 @@ namespace skin {
 //
 // Text is black, in "MS Sans Serif" with a character height of 11 pixels, or
 // the platform's sans-serif font of that size where that font is missing.
-// The painter keeps whatever this canvas sets on it.
+// The painter keeps whatever this canvas sets on it; nothing else may change
+// its pen while the canvas draws on it.
 class QPainterCanvas final : public Canvas {
  public:
   explicit QPainterCanvas(QPainter& painter);
@@ -58,6 +61,12 @@ class QPainterCanvas final : public Canvas {
   BrushStyle brushStyle_ = BrushStyle::Solid;
   int x_ = 0;  // pen position
   int y_ = 0;
+
+  struct PainterPen {
+    Rgb color;
+    int width;
+  };
+  std::optional<PainterPen> painterPen_;  // the line pen last set on the painter
 };
 
 }  // namespace skin
