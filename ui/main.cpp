@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QStyle>
 #include <QTranslator>
@@ -7,6 +6,7 @@
 #include "o_prog_window.h"
 #include "pictures.h"
 #include "raz_window.h"
+#include "russian_translation.h"
 #include "skin_window.h"
 
 int main(int argc, char** argv) {
@@ -15,12 +15,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(SKIN_EFFECT_VERSION));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(skin::kWindowIconPath)));
 
-  // The standard buttons and dialogs speak Russian, as the program does.
   QTranslator qtTranslator;
-  if (qtTranslator.load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QApplication::installTranslator(&qtTranslator);
-  }
+  skin::InstallRussianTranslation(qtTranslator);
 
   skin::TfrmSkin frmSkin;
   skin::TFRaz fRaz;

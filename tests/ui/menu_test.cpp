@@ -5,9 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
+#include "document_opener.h"
 #include "o_prog_window.h"
+#include "russian_translation.h"
 #include "raz_window.h"
 #include "skin_window.h"
 #include "window_driver.h"
@@ -140,6 +144,43 @@ class MenuTest : public QObject {
     QVERIFY(text->text().endsWith(QLatin1Char('\n')));
     QCOMPARE(about_->size(), text->size());
     QCOMPARE(about_->pos(), corner);
+  }
+
+  void theExitBoxSpeaksRussian() {
+    QTranslator translator;
+    QVERIFY(skin::InstallRussianTranslation(translator));
+    QStringList captions;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      captions << box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&'))
+               << box->button(QMessageBox::No)->text().remove(QLatin1Char('&'));
+      QTest::keyClick(box, Qt::Key_Escape);
+    });
+    action("N6")->trigger();
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(captions, (QStringList{"Да", "Нет"}));
+  }
+
+  // The documents are looked for in the current directory first, then in the
+  // program's data folders.
+  void documentsAreFoundInTheCurrentDirectoryThenInTheDataFolders() {
+    QTemporaryDir here;
+    QTemporaryDir data;
+    QVERIFY(QDir(here.path()).mkpath(QStringLiteral("Files")));
+    QVERIFY(QDir(data.path()).mkpath(QStringLiteral("Files")));
+    for (const QString& file : {here.filePath("Files/uprav.pdf"), data.filePath("Files/uprav.pdf"),
+                                data.filePath("Files/t_p_1.pdf")}) {
+      QFile pdf(file);
+      QVERIFY(pdf.open(QIODevice::WriteOnly));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(here.path());
+    const QStringList folders{QStringLiteral("/nonexistent"), data.path()};
+    QCOMPARE(skin::LocateDocument("Files/uprav.pdf", folders), QFileInfo(here.filePath("Files/uprav.pdf")).absoluteFilePath());
+    QCOMPARE(skin::LocateDocument("Files/t_p_1.pdf", folders), QFileInfo(data.filePath("Files/t_p_1.pdf")).absoluteFilePath());
+    QCOMPARE(skin::LocateDocument("Files/t_c_1.pdf", folders), QDir(here.path()).absoluteFilePath("Files/t_c_1.pdf"));
+    QDir::setCurrent(previous);
   }
 
   void exitAsksFirst_data() {
