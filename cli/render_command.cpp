@@ -75,13 +75,14 @@ void Paint(QPainter& painter, const PictureOptions& options, const ModelParams& 
 // line as a polyline of its own.
 QByteArray ForViewers(const QByteArray& generated) {
   static const QRegularExpression strokeWidth(QStringLiteral("^<g .*stroke-width=\"(\\d+)\""));
+  const QLatin1String polyline("<polyline ");
   QStringList lines = QString::fromUtf8(generated).split(QLatin1Char('\n'));
   int width = 1;
   for (QString& line : lines) {
     const QRegularExpressionMatch group = strokeWidth.match(line);
     if (group.hasMatch()) width = group.captured(1).toInt();
-    if (width > 2 && line.startsWith(QLatin1String("<polyline "))) {
-      line.insert(10, QLatin1String("shape-rendering=\"crispEdges\" "));
+    if (width > 2 && line.startsWith(polyline)) {
+      line.insert(polyline.size(), QLatin1String("shape-rendering=\"crispEdges\" "));
     }
     line.replace(QLatin1String("font-family=\"MS Sans Serif\""),
                  QLatin1String("font-family=\"'MS Sans Serif', sans-serif\""));
@@ -96,7 +97,7 @@ bool WriteSvg(const PictureOptions& options, const ModelParams& params) {
   svg.setResolution(kScreenDotsPerInch);
   svg.setSize(QSize(options.width, options.height));
   svg.setViewBox(QRect(0, 0, options.width, options.height));
-  svg.setTitle(QStringLiteral("Skin effect, frame %1").arg(options.frame));
+  svg.setTitle(QStringLiteral("Скин-эффект, кадр %1").arg(options.frame));
   {
     QPainter painter(&svg);
     painter.fillRect(QRect(0, 0, options.width, options.height),

@@ -71,6 +71,11 @@ TEST_F(RenderCommand, WritesSvgWhenTheNameSaysSo) {
   const QSvgRenderer svg(Path("frame.svg"));
   ASSERT_TRUE(svg.isValid());
   EXPECT_EQ(svg.viewBox(), QRect(0, 0, 800, 400));
+  // The wire and the switch keep crisp edges, so that no viewer leaves a seam
+  // where the switch's bars are erased.
+  QFile file(Path("frame.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains(R"(<polyline shape-rendering="crispEdges")"));
 }
 
 TEST_F(RenderCommand, RefusedInputWritesNothing) {
