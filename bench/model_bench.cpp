@@ -1,1 +1,67 @@
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstddef>
+
+#include "compute_parameters.h"
+#include "field_profile.h"
+#include "kelvin.h"
+
+namespace {
+
+constexpr std::size_t kArgumentCount = 64;
+
+// Arguments spread evenly over (low, high), so that every branch and term
+// count of the range is timed.
+std::array<double, kArgumentCount> SpreadArguments(double low, double high) {
+  std::array<double, kArgumentCount> arguments{};
+  for (std::size_t i = 0; i < kArgumentCount; ++i) {
+    arguments[i] = low + (high - low) * (i + 0.5) / kArgumentCount;
+  }
+  return arguments;
+}
+
+void KelvinPairOver(benchmark::State& state, double low, double high) {
+  const std::array<double, kArgumentCount> arguments = SpreadArguments(low, high);
+  std::size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(skin::KelvinBerBei(arguments[next]));
+    next = (next + 1) % kArgumentCount;
+  }
+}
+
+void BM_KelvinPairSeries(benchmark::State& state) { KelvinPairOver(state, 0, 20); }
+BENCHMARK(BM_KelvinPairSeries)->Name("BM_KelvinPair/series");
+
+void BM_KelvinPairAsymptotic(benchmark::State& state) { KelvinPairOver(state, 20, 700); }
+BENCHMARK(BM_KelvinPairAsymptotic)->Name("BM_KelvinPair/asymptotic");
+
+void BM_ComputeParameters(benchmark::State& state) {
+  const skin::InputTexts defaults;
+  for (auto _ : state) {
+    skin::ModelParams params;
+    skin::ComputeTrace trace;
+    skin::ComputeParameters(defaults, params, trace);
+    benchmark::DoNotOptimize(params);
+    benchmark::DoNotOptimize(trace);
+  }
+}
+BENCHMARK(BM_ComputeParameters);
+
+// The 101 samples of one frame, both geometries, default inputs; the frames
+// run through one period.
+void BM_FrameSamples(benchmark::State& state) {
+  constexpr int kFramesPerPeriod = 48;
+  skin::ModelParams params;
+  skin::ComputeTrace trace;
+  skin::ComputeParameters(skin::InputTexts{}, params, trace);
+  int frame = 0;
+  for (auto _ : state) {
+    params.ModelTime = frame * params.TimeStep;
+    benchmark::DoNotOptimize(skin::FrameSamples(params));
+    frame = (frame + 1) % kFramesPerPeriod;
+  }
+}
+BENCHMARK(BM_FrameSamples);
+
+}  // namespace

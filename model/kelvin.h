@@ -18,8 +18,9 @@ namespace skin {
 //   B = sqrt2/(16x) + 9/(128 x^2) + 225 sqrt2/(6144 x^3)
 // about 1e-6 relative just above 20, improving as x^-4.
 //
-// A result beyond the double range (from about x = 1010 on) throws
-// ModelError(kOverflowMessage).
+// A result that is not a finite double (beyond the double range from about
+// x = 1010 on, or from an infinite or NaN argument) throws
+// ModelError(kOverflowMessage); KelvinBerBei throws when either value does.
 double KelvinBer(double x);
 double KelvinBei(double x);
 

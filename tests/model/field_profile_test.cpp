@@ -1,1 +1,217 @@
+#include "field_profile.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "kelvin.h"
+#include "model_error.h"
+
+namespace skin {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// Parameters as a successful computation leaves them for a given R/delta and
+// phase omega t. The default delta = 2^-10 m keeps R = (R/delta) delta exact.
+ModelParams ProfileParams(double radiusOverDepth, double phase, double skinDepth = 1.0 / 1024) {
+  ModelParams params;
+  params.SkinDepth = skinDepth;
+  params.Radius = radiusOverDepth * params.SkinDepth;
+  params.Frequency = 50000;
+  params.Omega = 6.283185307 * params.Frequency;
+  params.ModelTime = phase / params.Omega;
+  // EzMaxP = sqrt(2 cos 2m + (e^-2m + e^2m)), EzMaxC = |ber X + j bei X|, X = sqrt2 R/delta
+  const long double twoM = 2 * params.Radius / params.SkinDepth;
+  params.EzMaxP = static_cast<double>(
+      std::sqrt(2 * std::cos(twoM) + (std::exp(-twoM) + std::exp(twoM))));
+  const KelvinPair surface =
+      KelvinBerBei(static_cast<double>(std::sqrt(2.0L) * params.Radius / params.SkinDepth));
+  params.EzMaxC = static_cast<double>(
+      std::sqrt(static_cast<long double>(surface.ber) * surface.ber +
+                static_cast<long double>(surface.bei) * surface.bei));
+  return params;
+}
+
+double CosPhase(const ModelParams& params) {
+  return static_cast<double>(std::cos(static_cast<long double>(params.Omega) * params.ModelTime));
+}
+
+// The published reference values, six decimals (flat / cylinder).
+struct ReferenceRow {
+  double radiusOverDepth;
+  double phase;
+  double rOverR;
+  double plane;
+  double cylinder;
+};
+
+class FieldReferenceTable : public ::testing::TestWithParam<ReferenceRow> {};
+
+TEST_P(FieldReferenceTable, MatchesPublishedDecimals) {
+  constexpr double kSixDecimals = 5e-7;
+  const ReferenceRow& row = GetParam();
+  const ModelParams params = ProfileParams(row.radiusOverDepth, row.phase);
+  const double r = row.rOverR * params.Radius;
+  EXPECT_NEAR(PlaneFieldRatio(r, params), row.plane, kSixDecimals);
+  EXPECT_NEAR(CylinderFieldRatio(r, params), row.cylinder, kSixDecimals);
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, FieldReferenceTable,
+                         ::testing::Values(ReferenceRow{0.5, 0, 0, 0.949979, 0.988370},
+                                           ReferenceRow{0.5, 0, 0.5, 0.964349, 0.992003},
+                                           ReferenceRow{0.5, 0, 1, 1, 1},
+                                           ReferenceRow{0.5, kPi / 2, 0, 0.239828, 0.123977},
+                                           ReferenceRow{0.5, kPi / 2, 0.5, 0.180300, 0.093061},
+                                           ReferenceRow{0.5, kPi / 2, 1, 0, 0},
+                                           ReferenceRow{2, 0, 0, -0.117475, 0.008726},
+                                           ReferenceRow{2, 0, 0.5, 0.146764, 0.287065},
+                                           ReferenceRow{2, 0, 1, 1, 1},
+                                           ReferenceRow{2, kPi / 2, 0, 0.247454, 0.561664},
+                                           ReferenceRow{2, kPi / 2, 0.5, 0.322481, 0.522288},
+                                           ReferenceRow{2, kPi / 2, 1, 0, 0},
+                                           ReferenceRow{5, 0, 0, 0.003823, -0.005266},
+                                           ReferenceRow{5, 0, 0.5, -0.065574, -0.094490},
+                                           ReferenceRow{5, 0, 1, 1, 1},
+                                           ReferenceRow{5, kPi / 2, 0, -0.012923, -0.044049},
+                                           ReferenceRow{5, kPi / 2, 0.5, 0.049645, 0.068380},
+                                           ReferenceRow{5, kPi / 2, 1, 0, 0}));
+
+// Identities that hold for every R/delta up to the largest one admitted
+// (about 709.78), the thick conductors relying on the extended products.
+class FieldIdentities : public ::testing::TestWithParam<double> {};
+
+TEST_P(FieldIdentities, SurfaceFieldIsCosPhi) {
+  for (const double phase : {0.0, 1.0, kPi / 2, 2.5, kPi, 4.0}) {
+    const ModelParams params = ProfileParams(GetParam(), phase);
+    EXPECT_NEAR(PlaneFieldRatio(params.Radius, params), CosPhase(params), 1e-13) << "phase " << phase;
+    EXPECT_NEAR(CylinderFieldRatio(params.Radius, params), CosPhase(params), 1e-13)
+        << "phase " << phase;
+  }
+}
+
+TEST_P(FieldIdentities, HalfAPeriodLaterEveryValueChangesSign) {
+  constexpr double kPhase = 0.7;
+  const ModelParams now = ProfileParams(GetParam(), kPhase);
+  const ModelParams later = ProfileParams(GetParam(), kPhase + kPi);
+  for (const double rOverR : {0.0, 1.0 / 3, 0.9, 1.0}) {
+    const double r = rOverR * now.Radius;
+    EXPECT_NEAR(PlaneFieldRatio(r, later), -PlaneFieldRatio(r, now), 1e-13) << "r/R " << rOverR;
+    EXPECT_NEAR(CylinderFieldRatio(r, later), -CylinderFieldRatio(r, now), 1e-13) << "r/R " << rOverR;
+  }
+}
+
+TEST_P(FieldIdentities, InsideTheConductorWithinPlusMinusOne) {
+  constexpr double kRounding = 1e-13;
+  for (const double phase : {0.0, 0.4, kPi / 2, 2.0, kPi}) {
+    const ModelParams params = ProfileParams(GetParam(), phase);
+    for (const ProfileSample& sample : FrameSamples(params)) {
+      if (sample.r > params.Radius) continue;  // the running sum may end just outside
+      EXPECT_LE(std::fabs(sample.plane), 1 + kRounding) << "r " << sample.r << ", phase " << phase;
+      EXPECT_LE(std::fabs(sample.cylinder), 1 + kRounding) << "r " << sample.r << ", phase " << phase;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RadiusOverDepth, FieldIdentities,
+                         ::testing::Values(0.01, 0.5, 2.0, 5.0, 16.0, 100.0, 500.0, 704.4, 709.0));
+
+TEST(FieldProfile, ThickConductorDoesNotOverflowInside) {
+  // R/delta = 500: at the centre the field is of the order of e^-500.
+  // Re{ cosh(0) / cosh((1+j) 500) e^(j phi) } and Re{ 1 / (ber X + j bei X) e^(j phi) },
+  // X = 500 sqrt2, computed with mpmath 1.3 at 50 digits.
+  struct Centre {
+    double phase;
+    double plane;
+    double cylinder;
+  };
+  for (const Centre& centre : {Centre{0, -1.259410336121067e-217, -4.727352084688175e-216},
+                               Centre{1, -1.2413323343978784e-217, -2.9290046021896505e-216},
+                               Centre{2.5, 6.1006580370993948e-218, 3.5207183533514539e-216}}) {
+    const ModelParams params = ProfileParams(500, centre.phase);
+    EXPECT_NEAR(PlaneFieldRatio(0, params), centre.plane, 1e-12 * std::fabs(centre.plane));
+    // the expansion of ber and bei at X = 707 holds about 1e-11
+    EXPECT_NEAR(CylinderFieldRatio(0, params), centre.cylinder, 1e-9 * std::fabs(centre.cylinder));
+  }
+}
+
+TEST(FieldProfile, ThinConductorCarriesANearlyUniformField) {
+  constexpr double kRadiusOverDepth = 0.01;
+  for (const double phase : {0.0, 1.0, 2.0, kPi}) {
+    const ModelParams params = ProfileParams(kRadiusOverDepth, phase);
+    for (const ProfileSample& sample : FrameSamples(params)) {
+      EXPECT_NEAR(sample.plane, CosPhase(params), kRadiusOverDepth * kRadiusOverDepth);
+      EXPECT_NEAR(sample.cylinder, CosPhase(params), kRadiusOverDepth * kRadiusOverDepth);
+    }
+  }
+}
+
+TEST(FieldProfile, FieldBeyondTheDoubleRangeIsAnOverflow) {
+  // r = 800 delta, far outside the conductor: e^(r/delta) and ber(sqrt2 r/delta)
+  // leave the double range.
+  const ModelParams params = ProfileParams(2, 0.3);
+  const double r = 800 * params.SkinDepth;
+  for (double (*profile)(double, const ModelParams&) : {PlaneFieldRatio, CylinderFieldRatio}) {
+    try {
+      profile(r, params);
+      ADD_FAILURE() << "no error";
+    } catch (const ModelError& error) {
+      EXPECT_EQ(std::string(error.what()), kOverflowMessage);
+    }
+  }
+}
+
+// The frame's samples: r from 0 by Radius/100 as a running sum, 101 of them.
+class FrameSampling : public ::testing::TestWithParam<double> {};
+
+constexpr double kDefaultRadiusOverDepth = 3.38651;  // R/delta of the default inputs
+
+TEST_P(FrameSampling, PositiveRadiusTakes101SamplesUpToTheSurface) {
+  const ModelParams params =
+      ProfileParams(kDefaultRadiusOverDepth, 0.2, GetParam() / kDefaultRadiusOverDepth);
+  const std::vector<ProfileSample> samples = FrameSamples(params);
+  ASSERT_EQ(samples.size(), 101u);
+  EXPECT_EQ(samples.front().r, 0.0);
+  for (std::size_t k = 1; k < samples.size(); ++k) {
+    EXPECT_GT(samples[k].r, samples[k - 1].r);
+    EXPECT_NEAR(samples[k].r, k * params.Radius / 100, 1e-13 * params.Radius) << "sample " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radii, FrameSampling, ::testing::Values(0.001, 0.005, 0.208, 1e-9, 3.7));
+
+TEST(FrameSamplingEdges, NegativeRadiusTakesNone) {
+  ModelParams params = ProfileParams(kDefaultRadiusOverDepth, 0.2);
+  params.Radius = -0.001;
+  EXPECT_TRUE(FrameSamples(params).empty());
+}
+
+TEST(FrameSamplingEdges, ZeroRadiusEnds) {
+  ModelParams params = ProfileParams(kDefaultRadiusOverDepth, 0.2);
+  params.Radius = 0;
+  const std::vector<ProfileSample> samples = FrameSamples(params);
+  EXPECT_LE(samples.size(), 101u);
+  for (const ProfileSample& sample : samples) EXPECT_EQ(sample.r, 0.0);
+}
+
+// The frame shares the surface values among its samples; each sample must
+// still equal the single-point functions exactly. At 16 the wire's samples cross the Kelvin branch switch (x = 20).
+class FrameMatchesSinglePoints : public ::testing::TestWithParam<double> {};
+
+TEST_P(FrameMatchesSinglePoints, SameValuesBitForBit) {
+  for (const double phase : {0.0, 1.3, 4.0}) {
+    const ModelParams params = ProfileParams(GetParam(), phase);
+    for (const ProfileSample& sample : FrameSamples(params)) {
+      EXPECT_EQ(sample.plane, PlaneFieldRatio(sample.r, params)) << "r " << sample.r;
+      EXPECT_EQ(sample.cylinder, CylinderFieldRatio(sample.r, params)) << "r " << sample.r;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(RadiusOverDepth, FrameMatchesSinglePoints,
+                         ::testing::Values(0.5, kDefaultRadiusOverDepth, 16.0, 500.0));
+
+}  // namespace
+}  // namespace skin

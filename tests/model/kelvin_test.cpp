@@ -1,1 +1,190 @@
+#include "kelvin.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "model_error.h"
+
+namespace skin {
+namespace {
+
+const double kJustAbove20 = std::nextafter(20.0, 21.0);
+
+double RelativeError(double computed, double expected) {
+  return std::fabs(computed - expected) / std::fabs(expected);
+}
+
+// The published reference values of the program, six significant digits
+// (eight near the branch switch at 20, where the two branches differ).
+struct TableRow {
+  double x;
+  double ber;
+  double bei;
+  double tolerance;  // relative
+};
+
+class KelvinReferenceTable : public ::testing::TestWithParam<TableRow> {};
+
+TEST_P(KelvinReferenceTable, MatchesPublishedDigits) {
+  const TableRow& row = GetParam();
+  EXPECT_LE(RelativeError(KelvinBer(row.x), row.ber), row.tolerance)
+      << "x = " << row.x << ": ber " << KelvinBer(row.x) << ", expected " << row.ber;
+  EXPECT_LE(RelativeError(KelvinBei(row.x), row.bei), row.tolerance)
+      << "x = " << row.x << ": bei " << KelvinBei(row.x) << ", expected " << row.bei;
+}
+
+constexpr double kSixDigits = 5e-6;
+constexpr double kEightDigits = 1e-8;
+
+INSTANTIATE_TEST_SUITE_P(Published, KelvinReferenceTable,
+                         ::testing::Values(TableRow{0.5, 0.999023, 0.0624932, kSixDigits},
+                                           TableRow{1, 0.984382, 0.249566, kSixDigits},
+                                           TableRow{2, 0.751734, 0.972292, kSixDigits},
+                                           TableRow{5, -6.23008, 0.116034, kSixDigits},
+                                           TableRow{10, 138.840, 56.3705, kSixDigits},
+                                           // the series at 20, the expansion just above
+                                           TableRow{20, 47489.370, 114775.197, kEightDigits},
+                                           TableRow{kJustAbove20, 47489.412, 114775.280, kEightDigits},
+                                           TableRow{20.5, 6749.33, 174573, kSixDigits},
+                                           TableRow{25, 9797.65, -3.80879e6, kSixDigits},
+                                           TableRow{30, -4.61176e7, 1.09956e8, kSixDigits}));
+
+// Computed with mpmath 1.3 at 50 digits (mpmath.ber(0, x), mpmath.bei(0, x)),
+// at arguments where both functions are at least a tenth of |ber + j bei|.
+struct ExactRow {
+  double x;
+  double ber;
+  double bei;
+};
+
+class KelvinSeriesAccuracy : public ::testing::TestWithParam<ExactRow> {};
+
+TEST_P(KelvinSeriesAccuracy, Within1e14OfExactValues) {
+  constexpr double kTolerance = 1e-14;
+  const ExactRow& row = GetParam();
+  const KelvinPair pair = KelvinBerBei(row.x);
+  EXPECT_LE(RelativeError(pair.ber, row.ber), kTolerance)
+      << "x = " << row.x << ": ber " << pair.ber << ", expected " << row.ber;
+  EXPECT_LE(RelativeError(pair.bei, row.bei), kTolerance)
+      << "x = " << row.x << ": bei " << pair.bei << ", expected " << row.bei;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mpmath, KelvinSeriesAccuracy,
+    ::testing::Values(ExactRow{0.1, 0.99999843750006781684, 0.0024999995659722292815},
+                      ExactRow{0.25, 0.999938964947230258, 0.015624894036251741142},
+                      ExactRow{0.75, 0.99505683126298900191, 0.14054775619933291335},
+                      ExactRow{1.5, 0.92107218354625576412, 0.55756006230308669489},
+                      ExactRow{2.5, 0.39996841712953133996, 1.457182044159804184},
+                      ExactRow{3.25, -0.65946559283170470159, 2.1380387399740757226},
+                      ExactRow{4.25, -3.3921125220773704688, 2.0867996620047666056},
+                      ExactRow{6, -8.8583159660450360886, -7.3347465408479624193},
+                      ExactRow{6.75, -6.2524300043770456213, -17.301055993175261962},
+                      ExactRow{8.5, 43.9358727511854708, -35.297700300659403739},
+                      ExactRow{10.5, 153.76858196600043535, 140.32375216623812725},
+                      ExactRow{12.25, -263.09333233195895908, 609.11871122519025939},
+                      ExactRow{14.5, -2719.0802666747331159, -1244.2754073380436534},
+                      ExactRow{16.5, 3110.8499062671791494, -11093.799990280892237},
+                      ExactRow{17.25, 13787.590045645204876, -13284.596152960298578},
+                      ExactRow{19, 56003.450500973603142, 28527.315438177856966},
+                      ExactRow{19.75, 56450.250561320600033, 88235.499360500737877},
+                      ExactRow{20, 47489.370265061760145, 114775.19736006622162}));
+
+// The large-argument branch keeps the terms up to x^-3 of the expansion; the
+// first one left out is about 0.11 x^-4 of |ber + j bei|. From x = 300 on, the
+// program's nine-decimal 2 pi bounds the accuracy at a few 1e-11.
+class KelvinExpansionAccuracy : public ::testing::TestWithParam<ExactRow> {};
+
+TEST_P(KelvinExpansionAccuracy, WithinTheFirstOmittedTerm) {
+  const ExactRow& row = GetParam();
+  const double modulus = std::hypot(row.ber, row.bei);
+  const double tolerance = std::max(0.15 / std::pow(row.x, 4), 5e-11) * modulus;
+  const KelvinPair pair = KelvinBerBei(row.x);
+  EXPECT_NEAR(pair.ber, row.ber, tolerance) << "x = " << row.x;
+  EXPECT_NEAR(pair.bei, row.bei, tolerance) << "x = " << row.x;
+}
+
+// Computed with mpmath 1.3 at 50 digits.
+INSTANTIATE_TEST_SUITE_P(Mpmath, KelvinExpansionAccuracy,
+                         ::testing::Values(ExactRow{20.5, 6749.3140202042539, 174572.75939951085},
+                                           ExactRow{30, -46117602.577985, 109955713.1825061},
+                                           ExactRow{40, -112596696872.07407, 45628130285.641258},
+                                           ExactRow{50, -117623968512357.44, -50192646254462.214},
+                                           ExactRow{100, 7.3687068780949573e+28, 1.9069114093623798e+29},
+                                           ExactRow{300, -9.68152922933538e+89, -2.9365929560917256e+90},
+                                           ExactRow{700, -3.020167971219762e+212, -1.3574560056035077e+213},
+                                           ExactRow{1000, -1.545186630003373e+305, 2.2461529187457849e+304}));
+
+TEST(Kelvin, ExactAtZero) {
+  for (const double zero : {0.0, -0.0}) {
+    EXPECT_EQ(KelvinBer(zero), 1.0);
+    EXPECT_EQ(KelvinBei(zero), 0.0);
+  }
+}
+
+TEST(Kelvin, SwitchesToTheExpansionJustAbove20) {
+  const double seriesBer = KelvinBer(20);
+  const double expansionBer = KelvinBer(kJustAbove20);
+  EXPECT_NE(seriesBer, expansionBer);
+  EXPECT_LT(RelativeError(expansionBer, seriesBer), 1e-6);
+  EXPECT_LT(RelativeError(KelvinBei(kJustAbove20), KelvinBei(20)), 1e-6);
+}
+
+TEST(Kelvin, NegativeArgumentsTakeTheEvenSeries) {
+  for (const double x : {0.5, 3.25, 10.5, 19.75, 20.0}) {
+    EXPECT_EQ(KelvinBer(-x), KelvinBer(x)) << "x = " << x;
+    EXPECT_EQ(KelvinBei(-x), KelvinBei(x)) << "x = " << x;
+  }
+  // Below -20 the 21 terms still give ber(30) and bei(30) to about 1e-11
+  // (mpmath 1.3, 50 digits), where the expansion would fail outright.
+  EXPECT_LT(RelativeError(KelvinBer(-30), -46117602.577985), 1e-10);
+  EXPECT_LT(RelativeError(KelvinBei(-30), 109955713.1825061), 1e-10);
+}
+
+TEST(Kelvin, PairEqualsTheSingleFunctions) {
+  for (const double x : {0.0, 0.75, 4.25, 12.25, 19.75, 20.0, kJustAbove20, 30.0, 700.0, -30.0}) {
+    const KelvinPair pair = KelvinBerBei(x);
+    EXPECT_EQ(pair.ber, KelvinBer(x)) << "x = " << x;
+    EXPECT_EQ(pair.bei, KelvinBei(x)) << "x = " << x;
+  }
+}
+
+TEST(Kelvin, LargestArgumentsStillInRange) {
+  for (const double x : {1000.0, 1005.0, 1010.0}) {
+    EXPECT_TRUE(std::isfinite(KelvinBer(x))) << "x = " << x;
+    EXPECT_TRUE(std::isfinite(KelvinBei(x))) << "x = " << x;
+  }
+}
+
+class KelvinOverflow : public ::testing::TestWithParam<double> {};
+
+template <typename Function>
+void ExpectOverflow(Function function, double x) {
+  try {
+    function(x);
+    ADD_FAILURE() << "no error at x = " << x;
+  } catch (const ModelError& error) {
+    EXPECT_EQ(std::string(error.what()), kOverflowMessage) << "x = " << x;
+  }
+}
+
+TEST_P(KelvinOverflow, ReportsFloatingPointOverflow) {
+  const double x = GetParam();
+  ExpectOverflow(KelvinBer, x);
+  ExpectOverflow(KelvinBei, x);
+  ExpectOverflow(KelvinBerBei, x);
+}
+
+INSTANTIATE_TEST_SUITE_P(BeyondTheDoubleRange, KelvinOverflow,
+                         ::testing::Values(1020.0,  // e^y / sqrt(2 pi x) above the double range
+                                           1100.0,
+                                           1e6,  // e^y beyond even the extended range
+                                           std::numeric_limits<double>::infinity(),
+                                           -1e30));  // the series' value itself
+
+}  // namespace
+}  // namespace skin

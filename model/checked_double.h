@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cmath>
+
+#include "model_error.h"
+
+namespace skin {
+
+// Rounds an extended intermediate to the double it is held as. A value that
+// leaves the double range (or an intermediate that already did, giving an
+// infinity or NaN) is the overflow failure: ModelError(kOverflowMessage).
+// Values too small for a double become zero or subnormal silently.
+inline double CheckedDouble(long double value) {
+  const double rounded = static_cast<double>(value);
+  if (!std::isfinite(rounded)) throw ModelError(kOverflowMessage);
+  return rounded;
+}
+
+// The same check for a value already formed as a double.
+inline double CheckedDouble(double value) {
+  if (!std::isfinite(value)) throw ModelError(kOverflowMessage);
+  return value;
+}
+
+}  // namespace skin
