@@ -12,6 +12,8 @@ namespace {
 constexpr int kLastSample = 100;
 constexpr double kStepsPerRadius = 100;
 
+// The period of cos and sin, to full extended precision; only omega itself is
+// formed with the nine-decimal 2 pi.
 constexpr long double kExactTwoPi = 6.283185307179586476925286766559005768L;
 
 // cos phi and sin phi of the frame's phase phi = omega t. The product is formed

@@ -138,6 +138,7 @@ constexpr long double kFirstOrder = 0.0625L;        // 1/16, over y
 constexpr long double kSecondOrder = 0.0703125L;    // 9/128, over x^2
 constexpr long double kThirdOrder = 225.0L / 6144;  // times sqrt2, over x^3
 
+// Out of line, so that the series path, the one every frame takes, stays compact.
 [[gnu::noinline]] ExtendedPair LargeArgumentPair(double x) {
   const long double sqrt2 = std::sqrt(2.0L);
   const long double xl = x;
