@@ -1,10 +1,15 @@
 #include "model_error.h"
 
+#include <string_view>
+
 namespace skin {
 
 ModelError ModelError::NotAValidNumber(const std::string& text) {
-  std::string message = kNotAValidNumberMessage;
-  message.replace(message.find("%s"), 2, text);
+  const std::string_view pattern = kNotAValidNumberMessage;
+  const std::size_t gap = pattern.find("%s");
+  std::string message(pattern.substr(0, gap));
+  message += text;
+  message += pattern.substr(gap + 2);
   return ModelError(message);
 }
 

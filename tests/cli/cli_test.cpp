@@ -9,21 +9,21 @@
 
 namespace {
 
-struct Run {
+struct CliRun {
   int status;
   QString out;
   QString err;
 };
 
-Run RunCli(const QStringList& arguments) {
+CliRun RunCli(const QStringList& arguments) {
   QProcess process;
   process.start(QStringLiteral(SKIN_EFFECT_CLI), arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+  return CliRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
 }
 
-QJsonDocument Json(const Run& run) {
+QJsonDocument Json(const CliRun& run) {
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
   EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
@@ -39,7 +39,7 @@ struct StatusCase {
 class CliStatus : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(CliStatus, ExitsWithItsStatus) {
-  const Run run = RunCli(GetParam().arguments);
+  const CliRun run = RunCli(GetParam().arguments);
   EXPECT_EQ(run.status, GetParam().status) << run.err.toStdString();
 }
 
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<StatusCase>& info) { return info.param.name; });
 
 TEST(CliParams, PrintsTheWindowTextsOfTheDefaultInputs) {
-  const Run run = RunCli({"params"});
+  const CliRun run = RunCli({"params"});
   const QStringList lines = run.out.split(QLatin1Char('\n'));
   ASSERT_GE(lines.size(), 5);
   EXPECT_EQ(lines.mid(0, 5), (QStringList{QStringLiteral("Глубина скин-слоя d= 0,2953 мм"),
@@ -88,7 +88,7 @@ TEST(CliParams, JsonHoldsFieldsTextsAndNoError) {
 // A radius of 0 shows the skin depth, then fails dividing by the radius:
 // the JSON keeps what the steps before the failure produced.
 TEST(CliParams, JsonOfARefusedInputKeepsTheEarlierSteps) {
-  const Run run = RunCli({"params", "--radius", "0", "--json"});
+  const CliRun run = RunCli({"params", "--radius", "0", "--json"});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains(QStringLiteral("Floating point division by zero.")));
   const QJsonObject root = Json(run).object();
@@ -110,7 +110,7 @@ TEST(CliKelvin, JsonHoldsOneObjectPerArgumentInOrder) {
 }
 
 TEST(CliProfile, CsvHasAHeaderAndTheFrameSamples) {
-  const Run run = RunCli({"profile"});
+  const CliRun run = RunCli({"profile"});
   const QStringList lines = run.out.trimmed().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 102);
   EXPECT_EQ(lines.first(), QStringLiteral("r,r_over_R,flat,cylinder"));
