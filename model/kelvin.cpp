@@ -153,18 +153,20 @@ constexpr long double kThirdOrder = 225.0L / 6144;  // times sqrt2, over x^3
   return {envelope * (a * cosAlpha + b * sinAlpha), envelope * (a * sinAlpha - b * cosAlpha)};
 }
 
-ExtendedPair ExtendedBerBei(double x) {
-  return x > kLargeArgumentFrom ? LargeArgumentPair(x) : SeriesPair(x);
+// ber x and bei x rounded to doubles; infinite or NaN when out of range.
+KelvinPair RoundedPair(double x) {
+  const ExtendedPair pair = x > kLargeArgumentFrom ? LargeArgumentPair(x) : SeriesPair(x);
+  return {static_cast<double>(pair.ber), static_cast<double>(pair.bei)};
 }
 
 }  // namespace
 
-double KelvinBer(double x) { return CheckedDouble(ExtendedBerBei(x).ber); }
+double KelvinBer(double x) { return CheckedDouble(RoundedPair(x).ber); }
 
-double KelvinBei(double x) { return CheckedDouble(ExtendedBerBei(x).bei); }
+double KelvinBei(double x) { return CheckedDouble(RoundedPair(x).bei); }
 
 KelvinPair KelvinBerBei(double x) {
-  const ExtendedPair pair = ExtendedBerBei(x);
+  const KelvinPair pair = RoundedPair(x);
   return {CheckedDouble(pair.ber), CheckedDouble(pair.bei)};
 }
 
