@@ -40,19 +40,29 @@ QString RatioText(double ratio, const QString& symbol) {
   return symbol + QStringLiteral("/<i>δ</i> = ") + FixedText(ratio, ratio < 1 ? 1 : (ratio < 10 ? 1 : 2));
 }
 
-void DrawProfilePanels(QPainter& painter, const QRectF& rect, double pt, FieldFunction field,
-                       const QString& positionLabel, const QString& ratioSymbol) {
+struct Geometry {
+  FieldFunction field;
+  const char16_t* position;
+  const char16_t* symbol;
+  const char16_t* title;
+};
+
+const Geometry kSlab{PlaneFieldRatio, u"<i>x</i>/<i>h</i>", u"<i>h</i>", u"пластина"};
+const Geometry kWire{CylinderFieldRatio, u"<i>r</i>/<i>R</i>", u"<i>R</i>", u"провод"};
+
+void DrawProfilePanels(QPainter& painter, const QRectF& rect, double pt, const Geometry& geometry) {
+  const FieldFunction field = geometry.field;
   constexpr double kLegendRowPt = 16;
   const LineStyle envelopeStyle{Qt::black, 0.8, Qt::DashLine};
   const double panelWidth = rect.width() / std::size(kProfileRatios);
   const double panelHeight = rect.height() - kLegendRowPt * pt;
   for (std::size_t panel = 0; panel < std::size(kProfileRatios); ++panel) {
     const ModelParams params = ParamsForRatio(kProfileRatios[panel], 0);
-    Plot plot({-1, 1, Scale::Linear, positionLabel, Steps(-1, 1, 4), {}},
+    Plot plot({-1, 1, Scale::Linear, QString::fromUtf16(geometry.position), Steps(-1, 1, 4), {}},
               {-1, 1, Scale::Linear,
                panel == 0 ? QStringLiteral("<i>E<sub>z</sub></i>(<i>t</i>) / |<i>Ė</i><sub>п</sub>|") : QString(),
                Steps(-1, 1, 4), {}});
-    plot.SetTitle(RatioText(kProfileRatios[panel], ratioSymbol));
+    plot.SetTitle(RatioText(kProfileRatios[panel], QString::fromUtf16(geometry.symbol)));
     for (std::size_t i = 0; i < std::size(kProfilePhasesDeg); ++i) {
       const ModelParams atPhase = AtPhase(params, kProfilePhasesDeg[i] * kDegree);
       Curve curve{{}, {kCurveColours[i], 1.1, Qt::SolidLine}, {}};
@@ -74,40 +84,39 @@ void DrawProfilePanels(QPainter& painter, const QRectF& rect, double pt, FieldFu
   DrawLegendRow(painter, QRectF(rect.left(), rect.bottom() - kLegendRowPt * pt, rect.width(), kLegendRowPt * pt), legend, pt);
 }
 
+void DrawEnvelopePanel(QPainter& painter, const QRectF& rect, double pt, const Geometry& geometry, bool titled) {
+  Plot plot({0, 1, Scale::Linear, QString::fromUtf16(geometry.position), Steps(0, 1, 5), {}},
+            {0, 1, Scale::Linear, QStringLiteral("|<i>Ė</i>| / |<i>Ė</i><sub>п</sub>|"), Steps(0, 1, 5), {}});
+  if (titled) plot.SetTitle(QString::fromUtf16(geometry.title));
+  for (std::size_t i = 0; i < std::size(kEnvelopeRatios); ++i) {
+    const ModelParams params = ParamsForRatio(kEnvelopeRatios[i], 0);
+    Curve curve{{}, {kCurveColours[i], 1.1, Qt::SolidLine},
+                RatioText(kEnvelopeRatios[i], QString::fromUtf16(geometry.symbol))};
+    for (double s : Steps(0, 1, kSamples)) curve.points.emplace_back(s, Amplitude(geometry.field, params, s));
+    plot.Add(std::move(curve));
+  }
+  plot.SetLegendCorner(Qt::TopLeftCorner);
+  plot.Draw(painter, rect, pt);
+}
+
 }  // namespace
 
 void DrawSlabProfiles(QPainter& painter, const QRectF& rect, double pt) {
-  DrawProfilePanels(painter, rect, pt, PlaneFieldRatio, QStringLiteral("<i>x</i>/<i>h</i>"), QStringLiteral("<i>h</i>"));
+  DrawProfilePanels(painter, rect, pt, kSlab);
 }
 
 void DrawWireProfiles(QPainter& painter, const QRectF& rect, double pt) {
-  DrawProfilePanels(painter, rect, pt, CylinderFieldRatio, QStringLiteral("<i>r</i>/<i>R</i>"), QStringLiteral("<i>R</i>"));
+  DrawProfilePanels(painter, rect, pt, kWire);
+}
+
+void DrawSlabEnvelopes(QPainter& painter, const QRectF& rect, double pt) {
+  DrawEnvelopePanel(painter, rect, pt, kSlab, false);
 }
 
 void DrawEnvelopes(QPainter& painter, const QRectF& rect, double pt) {
-  struct Side {
-    FieldFunction field;
-    QString position;
-    QString symbol;
-    QString title;
-  };
-  const Side sides[] = {
-      {PlaneFieldRatio, QStringLiteral("<i>x</i>/<i>h</i>"), QStringLiteral("<i>h</i>"), QStringLiteral("пластина")},
-      {CylinderFieldRatio, QStringLiteral("<i>r</i>/<i>R</i>"), QStringLiteral("<i>R</i>"), QStringLiteral("провод")}};
   const double panelWidth = rect.width() / 2;
-  for (std::size_t side = 0; side < 2; ++side) {
-    Plot plot({0, 1, Scale::Linear, sides[side].position, Steps(0, 1, 5), {}},
-              {0, 1, Scale::Linear, QStringLiteral("|<i>Ė</i>| / |<i>Ė</i><sub>п</sub>|"), Steps(0, 1, 5), {}});
-    plot.SetTitle(sides[side].title);
-    for (std::size_t i = 0; i < std::size(kEnvelopeRatios); ++i) {
-      const ModelParams params = ParamsForRatio(kEnvelopeRatios[i], 0);
-      Curve curve{{}, {kCurveColours[i], 1.1, Qt::SolidLine}, RatioText(kEnvelopeRatios[i], sides[side].symbol)};
-      for (double s : Steps(0, 1, kSamples)) curve.points.emplace_back(s, Amplitude(sides[side].field, params, s));
-      plot.Add(std::move(curve));
-    }
-    plot.SetLegendCorner(Qt::TopLeftCorner);
-    plot.Draw(painter, QRectF(rect.left() + side * panelWidth, rect.top(), panelWidth, rect.height()), pt);
-  }
+  DrawEnvelopePanel(painter, QRectF(rect.topLeft(), QSizeF(panelWidth, rect.height())), pt, kSlab, true);
+  DrawEnvelopePanel(painter, QRectF(rect.left() + panelWidth, rect.top(), panelWidth, rect.height()), pt, kWire, true);
 }
 
 }  // namespace skin::docs

@@ -17,7 +17,8 @@ void DrawSlabProfiles(QPainter& painter, const QRectF& rect, double pt);
 void DrawWireProfiles(QPainter& painter, const QRectF& rect, double pt);
 
 // The amplitude |Ez|/|Ez(surface)| from the centre to the surface for
-// several ratios: slab and wire side by side.
+// several ratios: the slab alone, and slab and wire side by side.
+void DrawSlabEnvelopes(QPainter& painter, const QRectF& rect, double pt);
 void DrawEnvelopes(QPainter& painter, const QRectF& rect, double pt);
 
 }  // namespace skin::docs

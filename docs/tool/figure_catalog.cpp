@@ -4,13 +4,12 @@
 
 #include "field_figures.h"
 #include "impedance_figures.h"
+#include "program_picture.h"
 #include "sketch_figures.h"
 #include "window_figure.h"
 
 namespace skin::docs {
 namespace {
-
-const QString kImagePrefix = QStringLiteral("figure:");
 
 // Widths fit the text column of the pages (170 mm, about 480 points).
 const QHash<QString, Figure>& Catalog() {
@@ -19,13 +18,16 @@ const QHash<QString, Figure>& Catalog() {
       {QStringLiteral("wire_geometry"), {{300, 190}, DrawWireGeometry}},
       {QStringLiteral("slab_profiles"), {{470, 200}, DrawSlabProfiles}},
       {QStringLiteral("wire_profiles"), {{470, 200}, DrawWireProfiles}},
-      {QStringLiteral("envelopes"), {{470, 210}, DrawEnvelopes}},
+      {QStringLiteral("slab_envelopes"), {{330, 220}, DrawSlabEnvelopes}},
+      {QStringLiteral("envelopes"), {{470, 220}, DrawEnvelopes}},
       {QStringLiteral("slab_impedance"), {{400, 270}, DrawSlabImpedance}},
       {QStringLiteral("wire_impedance"), {{400, 270}, DrawWireImpedance}},
       {QStringLiteral("impedance_comparison"), {{400, 250}, DrawImpedanceComparison}},
       {QStringLiteral("kelvin_functions"), {{380, 230}, DrawKelvinFunctions}},
       {QStringLiteral("skin_depth_chart"), {{440, 300}, DrawSkinDepthChart}},
-      {QStringLiteral("main_window"), {{470, 250}, DrawMainWindow}},
+      {QStringLiteral("main_window"), {{470, 222}, DrawMainWindow}},
+      {QStringLiteral("flat_frames"), {{470, 240}, DrawFlatAnimationFrames}},
+      {QStringLiteral("comparison_frames"), {{470, 240}, DrawComparisonAnimationFrames}},
   };
   return catalog;
 }
@@ -35,14 +37,6 @@ const QHash<QString, Figure>& Catalog() {
 const Figure* FindFigure(const QString& name) {
   const auto found = Catalog().find(name);
   return found == Catalog().end() ? nullptr : &found.value();
-}
-
-QString FigureImageMarkup(const QString& name) {
-  return QStringLiteral("<img src=\"%1%2\" />").arg(kImagePrefix, name);
-}
-
-QString FigureNameOfImage(const QString& imageName) {
-  return imageName.startsWith(kImagePrefix) ? imageName.mid(kImagePrefix.size()) : QString();
 }
 
 }  // namespace skin::docs

@@ -19,8 +19,4 @@ struct Figure {
 // The figure that <figure src="name"> names in a source, or nullptr.
 const Figure* FindFigure(const QString& name);
 
-// The markup that places a figure in the text, and the name it refers to.
-QString FigureImageMarkup(const QString& name);
-QString FigureNameOfImage(const QString& imageName);
-
 }  // namespace skin::docs

@@ -31,7 +31,7 @@ class Table {
     html_ += QStringLiteral("</tr>");
   }
   QString Html() const {
-    return QStringLiteral("<table class=\"data\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" align=\"center\">") +
+    return QStringLiteral("<table class=\"data\" border=\"1\" cellspacing=\"0\" align=\"center\">") +
            html_ + QStringLiteral("</table>");
   }
 

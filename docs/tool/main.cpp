@@ -16,7 +16,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "math_objects.h"
+#include "inline_objects.h"
 #include "model_values.h"
 #include "pdf_output.h"
 #include "source_expander.h"
@@ -59,10 +59,10 @@ int main(int argc, char** argv) {
     const QString styleSheet = ReadText(sourceDir + QStringLiteral("/style.css"));
     for (const QString& name : arguments.mid(3)) {
       const QString source = ReadText(sourceDir + u'/' + name + QStringLiteral(".html"));
-      skin::docs::MathObjects math;
-      const skin::docs::DocumentContent content{skin::docs::SourceTitle(source),
-                                                skin::docs::ExpandSource(source, math), styleSheet};
-      skin::docs::WritePdf(outputDir + u'/' + name + QStringLiteral(".pdf"), content, math);
+      skin::docs::InlineObjects objects;
+      const skin::docs::DocumentContent content{skin::docs::SourceTitle(source), skin::docs::SourceHeading(source),
+                                                skin::docs::ExpandSource(source, objects), styleSheet};
+      skin::docs::WritePdf(outputDir + u'/' + name + QStringLiteral(".pdf"), content, objects);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "teaching-docs: %s\n", error.what());

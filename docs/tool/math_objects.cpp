@@ -8,8 +8,6 @@
 namespace skin::docs {
 namespace {
 
-const QString kImagePrefix = QStringLiteral("math:");
-
 // Proportions of the objects, in x-heights.
 constexpr double kRuleWidth = 0.09;       // fraction bar, root bar, parentheses
 constexpr double kFractionGap = 0.18;     // between the bar and numerator or denominator
@@ -18,6 +16,14 @@ constexpr double kRootGap = 0.2;          // between the root's bar and the radi
 constexpr double kRootSignWidth = 1.0;
 constexpr double kFenceWidth = 0.45;      // one parenthesis or bracket, for a one-line part
 constexpr double kFenceGrowth = 0.06;     // extra width per x-height of enclosed height
+constexpr double kSumSignScale = 1.6;     // the summation sign against the text
+constexpr double kSumLimitScale = 0.75;   // its limits against the text
+constexpr double kSumGap = 0.05;          // between the sign and its limits
+
+QFont Scaled(QFont font, double factor) {
+  font.setPointSizeF(font.pointSizeF() * factor);
+  return font;
+}
 
 QSizeF DocumentSize(const QTextDocument& document) { return document.documentLayout()->documentSize(); }
 
@@ -30,23 +36,22 @@ void DrawDocument(QPainter& painter, QTextDocument& document, const QPointF& at)
 
 }  // namespace
 
-QString MathObjects::Add(MathObject object) {
-  objects_.push_back(std::move(object));
-  return QStringLiteral("<img src=\"%1%2\" align=\"middle\" />").arg(kImagePrefix).arg(objects_.size() - 1);
-}
-
-const MathObject* MathObjects::Find(const QString& imageName) const {
-  if (!imageName.startsWith(kImagePrefix)) return nullptr;
-  bool ok = false;
-  const qsizetype index = imageName.mid(kImagePrefix.size()).toLongLong(&ok);
-  if (!ok || index < 0 || index >= static_cast<qsizetype>(objects_.size())) return nullptr;
-  return &objects_[static_cast<std::size_t>(index)];
-}
-
 MathLayout::MathLayout(const MathObject& object, const QFont& font, double xHeight, const DocumentFactory& factory)
-    : kind_(object.kind), first_(factory(object.first, font)), unit_(xHeight) {
+    : kind_(object.kind),
+      first_(factory(object.first, kind_ == MathKind::Sum ? Scaled(font, kSumLimitScale) : font)),
+      unit_(xHeight) {
   const QSizeF first = DocumentSize(*first_);
   switch (kind_) {
+    case MathKind::Sum: {
+      second_ = factory(object.second, Scaled(font, kSumLimitScale));
+      sign_ = factory(QStringLiteral("∑"), Scaled(font, kSumSignScale));
+      const QSizeF second = DocumentSize(*second_);
+      const QSizeF sign = DocumentSize(*sign_);
+      // The sign sits in the middle; the taller limit fixes both margins.
+      const double limit = std::max(first.height(), second.height()) + kSumGap * unit_;
+      size_ = {std::max({first.width(), second.width(), sign.width()}), sign.height() + 2 * limit};
+      break;
+    }
     case MathKind::Fraction: {
       second_ = factory(object.second, font);
       const QSizeF second = DocumentSize(*second_);
@@ -103,6 +108,15 @@ void MathLayout::Draw(QPainter& painter, const QPointF& topLeft) const {
       path.lineTo(w, top);
       painter.drawPath(path);
       DrawDocument(painter, *first_, {sign + 0.5 * kRootGap * unit_, bodyTop});
+      break;
+    }
+    case MathKind::Sum: {
+      const QSizeF second = DocumentSize(*second_);
+      const QSizeF sign = DocumentSize(*sign_);
+      const double signTop = (h - sign.height()) / 2;
+      DrawDocument(painter, *second_, {(w - second.width()) / 2, signTop - kSumGap * unit_ - second.height()});
+      DrawDocument(painter, *sign_, {(w - sign.width()) / 2, signTop});
+      DrawDocument(painter, *first_, {(w - first.width()) / 2, signTop + sign.height() + kSumGap * unit_});
       break;
     }
     case MathKind::Parentheses:

@@ -7,32 +7,21 @@
 #include <QTextDocument>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace skin::docs {
 
 // Two-dimensional pieces of a formula that HTML cannot set: a built-up
-// fraction, a square root with its bar, and parentheses or brackets that grow
-// with what they enclose. Their parts are HTML again (and may hold further
-// math objects); they stand in the text as <img src="math:N" align="middle">,
-// so that the layout centres them on the middle of the lower-case letters.
-enum class MathKind { Fraction, Root, Parentheses, Brackets };
+// fraction, a square root with its bar, parentheses or brackets that grow
+// with what they enclose, and a summation sign with its limits. Their parts
+// are HTML again (and may hold further math objects); they stand in the text
+// as images aligned to the middle, so that the layout centres them on the
+// middle of the lower-case letters.
+enum class MathKind { Fraction, Root, Parentheses, Brackets, Sum };
 
 struct MathObject {
   MathKind kind;
-  QString first;   // numerator, radicand or the enclosed expression
-  QString second;  // denominator; empty for the other kinds
-};
-
-class MathObjects {
- public:
-  // Stores the object and returns the markup that places it in the text.
-  QString Add(MathObject object);
-  // The object an image name "math:N" refers to, or nullptr for other names.
-  const MathObject* Find(const QString& imageName) const;
-
- private:
-  std::vector<MathObject> objects_;
+  QString first;   // numerator, radicand, the enclosed expression or the lower limit
+  QString second;  // denominator or upper limit; empty for the other kinds
 };
 
 // Lays out HTML in a font, as a document of its own that can be measured and drawn.
@@ -50,6 +39,7 @@ class MathLayout {
   MathKind kind_;
   std::unique_ptr<QTextDocument> first_;
   std::unique_ptr<QTextDocument> second_;
+  std::unique_ptr<QTextDocument> sign_;  // the summation sign
   double unit_;  // the x-height of the font: every gap and line is a fraction of it
   QSizeF size_;
 };

@@ -6,7 +6,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
+#include <cmath>
 #include <stdexcept>
 
 #include "text_objects.h"
@@ -43,9 +49,124 @@ void DrawRunningHead(QPainter& painter, const QRectF& page, const QString& title
   painter.drawText(QPointF(page.center().x() - numberWidth / 2, page.bottom()), number);
 }
 
+// Qt's rich text reads lengths other than font sizes (margins, padding,
+// borders) only in CSS pixels, 1/96 inch, which it scales to the paint
+// device. The style sheet is written in points; this turns them into pixels.
+constexpr double kCssPixelsPerPoint = 96.0 / 72.0;
+
+QString PixelStyleSheet(const QString& styleSheet) {
+  static const QRegularExpression declaration(QString::fromUtf8(R"re(([a-z-]+)\s*:\s*([^;}]*))re"));
+  static const QRegularExpression points(QString::fromUtf8(R"re((\d+(?:\.\d+)?)pt)re"));
+  QString result;
+  qsizetype done = 0;
+  for (const auto& match : declaration.globalMatch(styleSheet)) {
+    if (match.captured(1) == u"font-size") continue;
+    result += styleSheet.mid(done, match.capturedStart(2) - done);
+    QString value = match.captured(2);
+    QString converted;
+    qsizetype valueDone = 0;
+    for (const auto& length : points.globalMatch(value)) {
+      converted += value.mid(valueDone, length.capturedStart() - valueDone);
+      converted += QString::number(length.captured(1).toDouble() * kCssPixelsPerPoint, 'f', 2) + QStringLiteral("px");
+      valueDone = length.capturedEnd();
+    }
+    result += converted + value.mid(valueDone);
+    done = match.capturedEnd(2);
+  }
+  return result + styleSheet.mid(done);
+}
+
+// Whether the block must stay on the page of the block after it: headings,
+// and the caption line above a table.
+bool KeepsWithNext(const QTextBlock& block) {
+  const QTextBlock next = block.next();
+  if (!next.isValid()) return false;
+  return block.blockFormat().headingLevel() > 0 ||
+         (!QTextCursor(block).currentTable() && QTextCursor(next).currentTable());
+}
+
+// Page breaks that the layout of Qt's rich text does not make by itself.
+class PageBreaks {
+ public:
+  PageBreaks(QTextDocument& document, double pageHeight)
+      : document_(document), layout_(*document.documentLayout()), pageHeight_(pageHeight) {}
+
+  // Moves to the next page every heading or table caption left at the foot of
+  // a page apart from what it introduces, every paragraph with a line cut by
+  // the page's edge, and every displayed formula (a one-row table) cut by it.
+  // Each move shifts what follows, so this repeats until nothing moves.
+  void Fix() {
+    constexpr int kMaxPasses = 10;
+    for (int pass = 0; pass < kMaxPasses && FixPass(); ++pass) {
+      // After format changes the incremental relayout leaves later blocks
+      // undrawn; a full relayout puts every block on its final page.
+      document_.markContentsDirty(0, document_.characterCount());
+    }
+  }
+
+ private:
+  int PageOf(double y) const { return static_cast<int>(std::floor(y / pageHeight_)); }
+
+  // A block in a table cell has its rectangle in the table's coordinates; the
+  // table frame's rectangle is in the document's.
+  double TopOf(const QTextBlock& block) const {
+    QTextTable* table = QTextCursor(block).currentTable();
+    return table ? layout_.frameBoundingRect(table).top() : layout_.blockBoundingRect(block).top();
+  }
+
+  bool CutByPageEdge(double top, double bottom) const { return PageOf(top) != PageOf(bottom - 1); }
+
+  bool LineCut(const QTextBlock& block) const {
+    const double top = layout_.blockBoundingRect(block).top();
+    const QTextLayout* lines = block.layout();
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      if (CutByPageEdge(top + line.y(), top + line.y() + line.height())) return true;
+    }
+    return false;
+  }
+
+  void BreakBefore(const QTextBlock& block) {
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(block).setBlockFormat(format);
+  }
+
+  // One pass over the document; returns whether it added a break.
+  bool FixPass() {
+    bool moved = false;
+    QTextTable* lastTable = nullptr;
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+      QTextTable* table = QTextCursor(block).currentTable();
+      if (table) {
+        if (table == lastTable) continue;
+        lastTable = table;
+        const QRectF frame = layout_.frameBoundingRect(table);
+        if (table->rows() == 1 && CutByPageEdge(frame.top(), frame.bottom())) {
+          QTextTableFormat format = table->format();
+          format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+          table->setFormat(format);
+          moved = true;
+        }
+        continue;
+      }
+      if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+      if (LineCut(block) || (KeepsWithNext(block) && PageOf(TopOf(block)) != PageOf(TopOf(block.next())))) {
+        BreakBefore(block);
+        moved = true;
+      }
+    }
+    return moved;
+  }
+
+  QTextDocument& document_;
+  QAbstractTextDocumentLayout& layout_;
+  double pageHeight_;
+};
+
 }  // namespace
 
-int WritePdf(const QString& path, const DocumentContent& content, const MathObjects& math) {
+int WritePdf(const QString& path, const DocumentContent& content, const InlineObjects& inlineObjects) {
   QPdfWriter writer(path);
   writer.setResolution(kResolution);
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, kMarginsMm,
@@ -58,14 +179,15 @@ int WritePdf(const QString& path, const DocumentContent& content, const MathObje
   const QRectF body(page.left(), page.top() + kHeadSpacePt * pt, page.width(),
                     page.height() - (kHeadSpacePt + kFootSpacePt) * pt);
 
-  TextObjects objects(math, writer, content.styleSheet);
+  TextObjects objects(inlineObjects, writer, PixelStyleSheet(content.styleSheet));
   QTextDocument document;
   QFont font(QStringLiteral("DejaVu Serif"));
   font.setPointSizeF(kBodyFontPt);
   objects.Prepare(document, font);
   document.setDocumentMargin(0);
-  document.setHtml(content.html);
   document.setPageSize(body.size());
+  document.setHtml(content.html);
+  PageBreaks(document, body.height()).Fix();
 
   QPainter painter;
   if (!painter.begin(&writer)) throw std::runtime_error("cannot write " + path.toStdString());
@@ -77,10 +199,11 @@ int WritePdf(const QString& path, const DocumentContent& content, const MathObje
     painter.translate(body.left(), body.top() - visible.top());
     painter.setClipRect(visible);
     QAbstractTextDocumentLayout::PaintContext context;
-    context.clip = visible;
+    // A line that ends exactly at the page's edge belongs to this page only.
+    context.clip = visible.adjusted(0, 1, 0, -1);
     document.documentLayout()->draw(&painter, context);
     painter.restore();
-    DrawRunningHead(painter, page, content.title, index + 1, pt);
+    DrawRunningHead(painter, page, content.runningHead, index + 1, pt);
   }
   painter.end();
   return pages;

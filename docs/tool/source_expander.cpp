@@ -64,12 +64,19 @@ QString DisplayedFormula(const QString& body, int number) {
       .arg(body, label);
 }
 
+// Figures keep their name and caption until the last step, where the caption
+// has been expanded like the rest of the text.
 QString FigureBlock(const QString& name, const QString& caption, int number) {
-  return QStringLiteral("<p class=\"figure\" align=\"center\">%1</p><p class=\"caption\" align=\"center\">"
-                        "Рис.&nbsp;%2. %3</p>")
-      .arg(FigureImageMarkup(name))
-      .arg(number)
-      .arg(caption);
+  return QStringLiteral("<figure-use name=\"%1\">Рис.&nbsp;%2. %3</figure-use>").arg(name).arg(number).arg(caption);
+}
+
+QString PlaceFigures(const QString& text, InlineObjects& objects) {
+  static const QRegularExpression use(QString::fromUtf8(R"re(<figure-use name="([^"]+)">(.*?)</figure-use>)re"),
+                                      QRegularExpression::DotMatchesEverythingOption);
+  return ReplaceEach(text, use, [&](const QRegularExpressionMatch& match) {
+    return QStringLiteral("<p class=\"figure\" align=\"center\">%1</p>")
+        .arg(objects.AddFigure({match.captured(1), match.captured(2)}));
+  });
 }
 
 QString ExpandBlocks(const QString& source, const Numbering& numbering) {
@@ -118,8 +125,8 @@ QString BraceGroup(const QString& text, qsizetype open, qsizetype& end) {
   Fail(QStringLiteral("unbalanced braces after: ") + text.mid(open, 60));
 }
 
-QString ExpandMath(const QString& text, MathObjects& math) {
-  static const QRegularExpression command(QString::fromUtf8(R"re(\\(frac|sqrt|paren|brackets)(?=\{))re"));
+QString ExpandMath(const QString& text, InlineObjects& math) {
+  static const QRegularExpression command(QString::fromUtf8(R"re(\\(frac|sqrt|paren|brackets|sum)(?=\{))re"));
   QString result;
   qsizetype done = 0;
   QRegularExpressionMatch match = command.match(text);
@@ -128,15 +135,15 @@ QString ExpandMath(const QString& text, MathObjects& math) {
     const QString name = match.captured(1);
     qsizetype end = match.capturedEnd();
     const QString first = ExpandMath(BraceGroup(text, end, end), math);
-    if (name == u"frac") {
+    if (name == u"frac" || name == u"sum") {
       const QString second = ExpandMath(BraceGroup(text, end, end), math);
-      result += math.Add({MathKind::Fraction, first, second});
+      result += math.AddMath({name == u"frac" ? MathKind::Fraction : MathKind::Sum, first, second});
     } else if (name == u"sqrt") {
-      result += math.Add({MathKind::Root, first, {}});
+      result += math.AddMath({MathKind::Root, first, {}});
     } else if (name == u"paren") {
-      result += math.Add({MathKind::Parentheses, first, {}});
+      result += math.AddMath({MathKind::Parentheses, first, {}});
     } else {
-      result += math.Add({MathKind::Brackets, first, {}});
+      result += math.AddMath({MathKind::Brackets, first, {}});
     }
     done = end;
     match = command.match(text, done);
@@ -146,15 +153,21 @@ QString ExpandMath(const QString& text, MathObjects& math) {
 
 }  // namespace
 
-QString ExpandSource(const QString& source, MathObjects& math) {
+QString ExpandSource(const QString& source, InlineObjects& objects) {
   const Numbering numbering = NumberFormulasAndFigures(source);
-  return ExpandMath(ExpandPlaceholders(ExpandBlocks(source, numbering), numbering), math);
+  return PlaceFigures(ExpandMath(ExpandPlaceholders(ExpandBlocks(source, numbering), numbering), objects), objects);
 }
 
 QString SourceTitle(const QString& source) {
   static const QRegularExpression title(QString::fromUtf8(R"re(<title>(.*?)</title>)re"),
                                         QRegularExpression::DotMatchesEverythingOption);
   return title.match(source).captured(1).simplified();
+}
+
+QString SourceHeading(const QString& source) {
+  static const QRegularExpression heading(QString::fromUtf8(R"re(<h1>(.*?)</h1>)re"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+  return heading.match(source).captured(1).simplified();
 }
 
 }  // namespace skin::docs

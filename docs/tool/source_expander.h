@@ -3,7 +3,7 @@
 #include <QMap>
 #include <QString>
 
-#include "math_objects.h"
+#include "inline_objects.h"
 
 namespace skin::docs {
 
@@ -15,12 +15,14 @@ using PlaceholderArgs = QMap<QString, QString>;
 //   <figure src="name">caption</figure> a figure of the catalogue with "Рис. n. caption"
 //   {{ref name}}, {{fig name}}          the number of a formula "(n)" or of a figure "n"
 //   {{name key=value ...}}              a number or a table computed by the tool
-//   \frac{a}{b}, \sqrt{a}, \paren{a}, \brackets{a}   math objects (parts may nest)
-// Returns the HTML for QTextDocument; the math objects go into `math`.
+//   \frac{a}{b}, \sqrt{a}, \paren{a}, \brackets{a}, \sum{lower}{upper}
+//                                       math objects (parts may nest)
+// Returns the HTML for QTextDocument; math objects and figures go into `objects`.
 // Throws std::runtime_error for unknown names and unbalanced braces.
-QString ExpandSource(const QString& source, MathObjects& math);
+QString ExpandSource(const QString& source, InlineObjects& objects);
 
-// The text of the source's <title> element.
+// The text of the source's <title> element, and of its first <h1> heading.
 QString SourceTitle(const QString& source);
+QString SourceHeading(const QString& source);
 
 }  // namespace skin::docs

@@ -9,8 +9,15 @@
 
 namespace skin::docs {
 
-TextObjects::TextObjects(const MathObjects& math, QPaintDevice& device, QString styleSheet)
-    : math_(math), device_(device), styleSheet_(std::move(styleSheet)) {}
+namespace {
+
+constexpr double kCaptionGapPt = 4;  // between a figure and its caption
+constexpr double kCaptionFontPt = 9.5;
+
+}  // namespace
+
+TextObjects::TextObjects(const InlineObjects& objects, QPaintDevice& device, QString styleSheet)
+    : objects_(objects), device_(device), styleSheet_(std::move(styleSheet)) {}
 
 void TextObjects::Prepare(QTextDocument& document, const QFont& font) {
   document.documentLayout()->setPaintDevice(&device_);
@@ -42,22 +49,52 @@ const MathLayout& TextObjects::LayoutOf(const MathObject& object, const QString&
   return *found->second;
 }
 
-QSizeF TextObjects::intrinsicSize(QTextDocument*, int, const QTextFormat& format) {
+QTextDocument& TextObjects::CaptionOf(const FigureUse& use, const QString& name, double width) {
+  const QString key = name + u'|' + QString::number(width);
+  auto found = captions_.find(key);
+  if (found == captions_.end()) {
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPointSizeF(kCaptionFontPt);
+    auto caption = std::make_unique<QTextDocument>();
+    Prepare(*caption, font);
+    caption->setDocumentMargin(0);
+    caption->setHtml(QStringLiteral("<p align=\"center\">%1</p>").arg(use.caption));
+    caption->setTextWidth(width);
+    found = captions_.emplace(key, std::move(caption)).first;
+  }
+  return *found->second;
+}
+
+QSizeF TextObjects::intrinsicSize(QTextDocument* document, int, const QTextFormat& format) {
   const QTextImageFormat image = format.toImageFormat();
   const QString name = image.name();
-  if (const MathObject* object = math_.Find(name)) return LayoutOf(*object, name, image.font()).Size();
-  if (const Figure* figure = FindFigure(FigureNameOfImage(name))) return figure->sizePt * PointSize();
+  if (const MathObject* object = objects_.FindMath(name)) return LayoutOf(*object, name, image.font()).Size();
+  if (const FigureUse* use = objects_.FindFigure(name)) {
+    const QSizeF figure = FindFigure(use->name)->sizePt * PointSize();
+    const double width = document->textWidth();
+    const QSizeF caption = CaptionOf(*use, name, width).size();
+    return {width, figure.height() + kCaptionGapPt * PointSize() + caption.height()};
+  }
   return {};  // the sources are checked for unknown names before they are laid out
 }
 
 void TextObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) {
+  // A page is drawn with a clip; an object of the next page whose paragraph
+  // starts on this one must not be drawn into it.
+  if (painter->hasClipping() && !painter->clipBoundingRect().intersects(rect)) return;
   const QTextImageFormat image = format.toImageFormat();
   const QString name = image.name();
-  if (const MathObject* object = math_.Find(name)) {
+  if (const MathObject* object = objects_.FindMath(name)) {
     LayoutOf(*object, name, image.font()).Draw(*painter, rect.topLeft());
-  } else if (const Figure* figure = FindFigure(FigureNameOfImage(name))) {
+  } else if (const FigureUse* use = objects_.FindFigure(name)) {
+    const QSizeF size = FindFigure(use->name)->sizePt * PointSize();
     painter->save();
-    figure->draw(*painter, rect, PointSize());
+    FindFigure(use->name)->draw(*painter, QRectF(QPointF(rect.center().x() - size.width() / 2, rect.top()), size),
+                                PointSize());
+    painter->restore();
+    painter->save();
+    painter->translate(rect.left(), rect.top() + size.height() + kCaptionGapPt * PointSize());
+    CaptionOf(*use, name, rect.width()).drawContents(painter);
     painter->restore();
   }
 }

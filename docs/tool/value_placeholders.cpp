@@ -10,6 +10,7 @@
 #include "decimal_text.h"
 #include "field_profile.h"
 #include "kelvin.h"
+#include "model_error.h"
 #include "model_values.h"
 
 namespace skin::docs {
@@ -17,6 +18,7 @@ namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
 constexpr int kDefaultDigits = 4;
+constexpr double kEpsilon0 = 8.8541878128e-12;  // F/m, electric constant (CODATA 2018)
 
 class Args {
  public:
@@ -93,6 +95,90 @@ double FieldRatio(const Args& args, double (*field)(double, const ModelParams&))
   return field(args.Number(QStringLiteral("s")) * params.Radius, params);
 }
 
+// |F| of the complex profile F at the relative position s, from the two
+// instants omega t = 0 (Re F) and omega t = 90 degrees (-Im F).
+double FieldAmplitude(const Args& args, double (*field)(double, const ModelParams&)) {
+  const double ratio = args.Ratio();
+  const double r = args.Number(QStringLiteral("s"));
+  const ModelParams inPhase = ParamsForRatio(ratio, 0);
+  const ModelParams inQuadrature = ParamsForRatio(ratio, 90 * kDegree);
+  return std::hypot(field(r * inPhase.Radius, inPhase), field(r * inQuadrature.Radius, inQuadrature));
+}
+
+// The n-th positive zero of ber or bei, by bisection between sign changes
+// found on a grid of step 0.01.
+double KelvinZero(const Args& args) {
+  const bool ber = args.Text(QStringLiteral("fn")) == u"ber";
+  const auto f = [ber](double x) { return ber ? KelvinBer(x) : KelvinBei(x); };
+  int wanted = static_cast<int>(args.Number(QStringLiteral("n")));
+  constexpr double kGrid = 0.01;
+  for (double a = kGrid; a < 20; a += kGrid) {
+    double b = a + kGrid;
+    if ((f(a) > 0) == (f(b) > 0) || --wanted > 0) continue;
+    double low = a;
+    for (int i = 0; i < 60; ++i) {
+      const double mid = (low + b) / 2;
+      ((f(low) > 0) == (f(mid) > 0) ? low : b) = mid;
+    }
+    return (low + b) / 2;
+  }
+  args.Fail(QStringLiteral("finds no such zero below 20"));
+}
+
+// Number of frames a run draws within the observation time T: ModelTime =
+// n TimeStep for n = 0, 1, ... while it does not exceed T.
+double RunFrames(const Args& args) {
+  const ModelParams params = Compute(args.ModelInputs());
+  return std::floor(params.ProcessTime / params.TimeStep) + 1;
+}
+
+QString DurationText(double seconds) {
+  struct Unit {
+    double seconds;
+    const char16_t* name;
+  };
+  static const Unit kUnits[] = {{86400, u"сут"}, {3600, u"ч"}, {60, u"мин"}, {1, u"с"}};
+  for (const Unit& unit : kUnits) {
+    if (seconds >= unit.seconds || unit.seconds == 1) {
+      return FixedText(seconds / unit.seconds, 2) + u'\u00a0' + QString::fromUtf16(unit.name);
+    }
+  }
+  return {};
+}
+
+// The largest radius in mm that the model accepts for this material and
+// frequency (above it R/delta leaves the range of EzMaxP), by bisection.
+double MaxRadiusMm(const Args& args) {
+  Inputs inputs = args.ModelInputs();
+  const double depthMm = SkinDepth(inputs.frequency, inputs.conductivity, inputs.permeability) * 1e3;
+  double accepted = depthMm;
+  double refused = 1000 * depthMm;
+  for (int i = 0; i < 60; ++i) {
+    inputs.radiusMm = (accepted + refused) / 2;
+    ComputeTrace trace;
+    ModelParams params;
+    try {
+      ComputeParameters({InputText(inputs.radiusMm), InputText(inputs.frequency), InputText(inputs.conductivity),
+                         InputText(inputs.permeability), InputText(inputs.time)},
+                        params, trace);
+      accepted = inputs.radiusMm;
+    } catch (const ModelError&) {
+      refused = inputs.radiusMm;
+    }
+  }
+  return accepted;
+}
+
+double SlabResistance(const Args& args, bool alternating) {
+  const double h = args.Number(QStringLiteral("h")) * 1e-3;
+  const double width = args.Number(QStringLiteral("b")) * 1e-3;
+  const double sigma = args.Number(QStringLiteral("sigma"), Inputs{}.conductivity);
+  const double direct = 1 / (sigma * 2 * h * width);
+  if (!alternating) return direct;
+  const double q = h / args.Depth();
+  return direct * SlabImpedance(q).resistance;
+}
+
 using Handler = std::function<QString(const Args&)>;
 
 const QHash<QString, Handler>& Handlers() {
@@ -105,6 +191,10 @@ const QHash<QString, Handler>& Handlers() {
       {QStringLiteral("q"), [](const Args& a) { return Number(a, a.Ratio()); }},
       {QStringLiteral("slab_r"), [](const Args& a) { return Number(a, SlabImpedance(a.Ratio()).resistance); }},
       {QStringLiteral("slab_x"), [](const Args& a) { return Number(a, SlabImpedance(a.Ratio()).reactance); }},
+      {QStringLiteral("slab_r_excess"),
+       [](const Args& a) { return Number(a, 100 * (SlabImpedance(a.Ratio()).resistance - 1)); }},
+      {QStringLiteral("wire_r_excess"),
+       [](const Args& a) { return Number(a, 100 * (WireImpedance(a.Ratio()).resistance - 1)); }},
       {QStringLiteral("wire_r"), [](const Args& a) { return Number(a, WireImpedance(a.Ratio()).resistance); }},
       {QStringLiteral("wire_x"), [](const Args& a) { return Number(a, WireImpedance(a.Ratio()).reactance); }},
       {QStringLiteral("ber"), [](const Args& a) { return Number(a, KelvinBer(a.Number(QStringLiteral("x")))); }},
@@ -117,6 +207,11 @@ const QHash<QString, Handler>& Handlers() {
       {QStringLiteral("tick_ms"),
        [](const Args& a) { return QString::number(std::nearbyint(1000 * Compute(a.ModelInputs()).TickInterval)); }},
       {QStringLiteral("time_step"), [](const Args& a) { return Number(a, Compute(a.ModelInputs()).TimeStep); }},
+      {QStringLiteral("animation_period"),
+       [](const Args& a) {
+         const ModelParams params = Compute(a.ModelInputs());
+         return Number(a, params.TickInterval * params.Period / params.TimeStep);
+       }},
       {QStringLiteral("frames_per_period"),
        [](const Args& a) {
          const ModelParams params = Compute(a.ModelInputs());
@@ -136,6 +231,45 @@ const QHash<QString, Handler>& Handlers() {
          const double radius = a.Number(QStringLiteral("R")) * 1e-3;
          const double sigma = a.Number(QStringLiteral("sigma"), Inputs{}.conductivity);
          return Number(a, 1e3 * WireImpedance(a.Ratio()).resistance / (sigma * std::numbers::pi * radius * radius));
+       }},
+      {QStringLiteral("kelvin_arg"), [](const Args& a) { return Number(a, std::sqrt(2.0) * a.Ratio()); }},
+      {QStringLiteral("plane_amp"), [](const Args& a) { return Number(a, FieldAmplitude(a, PlaneFieldRatio)); }},
+      {QStringLiteral("cylinder_amp"), [](const Args& a) { return Number(a, FieldAmplitude(a, CylinderFieldRatio)); }},
+      {QStringLiteral("kelvin_zero"), [](const Args& a) { return Number(a, KelvinZero(a)); }},
+      {QStringLiteral("eps_ratio"),
+       [](const Args& a) { return Number(a, Compute(a.ModelInputs()).Omega * kEpsilon0 / a.Number(QStringLiteral("sigma"))); }},
+      {QStringLiteral("charge_relaxation"),
+       [](const Args& a) { return Number(a, kEpsilon0 / a.Number(QStringLiteral("sigma"))); }},
+      {QStringLiteral("diffusion_time"),
+       [](const Args& a) {
+         const double h = a.Number(QStringLiteral("h")) * 1e-3;
+         return Number(a, kProgramMu0 * a.Number(QStringLiteral("mu"), 1) *
+                              a.Number(QStringLiteral("sigma"), Inputs{}.conductivity) * h * h);
+       }},
+      {QStringLiteral("wave_speed"),
+       [](const Args& a) {
+         const ModelParams params = Compute(a.ModelInputs());
+         return Number(a, params.Omega * params.SkinDepth);
+       }},
+      {QStringLiteral("surface_resistance"),
+       [](const Args& a) { return Number(a, 1 / (a.Number(QStringLiteral("sigma"), Inputs{}.conductivity) * a.Depth())); }},
+      {QStringLiteral("slab_rdc"), [](const Args& a) { return Number(a, 1e3 * SlabResistance(a, false)); }},
+      {QStringLiteral("slab_rac"), [](const Args& a) { return Number(a, 1e3 * SlabResistance(a, true)); }},
+      {QStringLiteral("run_frames"), [](const Args& a) { return FixedText(RunFrames(a), 1 + static_cast<int>(std::log10(RunFrames(a)))); }},
+      {QStringLiteral("run_duration"),
+       [](const Args& a) { return DurationText(RunFrames(a) * Compute(a.ModelInputs()).TickInterval); }},
+      {QStringLiteral("max_radius"), [](const Args& a) { return Number(a, MaxRadiusMm(a)); }},
+      {QStringLiteral("max_ratio"),
+       [](const Args& a) {
+         const Inputs inputs = a.ModelInputs();
+         const double depthMm = SkinDepth(inputs.frequency, inputs.conductivity, inputs.permeability) * 1e3;
+         return Number(a, MaxRadiusMm(a) / depthMm);
+       }},
+      {QStringLiteral("depth_ratio"),
+       [](const Args& a) {
+         const double f = a.Number(QStringLiteral("f"), Inputs{}.frequency);
+         return Number(a, SkinDepth(f, a.Number(QStringLiteral("sigma2")), 1) /
+                              SkinDepth(f, a.Number(QStringLiteral("sigma1")), 1));
        }},
       {QStringLiteral("mu0"), [](const Args&) { return ScientificText(kProgramMu0, 11); }},
       {QStringLiteral("two_pi"), [](const Args&) { return FixedText(kProgramTwoPi, 10); }},

@@ -1,13 +1,12 @@
 #include "window_figure.h"
 
-#include <QPainterPath>
 #include <cmath>
-#include <numbers>
 
 #include "compute_parameters.h"
-#include "field_profile.h"
 #include "model_values.h"
 #include "plot.h"
+#include "program_picture.h"
+#include "scene.h"
 
 namespace skin::docs {
 namespace {
@@ -24,6 +23,9 @@ constexpr double kStatusHeight = 25;
 constexpr double kWindowHeight = kCaptionHeight + kMenuHeight + kButtonBarHeight + kGraphHeight +
                                  kSplitterHeight + kParamHeight + kStatusHeight;
 constexpr double kFontPx = 11;  // the program's font height
+// The paint box inside the graph panel's single-line border.
+constexpr int kPaintBoxWidth = 787;
+constexpr int kPaintBoxHeight = 171;
 // Frame shown: comparison geometry, an eighth of a period after the start.
 constexpr int kShownFrame = 6;
 
@@ -100,68 +102,6 @@ void DrawButtonBar(QPainter& painter, const Window& w, double top) {
   }
 }
 
-// The circuit and the graph box at the given size, after the layout rules of the picture.
-void DrawPicture(QPainter& painter, const Window& w, double top, double width, double height,
-                 const ModelParams& params) {
-  const double centreX = std::round(width / 2);
-  const double halfSpan = std::round(centreX * 0.9);
-  const double side = std::floor(width / 40);
-  const double halfHeight = std::floor(height / 3);
-  const double margin = std::floor(height / 40);
-  const double axisY = top + halfHeight + margin;
-  const double generator = 4 * margin;
-  const double wireY = top + height - generator - margin;
-  const double switchX = centreX + std::floor(halfSpan / 2);
-
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(Qt::black, 3.5 * w.scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  QPainterPath wire(w.At(centreX - halfSpan, axisY));
-  for (const QPointF& p : {QPointF(side, axisY), QPointF(side, wireY), QPointF(width - side, wireY),
-                           QPointF(width - side, axisY), QPointF(centreX + halfSpan, axisY)}) {
-    wire.lineTo(w.At(p.x(), p.y()));
-  }
-  painter.drawPath(wire);
-  painter.setPen(QPen(Qt::black, 1.5 * w.scale));
-  painter.setBrush(kLight);
-  painter.drawEllipse(w.At(centreX, wireY), generator * w.scale, generator * w.scale);
-  const double wave = std::floor(generator / 3);
-  painter.setBrush(Qt::NoBrush);
-  painter.drawArc(w.Rect(centreX - 2 * wave, wireY - wave, 2 * wave, 2 * wave), 0, 180 * 16);
-  painter.drawArc(w.Rect(centreX, wireY - wave, 2 * wave, 2 * wave), 180 * 16, 180 * 16);
-  painter.setPen(QPen(Qt::black, 3.5 * w.scale, Qt::SolidLine, Qt::FlatCap));
-  painter.drawLine(w.At(switchX - 10, wireY - 7), w.At(switchX + 10, wireY - 7));
-
-  const QRectF box = w.Rect(centreX - halfSpan, top + margin, 2 * halfSpan, 2 * halfHeight);
-  painter.setPen(QPen(Qt::black, 0.5 * w.scale));
-  painter.setBrush(Qt::white);
-  painter.drawRect(box);
-  painter.drawLine(w.At(centreX - halfSpan, axisY), w.At(centreX + halfSpan, axisY));
-  painter.drawLine(w.At(centreX, top + margin), w.At(centreX, top + margin + 2 * halfHeight));
-  Text(painter, w, QStringLiteral("Ez/EzMax"), centreX + halfSpan - 52, axisY + 20, Qt::AlignLeft | Qt::AlignTop);
-  Text(painter, w, QStringLiteral("r/R"), centreX + 7, top + margin + 3, Qt::AlignLeft | Qt::AlignTop);
-
-  const double xScale = 10 * std::floor(halfSpan / 10);
-  const double yScale = 10 * std::floor(halfHeight / 10);
-  const std::vector<ProfileSample> samples = FrameSamples(params);
-  painter.setBrush(Qt::NoBrush);
-  for (int curve = 0; curve < 2; ++curve) {
-    painter.setPen(QPen(curve == 0 ? Qt::red : Qt::blue, 1.0 * w.scale));
-    for (double sign : {1.0, -1.0}) {
-      QPainterPath path;
-      for (std::size_t k = 0; k < samples.size(); ++k) {
-        const double value = curve == 0 ? samples[k].plane : samples[k].cylinder;
-        const QPointF p = w.At(centreX + xScale * value, axisY - sign * yScale * samples[k].r / params.Radius);
-        if (k == 0) {
-          path.moveTo(p);
-        } else {
-          path.lineTo(p);
-        }
-      }
-      painter.drawPath(path);
-    }
-  }
-}
-
 void DrawParameterPanel(QPainter& painter, const Window& w, double top, const ComputeTrace& trace) {
   struct Field {
     double labelLeft, labelWidth, fieldLeft, fieldWidth, row;
@@ -233,8 +173,8 @@ void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
   DrawButtonBar(painter, w, top);
   const double buttonTop = top;
   top += kButtonBarHeight;
-  painter.fillRect(w.Rect(0, top, kClientWidth, kGraphHeight), kLight);
-  DrawPicture(painter, w, top, kClientWidth, kGraphHeight, params);
+  DrawProgramPicture(painter, w.Rect(0, top, kClientWidth, kGraphHeight), kPaintBoxWidth, kPaintBoxHeight, params,
+                     kComparisonGeometry);
   const double graphTop = top;
   top += kGraphHeight;
   painter.fillRect(w.Rect(0, top, kClientWidth, kSplitterHeight), QColor(128, 128, 128));

@@ -1,0 +1,66 @@
+#include "program_picture.h"
+
+#include "model_values.h"
+#include "plot.h"
+#include "qpainter_canvas.h"
+#include "scene.h"
+
+namespace skin::docs {
+namespace {
+
+// A frame of the picture at about the size of the window's paint box.
+constexpr int kFrameWidthPx = 420;
+constexpr int kFrameHeightPx = 190;
+constexpr int kFramesPerEighth = 6;  // 48 frames a period: six frames advance omega t by 45 degrees
+constexpr int kShownFrames = 4;
+
+void DrawFrames(QPainter& painter, const QRectF& rect, double pt, int geometryIndex) {
+  constexpr double kCaptionPt = 14;
+  constexpr double kGapPt = 8;
+  const ModelParams base = Compute(Inputs{});
+  const double cellWidth = (rect.width() - kGapPt * pt) / 2;
+  const double cellHeight = (rect.height() - kGapPt * pt) / 2;
+  for (int i = 0; i < kShownFrames; ++i) {
+    const int frame = i * kFramesPerEighth;
+    ModelParams params = base;
+    params.ModelTime = frame * params.TimeStep;
+    const QRectF cell(rect.left() + (i % 2) * (cellWidth + kGapPt * pt), rect.top() + (i / 2) * (cellHeight + kGapPt * pt),
+                      cellWidth, cellHeight);
+    DrawProgramPicture(painter, cell.adjusted(0, 0, 0, -kCaptionPt * pt), kFrameWidthPx, kFrameHeightPx, params,
+                       geometryIndex);
+    DrawHtml(painter, QStringLiteral("кадр %1: <i>ωt</i> = %2°").arg(frame).arg(frame * 360 / 48),
+             QPointF(cell.center().x(), cell.bottom()), Qt::AlignHCenter | Qt::AlignBottom);
+  }
+}
+
+}  // namespace
+
+void DrawProgramPicture(QPainter& painter, const QRectF& target, int widthPx, int heightPx,
+                        const ModelParams& params, int geometryIndex) {
+  painter.save();
+  painter.setClipRect(target, Qt::IntersectClip);
+  const double scale = std::min(target.width() / widthPx, target.height() / heightPx);
+  painter.translate(target.center() - QPointF(widthPx, heightPx) * scale / 2);
+  painter.scale(scale, scale);
+  QPainterCanvas canvas(painter);
+  SceneGeometry geometry;
+  SceneState state;
+  state.width = widthPx;
+  state.height = heightPx;
+  state.startDown = true;
+  state.stopDown = false;
+  painter.fillRect(QRectF(0, 0, widthPx, heightPx), QColor(kLight3D.r, kLight3D.g, kLight3D.b));
+  DrawScene(canvas, state, geometry);
+  DrawFrame(canvas, geometry, params, geometryIndex);
+  painter.restore();
+}
+
+void DrawFlatAnimationFrames(QPainter& painter, const QRectF& rect, double pt) {
+  DrawFrames(painter, rect, pt, kFlatGeometry);
+}
+
+void DrawComparisonAnimationFrames(QPainter& painter, const QRectF& rect, double pt) {
+  DrawFrames(painter, rect, pt, kComparisonGeometry);
+}
+
+}  // namespace skin::docs
