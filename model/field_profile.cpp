@@ -1,6 +1,8 @@
 #include "field_profile.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "checked_double.h"
 #include "kelvin.h"
@@ -78,9 +80,8 @@ PlaneFrame MakePlaneFrame(const ModelParams& params, const Phase& phase) {
   return {params.SkinDepth, MakeWeights(surface.real, surface.imag, params.EzMaxP, phase)};
 }
 
-double PlaneSample(double r, const PlaneFrame& frame) {
-  const TwiceCosh inner = TwiceCoshOnePlusJ(r / frame.skinDepth);
-  return Combine(inner.real, inner.imag, frame.weights);
+TwiceCosh PlaneProfile(double r, const PlaneFrame& frame) {
+  return TwiceCoshOnePlusJ(r / frame.skinDepth);
 }
 
 // Wire: u + j v = ber x + j bei x with x = sqrt2 r/delta; U + j V the same at
@@ -101,19 +102,22 @@ CylinderFrame MakeCylinderFrame(const ModelParams& params, const Phase& phase) {
   return {sqrt2OverDepth, MakeWeights(surface.ber, surface.bei, params.EzMaxC, phase)};
 }
 
-double CylinderSample(double r, const CylinderFrame& frame) {
-  const KelvinPair inner = KelvinBerBei(KelvinArgument(r, frame.sqrt2OverDepth));
-  return Combine(inner.ber, inner.bei, frame.weights);
+KelvinPair CylinderProfile(double r, const CylinderFrame& frame) {
+  return KelvinBerBei(KelvinArgument(r, frame.sqrt2OverDepth));
 }
 
 }  // namespace
 
 double PlaneFieldRatio(double r, const ModelParams& params) {
-  return PlaneSample(r, MakePlaneFrame(params, FramePhase(params)));
+  const PlaneFrame frame = MakePlaneFrame(params, FramePhase(params));
+  const TwiceCosh profile = PlaneProfile(r, frame);
+  return Combine(profile.real, profile.imag, frame.weights);
 }
 
 double CylinderFieldRatio(double r, const ModelParams& params) {
-  return CylinderSample(r, MakeCylinderFrame(params, FramePhase(params)));
+  const CylinderFrame frame = MakeCylinderFrame(params, FramePhase(params));
+  const KelvinPair profile = CylinderProfile(r, frame);
+  return Combine(profile.ber, profile.bei, frame.weights);
 }
 
 std::vector<ProfileSample> FrameSamples(const ModelParams& params) {
@@ -124,11 +128,25 @@ std::vector<ProfileSample> FrameSamples(const ModelParams& params) {
   const Phase phase = FramePhase(params);
   const PlaneFrame plane = MakePlaneFrame(params, phase);
   const CylinderFrame cylinder = MakeCylinderFrame(params, phase);
+  // First the complex profiles at every r, then their real parts at the frame's
+  // phase: the second loop calls nothing, so the extended weights stay in
+  // registers. Each value is the one the single-point functions give.
+  struct Profiles {
+    TwiceCosh slab;
+    KelvinPair wire;
+  };
+  std::array<Profiles, kLastSample + 1> profiles;
   samples.reserve(kLastSample + 1);
   double r = 0;
   for (int sample = 0; r <= end && sample <= kLastSample; ++sample) {
-    samples.push_back({r, PlaneSample(r, plane), CylinderSample(r, cylinder)});
+    profiles[sample] = {PlaneProfile(r, plane), CylinderProfile(r, cylinder)};
+    samples.push_back({r, 0, 0});
     r += step;
+  }
+  for (std::size_t k = 0; k < samples.size(); ++k) {
+    const Profiles& at = profiles[k];
+    samples[k].plane = Combine(at.slab.real, at.slab.imag, plane.weights);
+    samples[k].cylinder = Combine(at.wire.ber, at.wire.bei, cylinder.weights);
   }
   return samples;
 }
