@@ -40,7 +40,7 @@ double CosPhase(const ModelParams& params) {
   return static_cast<double>(std::cos(static_cast<long double>(params.Omega) * params.ModelTime));
 }
 
-// The published reference values, six decimals (flat / cylinder).
+// The program's reference values, six decimals (flat / cylinder).
 struct ReferenceRow {
   double radiusOverDepth;
   double phase;
@@ -51,7 +51,7 @@ struct ReferenceRow {
 
 class FieldReferenceTable : public ::testing::TestWithParam<ReferenceRow> {};
 
-TEST_P(FieldReferenceTable, MatchesPublishedDecimals) {
+TEST_P(FieldReferenceTable, MatchesReferenceDecimals) {
   constexpr double kSixDecimals = 5e-7;
   const ReferenceRow& row = GetParam();
   const ModelParams params = ProfileParams(row.radiusOverDepth, row.phase);
@@ -60,7 +60,7 @@ TEST_P(FieldReferenceTable, MatchesPublishedDecimals) {
   EXPECT_NEAR(CylinderFieldRatio(r, params), row.cylinder, kSixDecimals);
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, FieldReferenceTable,
+INSTANTIATE_TEST_SUITE_P(Reference, FieldReferenceTable,
                          ::testing::Values(ReferenceRow{0.5, 0, 0, 0.949979, 0.988370},
                                            ReferenceRow{0.5, 0, 0.5, 0.964349, 0.992003},
                                            ReferenceRow{0.5, 0, 1, 1, 1},

@@ -18,7 +18,7 @@ double RelativeError(double computed, double expected) {
   return std::fabs(computed - expected) / std::fabs(expected);
 }
 
-// The published reference values of the program, six significant digits
+// The program's reference values, six significant digits
 // (eight near the branch switch at 20, where the two branches differ).
 struct TableRow {
   double x;
@@ -29,7 +29,7 @@ struct TableRow {
 
 class KelvinReferenceTable : public ::testing::TestWithParam<TableRow> {};
 
-TEST_P(KelvinReferenceTable, MatchesPublishedDigits) {
+TEST_P(KelvinReferenceTable, MatchesReferenceDigits) {
   const TableRow& row = GetParam();
   EXPECT_LE(RelativeError(KelvinBer(row.x), row.ber), row.tolerance)
       << "x = " << row.x << ": ber " << KelvinBer(row.x) << ", expected " << row.ber;
@@ -40,7 +40,7 @@ TEST_P(KelvinReferenceTable, MatchesPublishedDigits) {
 constexpr double kSixDigits = 5e-6;
 constexpr double kEightDigits = 1e-8;
 
-INSTANTIATE_TEST_SUITE_P(Published, KelvinReferenceTable,
+INSTANTIATE_TEST_SUITE_P(Reference, KelvinReferenceTable,
                          ::testing::Values(TableRow{0.5, 0.999023, 0.0624932, kSixDigits},
                                            TableRow{1, 0.984382, 0.249566, kSixDigits},
                                            TableRow{2, 0.751734, 0.972292, kSixDigits},
