@@ -9,8 +9,10 @@ namespace {
 
 // Where the model's ber and bei change from the series to the large-argument expansion.
 constexpr double kKelvinSeriesLimit = 20;
-// Relative step of the difference formula above that limit.
-constexpr double kDifferenceStep = 1e-4;
+// Step of the difference formula above that limit. The functions grow like
+// e^(x/sqrt2), so the truncation error is about (h/sqrt2)^2/3 relative and the
+// rounding error about 1e-16/h: a step of 1e-5 keeps both near 1e-10.
+constexpr double kDifferenceStep = 1e-5;
 constexpr int kMaxSeriesTerms = 80;
 
 KelvinPrime SeriesDerivatives(double x) {
@@ -36,7 +38,7 @@ KelvinPrime SeriesDerivatives(double x) {
 }
 
 KelvinPrime DifferenceDerivatives(double x) {
-  const double h = kDifferenceStep * x;
+  const double h = kDifferenceStep;
   const KelvinPair f0 = KelvinBerBei(x);
   const KelvinPair f1 = KelvinBerBei(x + h);
   const KelvinPair f2 = KelvinBerBei(x + 2 * h);

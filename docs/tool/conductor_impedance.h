@@ -42,8 +42,9 @@ struct KelvinPrime {
 // summed in extended precision until the terms no longer change the sum.
 // x > 20, where the model switches ber and bei to their large-argument
 // expansion: the second-order forward difference of the model's values,
-//   f'(x) = (-3 f(x) + 4 f(x+h) - f(x+2h)) / (2h), h = 1e-4 x,
-// which stays on the same branch and is accurate to about 1e-7 relative.
+//   f'(x) = (-3 f(x) + 4 f(x+h) - f(x+2h)) / (2h), h = 1e-5,
+// which stays on the same branch and adds about 1e-10 relative to the
+// about 1e-6 of the expansion itself.
 KelvinPrime KelvinDerivatives(double x);
 
 }  // namespace skin::docs

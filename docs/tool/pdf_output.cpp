@@ -77,12 +77,13 @@ QString PixelStyleSheet(const QString& styleSheet) {
 }
 
 // Whether the block must stay on the page of the block after it: headings,
-// and the caption line above a table.
+// and the caption line above a table of data (a displayed formula is a table
+// of one row).
 bool KeepsWithNext(const QTextBlock& block) {
   const QTextBlock next = block.next();
-  if (!next.isValid()) return false;
-  return block.blockFormat().headingLevel() > 0 ||
-         (!QTextCursor(block).currentTable() && QTextCursor(next).currentTable());
+  if (!next.isValid() || QTextCursor(block).currentTable()) return false;
+  const QTextTable* nextTable = QTextCursor(next).currentTable();
+  return block.blockFormat().headingLevel() > 0 || (nextTable && nextTable->rows() > 1);
 }
 
 // Page breaks that the layout of Qt's rich text does not make by itself.
@@ -94,10 +95,11 @@ class PageBreaks {
   // Moves to the next page every heading or table caption left at the foot of
   // a page apart from what it introduces, every paragraph with a line cut by
   // the page's edge, and every displayed formula (a one-row table) cut by it.
-  // Each move shifts what follows, so this repeats until nothing moves.
+  // Each move shifts what follows, so the first problem is fixed and the
+  // document laid out again, until none is left.
   void Fix() {
-    constexpr int kMaxPasses = 10;
-    for (int pass = 0; pass < kMaxPasses && FixPass(); ++pass) {
+    constexpr int kMaxMoves = 100;
+    for (int move = 0; move < kMaxMoves && MoveFirstProblem(); ++move) {
       // After format changes the incremental relayout leaves later blocks
       // undrawn; a full relayout puts every block on its final page.
       document_.markContentsDirty(0, document_.characterCount());
@@ -126,15 +128,22 @@ class PageBreaks {
     return false;
   }
 
-  void BreakBefore(const QTextBlock& block) {
+  // Breaks the page before the block, or before the headings and captions
+  // that lead into it on the same page, so that they move with it.
+  void BreakBefore(QTextBlock block) {
+    const int page = PageOf(TopOf(block));
+    for (QTextBlock previous = block.previous(); previous.isValid() && KeepsWithNext(previous) &&
+                                                 PageOf(TopOf(previous)) == page;
+         previous = previous.previous()) {
+      block = previous;
+    }
     QTextBlockFormat format = block.blockFormat();
     format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     QTextCursor(block).setBlockFormat(format);
   }
 
-  // One pass over the document; returns whether it added a break.
-  bool FixPass() {
-    bool moved = false;
+  // Adds a page break before the first problem; returns whether there was one.
+  bool MoveFirstProblem() {
     QTextTable* lastTable = nullptr;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
       QTextTable* table = QTextCursor(block).currentTable();
@@ -146,17 +155,17 @@ class PageBreaks {
           QTextTableFormat format = table->format();
           format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
           table->setFormat(format);
-          moved = true;
+          return true;
         }
         continue;
       }
       if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
       if (LineCut(block) || (KeepsWithNext(block) && PageOf(TopOf(block)) != PageOf(TopOf(block.next())))) {
         BreakBefore(block);
-        moved = true;
+        return true;
       }
     }
-    return moved;
+    return false;
   }
 
   QTextDocument& document_;
