@@ -1,8 +1,10 @@
 #include "decimal_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <string>
+#include <cstdlib>
+#include <cstring>
 
 namespace skin::docs {
 namespace {

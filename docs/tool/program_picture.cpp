@@ -1,5 +1,7 @@
 #include "program_picture.h"
 
+#include <algorithm>
+
 #include "model_values.h"
 #include "plot.h"
 #include "qpainter_canvas.h"

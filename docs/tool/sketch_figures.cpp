@@ -1,6 +1,5 @@
 #include "sketch_figures.h"
 
-#include <QPainterPath>
 #include <cmath>
 #include <numbers>
 

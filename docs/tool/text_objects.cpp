@@ -27,7 +27,7 @@ void TextObjects::Prepare(QTextDocument& document, const QFont& font) {
   document.setDefaultStyleSheet(styleSheet_);
 }
 
-double TextObjects::PointSize() const { return device_.logicalDpiY() / 72.0; }
+double TextObjects::UnitsPerPoint() const { return device_.logicalDpiY() / 72.0; }
 
 std::unique_ptr<QTextDocument> TextObjects::NewDocument(const QString& html, const QFont& font) {
   auto document = std::make_unique<QTextDocument>();
@@ -70,10 +70,10 @@ QSizeF TextObjects::intrinsicSize(QTextDocument* document, int, const QTextForma
   const QString name = image.name();
   if (const MathObject* object = objects_.FindMath(name)) return LayoutOf(*object, name, image.font()).Size();
   if (const FigureUse* use = objects_.FindFigure(name)) {
-    const QSizeF figure = FindFigure(use->name)->sizePt * PointSize();
+    const QSizeF figure = FindFigure(use->name)->sizePt * UnitsPerPoint();
     const double width = document->textWidth();
     const QSizeF caption = CaptionOf(*use, name, width).size();
-    return {width, figure.height() + kCaptionGapPt * PointSize() + caption.height()};
+    return {width, figure.height() + kCaptionGapPt * UnitsPerPoint() + caption.height()};
   }
   return {};  // the sources are checked for unknown names before they are laid out
 }
@@ -87,13 +87,13 @@ void TextObjects::drawObject(QPainter* painter, const QRectF& rect, QTextDocumen
   if (const MathObject* object = objects_.FindMath(name)) {
     LayoutOf(*object, name, image.font()).Draw(*painter, rect.topLeft());
   } else if (const FigureUse* use = objects_.FindFigure(name)) {
-    const QSizeF size = FindFigure(use->name)->sizePt * PointSize();
+    const QSizeF size = FindFigure(use->name)->sizePt * UnitsPerPoint();
     painter->save();
     FindFigure(use->name)->draw(*painter, QRectF(QPointF(rect.center().x() - size.width() / 2, rect.top()), size),
-                                PointSize());
+                                UnitsPerPoint());
     painter->restore();
     painter->save();
-    painter->translate(rect.left(), rect.top() + size.height() + kCaptionGapPt * PointSize());
+    painter->translate(rect.left(), rect.top() + size.height() + kCaptionGapPt * UnitsPerPoint());
     CaptionOf(*use, name, rect.width()).drawContents(painter);
     painter->restore();
   }

@@ -34,7 +34,7 @@ class TextObjects : public QObject, public QTextObjectInterface {
   // The caption laid out across the width of the text it stands in.
   QTextDocument& CaptionOf(const FigureUse& use, const QString& name, double width);
   std::unique_ptr<QTextDocument> NewDocument(const QString& html, const QFont& font);
-  double PointSize() const;
+  double UnitsPerPoint() const;
 
   const InlineObjects& objects_;
   QPaintDevice& device_;

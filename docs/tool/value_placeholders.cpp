@@ -10,70 +10,16 @@
 #include "decimal_text.h"
 #include "field_profile.h"
 #include "kelvin.h"
-#include "model_error.h"
 #include "model_values.h"
+#include "placeholder_args.h"
 
 namespace skin::docs {
 namespace {
 
 constexpr double kDegree = std::numbers::pi / 180;
-constexpr int kDefaultDigits = 4;
 constexpr double kEpsilon0 = 8.8541878128e-12;  // F/m, electric constant (CODATA 2018)
 
-class Args {
- public:
-  Args(const QString& name, const PlaceholderArgs& args) : name_(name), args_(args) {}
-
-  double Number(const QString& key) const {
-    if (!args_.contains(key)) Fail(QStringLiteral("needs ") + key);
-    bool ok = false;
-    const double value = args_.value(key).toDouble(&ok);
-    if (!ok) Fail(QStringLiteral("cannot read ") + key);
-    return value;
-  }
-  double Number(const QString& key, double fallback) const { return args_.contains(key) ? Number(key) : fallback; }
-  int Digits() const { return static_cast<int>(Number(QStringLiteral("digits"), kDefaultDigits)); }
-  QString Text(const QString& key) const { return args_.value(key); }
-  bool Has(const QString& key) const { return args_.contains(key); }
-
-  // The ratio q given directly (q=...) or as a conductor: R in mm, f, sigma, mu.
-  double Ratio() const {
-    if (Has(QStringLiteral("q"))) return Number(QStringLiteral("q"));
-    return Number(QStringLiteral("R")) * 1e-3 / Depth();
-  }
-  double Depth() const {
-    return SkinDepth(Number(QStringLiteral("f")), Number(QStringLiteral("sigma"), Inputs{}.conductivity),
-                     Number(QStringLiteral("mu"), 1));
-  }
-  Inputs ModelInputs() const {
-    const Inputs defaults;
-    return {Number(QStringLiteral("R"), defaults.radiusMm), Number(QStringLiteral("f"), defaults.frequency),
-            Number(QStringLiteral("sigma"), defaults.conductivity), Number(QStringLiteral("mu"), defaults.permeability),
-            Number(QStringLiteral("T"), defaults.time)};
-  }
-  InputTexts Texts() const {
-    InputTexts texts;
-    const std::pair<const char*, std::string InputTexts::*> fields[] = {
-        {"radius", &InputTexts::radius},
-        {"frequency", &InputTexts::frequency},
-        {"conductivity", &InputTexts::conductivity},
-        {"permeability", &InputTexts::permeability},
-        {"time", &InputTexts::time}};
-    for (const auto& [key, field] : fields) {
-      if (Has(QString::fromLatin1(key))) texts.*field = Text(QString::fromLatin1(key)).toStdString();
-    }
-    return texts;
-  }
-  [[noreturn]] void Fail(const QString& message) const {
-    throw std::runtime_error(("{{" + name_ + "}} " + message).toStdString());
-  }
-
- private:
-  QString name_;
-  const PlaceholderArgs& args_;
-};
-
-QString Number(const Args& args, double value) { return NumberText(value, args.Digits()); }
+QString Formatted(const Args& args, double value) { return NumberText(value, args.Digits()); }
 
 QString ProgramText(const Args& args) {
   ModelParams params;
@@ -155,14 +101,10 @@ double MaxRadiusMm(const Args& args) {
   double refused = 1000 * depthMm;
   for (int i = 0; i < 60; ++i) {
     inputs.radiusMm = (accepted + refused) / 2;
-    ComputeTrace trace;
-    ModelParams params;
     try {
-      ComputeParameters({InputText(inputs.radiusMm), InputText(inputs.frequency), InputText(inputs.conductivity),
-                         InputText(inputs.permeability), InputText(inputs.time)},
-                        params, trace);
+      Compute(inputs);
       accepted = inputs.radiusMm;
-    } catch (const ModelError&) {
+    } catch (const std::runtime_error&) {
       refused = inputs.radiusMm;
     }
   }
@@ -188,29 +130,29 @@ const QHash<QString, Handler>& Handlers() {
          return a.Text(QStringLiteral("unit")) == u"mm" ? MillimetreText(a.Depth(), a.Digits())
                                                          : LengthText(a.Depth(), a.Digits());
        }},
-      {QStringLiteral("q"), [](const Args& a) { return Number(a, a.Ratio()); }},
-      {QStringLiteral("slab_r"), [](const Args& a) { return Number(a, SlabImpedance(a.Ratio()).resistance); }},
-      {QStringLiteral("slab_x"), [](const Args& a) { return Number(a, SlabImpedance(a.Ratio()).reactance); }},
+      {QStringLiteral("q"), [](const Args& a) { return Formatted(a, a.Ratio()); }},
+      {QStringLiteral("slab_r"), [](const Args& a) { return Formatted(a, SlabImpedance(a.Ratio()).resistance); }},
+      {QStringLiteral("slab_x"), [](const Args& a) { return Formatted(a, SlabImpedance(a.Ratio()).reactance); }},
       {QStringLiteral("slab_r_excess"),
-       [](const Args& a) { return Number(a, 100 * (SlabImpedance(a.Ratio()).resistance - 1)); }},
+       [](const Args& a) { return Formatted(a, 100 * (SlabImpedance(a.Ratio()).resistance - 1)); }},
       {QStringLiteral("wire_r_excess"),
-       [](const Args& a) { return Number(a, 100 * (WireImpedance(a.Ratio()).resistance - 1)); }},
-      {QStringLiteral("wire_r"), [](const Args& a) { return Number(a, WireImpedance(a.Ratio()).resistance); }},
-      {QStringLiteral("wire_x"), [](const Args& a) { return Number(a, WireImpedance(a.Ratio()).reactance); }},
-      {QStringLiteral("ber"), [](const Args& a) { return Number(a, KelvinBer(a.Number(QStringLiteral("x")))); }},
-      {QStringLiteral("bei"), [](const Args& a) { return Number(a, KelvinBei(a.Number(QStringLiteral("x")))); }},
-      {QStringLiteral("plane"), [](const Args& a) { return Number(a, FieldRatio(a, PlaneFieldRatio)); }},
-      {QStringLiteral("cylinder"), [](const Args& a) { return Number(a, FieldRatio(a, CylinderFieldRatio)); }},
-      {QStringLiteral("ezmax_p"), [](const Args& a) { return Number(a, Compute(a.ModelInputs()).EzMaxP); }},
-      {QStringLiteral("ezmax_c"), [](const Args& a) { return Number(a, Compute(a.ModelInputs()).EzMaxC); }},
-      {QStringLiteral("omega"), [](const Args& a) { return Number(a, Compute(a.ModelInputs()).Omega); }},
+       [](const Args& a) { return Formatted(a, 100 * (WireImpedance(a.Ratio()).resistance - 1)); }},
+      {QStringLiteral("wire_r"), [](const Args& a) { return Formatted(a, WireImpedance(a.Ratio()).resistance); }},
+      {QStringLiteral("wire_x"), [](const Args& a) { return Formatted(a, WireImpedance(a.Ratio()).reactance); }},
+      {QStringLiteral("ber"), [](const Args& a) { return Formatted(a, KelvinBer(a.Number(QStringLiteral("x")))); }},
+      {QStringLiteral("bei"), [](const Args& a) { return Formatted(a, KelvinBei(a.Number(QStringLiteral("x")))); }},
+      {QStringLiteral("plane"), [](const Args& a) { return Formatted(a, FieldRatio(a, PlaneFieldRatio)); }},
+      {QStringLiteral("cylinder"), [](const Args& a) { return Formatted(a, FieldRatio(a, CylinderFieldRatio)); }},
+      {QStringLiteral("ezmax_p"), [](const Args& a) { return Formatted(a, Compute(a.ModelInputs()).EzMaxP); }},
+      {QStringLiteral("ezmax_c"), [](const Args& a) { return Formatted(a, Compute(a.ModelInputs()).EzMaxC); }},
+      {QStringLiteral("omega"), [](const Args& a) { return Formatted(a, Compute(a.ModelInputs()).Omega); }},
       {QStringLiteral("tick_ms"),
        [](const Args& a) { return QString::number(std::nearbyint(1000 * Compute(a.ModelInputs()).TickInterval)); }},
-      {QStringLiteral("time_step"), [](const Args& a) { return Number(a, Compute(a.ModelInputs()).TimeStep); }},
+      {QStringLiteral("time_step"), [](const Args& a) { return Formatted(a, Compute(a.ModelInputs()).TimeStep); }},
       {QStringLiteral("animation_period"),
        [](const Args& a) {
          const ModelParams params = Compute(a.ModelInputs());
-         return Number(a, params.TickInterval * params.Period / params.TimeStep);
+         return Formatted(a, params.TickInterval * params.Period / params.TimeStep);
        }},
       {QStringLiteral("frames_per_period"),
        [](const Args& a) {
@@ -224,51 +166,51 @@ const QHash<QString, Handler>& Handlers() {
        [](const Args& a) {
          const double radius = a.Number(QStringLiteral("R")) * 1e-3;
          const double sigma = a.Number(QStringLiteral("sigma"), Inputs{}.conductivity);
-         return Number(a, 1e3 / (sigma * std::numbers::pi * radius * radius));
+         return Formatted(a, 1e3 / (sigma * std::numbers::pi * radius * radius));
        }},
       {QStringLiteral("wire_rac"),
        [](const Args& a) {
          const double radius = a.Number(QStringLiteral("R")) * 1e-3;
          const double sigma = a.Number(QStringLiteral("sigma"), Inputs{}.conductivity);
-         return Number(a, 1e3 * WireImpedance(a.Ratio()).resistance / (sigma * std::numbers::pi * radius * radius));
+         return Formatted(a, 1e3 * WireImpedance(a.Ratio()).resistance / (sigma * std::numbers::pi * radius * radius));
        }},
-      {QStringLiteral("kelvin_arg"), [](const Args& a) { return Number(a, std::sqrt(2.0) * a.Ratio()); }},
-      {QStringLiteral("plane_amp"), [](const Args& a) { return Number(a, FieldAmplitude(a, PlaneFieldRatio)); }},
-      {QStringLiteral("cylinder_amp"), [](const Args& a) { return Number(a, FieldAmplitude(a, CylinderFieldRatio)); }},
-      {QStringLiteral("kelvin_zero"), [](const Args& a) { return Number(a, KelvinZero(a)); }},
+      {QStringLiteral("kelvin_arg"), [](const Args& a) { return Formatted(a, std::sqrt(2.0) * a.Ratio()); }},
+      {QStringLiteral("plane_amp"), [](const Args& a) { return Formatted(a, FieldAmplitude(a, PlaneFieldRatio)); }},
+      {QStringLiteral("cylinder_amp"), [](const Args& a) { return Formatted(a, FieldAmplitude(a, CylinderFieldRatio)); }},
+      {QStringLiteral("kelvin_zero"), [](const Args& a) { return Formatted(a, KelvinZero(a)); }},
       {QStringLiteral("eps_ratio"),
-       [](const Args& a) { return Number(a, Compute(a.ModelInputs()).Omega * kEpsilon0 / a.Number(QStringLiteral("sigma"))); }},
+       [](const Args& a) { return Formatted(a, Compute(a.ModelInputs()).Omega * kEpsilon0 / a.Number(QStringLiteral("sigma"))); }},
       {QStringLiteral("charge_relaxation"),
-       [](const Args& a) { return Number(a, kEpsilon0 / a.Number(QStringLiteral("sigma"))); }},
+       [](const Args& a) { return Formatted(a, kEpsilon0 / a.Number(QStringLiteral("sigma"))); }},
       {QStringLiteral("diffusion_time"),
        [](const Args& a) {
          const double h = a.Number(QStringLiteral("h")) * 1e-3;
-         return Number(a, kProgramMu0 * a.Number(QStringLiteral("mu"), 1) *
+         return Formatted(a, kProgramMu0 * a.Number(QStringLiteral("mu"), 1) *
                               a.Number(QStringLiteral("sigma"), Inputs{}.conductivity) * h * h);
        }},
       {QStringLiteral("wave_speed"),
        [](const Args& a) {
          const ModelParams params = Compute(a.ModelInputs());
-         return Number(a, params.Omega * params.SkinDepth);
+         return Formatted(a, params.Omega * params.SkinDepth);
        }},
       {QStringLiteral("surface_resistance"),
-       [](const Args& a) { return Number(a, 1 / (a.Number(QStringLiteral("sigma"), Inputs{}.conductivity) * a.Depth())); }},
-      {QStringLiteral("slab_rdc"), [](const Args& a) { return Number(a, 1e3 * SlabResistance(a, false)); }},
-      {QStringLiteral("slab_rac"), [](const Args& a) { return Number(a, 1e3 * SlabResistance(a, true)); }},
+       [](const Args& a) { return Formatted(a, 1 / (a.Number(QStringLiteral("sigma"), Inputs{}.conductivity) * a.Depth())); }},
+      {QStringLiteral("slab_rdc"), [](const Args& a) { return Formatted(a, 1e3 * SlabResistance(a, false)); }},
+      {QStringLiteral("slab_rac"), [](const Args& a) { return Formatted(a, 1e3 * SlabResistance(a, true)); }},
       {QStringLiteral("run_frames"), [](const Args& a) { return FixedText(RunFrames(a), 1 + static_cast<int>(std::log10(RunFrames(a)))); }},
       {QStringLiteral("run_duration"),
        [](const Args& a) { return DurationText(RunFrames(a) * Compute(a.ModelInputs()).TickInterval); }},
-      {QStringLiteral("max_radius"), [](const Args& a) { return Number(a, MaxRadiusMm(a)); }},
+      {QStringLiteral("max_radius"), [](const Args& a) { return Formatted(a, MaxRadiusMm(a)); }},
       {QStringLiteral("max_ratio"),
        [](const Args& a) {
          const Inputs inputs = a.ModelInputs();
          const double depthMm = SkinDepth(inputs.frequency, inputs.conductivity, inputs.permeability) * 1e3;
-         return Number(a, MaxRadiusMm(a) / depthMm);
+         return Formatted(a, MaxRadiusMm(a) / depthMm);
        }},
       {QStringLiteral("depth_ratio"),
        [](const Args& a) {
          const double f = a.Number(QStringLiteral("f"), Inputs{}.frequency);
-         return Number(a, SkinDepth(f, a.Number(QStringLiteral("sigma2")), 1) /
+         return Formatted(a, SkinDepth(f, a.Number(QStringLiteral("sigma2")), 1) /
                               SkinDepth(f, a.Number(QStringLiteral("sigma1")), 1));
        }},
       {QStringLiteral("mu0"), [](const Args&) { return ScientificText(kProgramMu0, 11); }},

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include "compute_parameters.h"
+#include "model_values.h"
+#include "source_expander.h"
+
+namespace skin::docs {
+
+// The arguments of one placeholder, read as the numbers and texts it needs.
+// Numbers are written in the sources with a full stop ("5.81e7"); lengths
+// R and h in millimetres, f in hertz, sigma in S/m, T in seconds.
+// A missing or unreadable argument throws std::runtime_error naming the placeholder.
+class Args {
+ public:
+  Args(const QString& name, const PlaceholderArgs& args) : name_(name), args_(args) {}
+
+  double Number(const QString& key) const;
+  double Number(const QString& key, double fallback) const;
+  QString Text(const QString& key) const { return args_.value(key); }
+  bool Has(const QString& key) const { return args_.contains(key); }
+
+  // Significant digits of the result: digits=..., 4 by default.
+  int Digits() const;
+  // The ratio q given directly (q=...) or through a conductor: R, f, sigma, mu.
+  double Ratio() const;
+  // Skin depth in metres of f, sigma (the program's default) and mu (1).
+  double Depth() const;
+  // R, f, sigma, mu and T, the program's defaults where missing.
+  Inputs ModelInputs() const;
+  // The texts radius=, frequency=, ... as typed; the defaults where missing.
+  InputTexts Texts() const;
+
+  [[noreturn]] void Fail(const QString& message) const;
+
+ private:
+  QString name_;
+  const PlaceholderArgs& args_;
+};
+
+}  // namespace skin::docs
