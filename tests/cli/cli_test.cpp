@@ -36,6 +36,8 @@ struct StatusCase {
   int status;
 };
 
+void PrintTo(const StatusCase& row, std::ostream* out) { *out << row.name; }
+
 class CliStatus : public testing::TestWithParam<StatusCase> {};
 
 TEST_P(CliStatus, ExitsWithItsStatus) {
