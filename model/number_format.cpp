@@ -50,7 +50,7 @@ DecimalForm KeepDigits(DecimalForm form, int n) {
       int i = n - 1;
       while (i >= 0 && form.digits[i] == '9') form.digits[i--] = '0';
       if (i < 0) {
-        form.digits = "1";
+        form.digits.assign(1, '1');
         ++form.exponent;
       } else {
         ++form.digits[i];
