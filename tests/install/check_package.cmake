@@ -27,7 +27,7 @@ run_or_fail("dpkg-deb --field" depends dpkg-deb --field "${packages}" Depends)
 message(STATUS "Depends: ${depends}")
 # libqt6gui6 comes from dpkg-shlibdeps and brings Qt's platform and JPEG
 # plugins; the rest are the hand-written dependencies.
-foreach(package libqt6gui6 libqt6widgets6 qt6-translations-l10n fonts-dejavu-core xdg-utils)
+foreach(package libqt6gui6 libqt6widgets6 qt6-translations-l10n fonts-dejavu-core fonts-liberation2 xdg-utils)
   if(NOT depends MATCHES "(^|[ ,])${package}([ ,(]|$|\n)")
     message(FATAL_ERROR "The package does not depend on ${package}: ${depends}")
   endif()
