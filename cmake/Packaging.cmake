@@ -39,8 +39,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 # dpkg-shlibdeps finds the libraries; libqt6gui6 among them also carries Qt's
 # platform plugins and the JPEG plugin that decodes the author photographs.
 # Added by hand: Qt's Russian translations for the standard buttons, a font
-# with Cyrillic letters, the narrow sans-serif the window is laid out for, and xdg-open, through which Qt opens the teaching
-# documents.
+# with Cyrillic letters, the narrow sans-serif the window is laid out for,
+# and xdg-open, through which Qt opens the teaching documents.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-dejavu-core, fonts-liberation2, xdg-utils")
 
