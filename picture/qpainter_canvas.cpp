@@ -13,6 +13,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "program_font.h"
+
 namespace skin {
 namespace {
 
@@ -22,17 +24,10 @@ constexpr int kFontPixelHeight = 11;
 
 QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
 
-QFont PictureFont() {
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(kFontPixelHeight);
-  return font;
-}
-
 }  // namespace
 
 QPainterCanvas::QPainterCanvas(QPainter& painter) : painter_(painter) {
-  painter_.setFont(PictureFont());
+  painter_.setFont(ProgramFont(kFontPixelHeight));
 }
 
 void QPainterCanvas::SetPenColor(Rgb color) { penColor_ = color; }

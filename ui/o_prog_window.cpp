@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "canvas.h"
+#include "program_font.h"
 #include "window_look.h"
 #include "window_placement.h"
 
@@ -19,7 +20,7 @@ TO_prog::TO_prog(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("O_prog"));
   setAttribute(Qt::WA_QuitOnClose, false);
-  setFont(WindowFont());
+  setFont(ProgramFont());
   setAutoFillBackground(true);
   SetBackground(this, kLight3D);
   Label1 = new QLabel(this);

@@ -7,6 +7,7 @@
 #include "canvas.h"
 #include "info_texts.h"
 #include "pictures.h"
+#include "program_font.h"
 #include "window_look.h"
 #include "window_placement.h"
 
@@ -31,7 +32,7 @@ QLabel* MakePhoto(QWidget* parent, const char* name, const char* path, QRect geo
 TFRaz::TFRaz(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("FRaz"));
   setAttribute(Qt::WA_QuitOnClose, false);
-  setFont(WindowFont());
+  setFont(ProgramFont());
   setAutoFillBackground(true);
   SetBackground(this, kLight3D);
   Image1 = MakePhoto(this, "Image1", kLeaderPhotoPath, {50, 0, 161, 180}, Qt::AlignCenter);
@@ -41,9 +42,7 @@ TFRaz::TFRaz(QWidget* parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindow
   Label1->setGeometry(0, 190, 329, 89);
   Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   Label1->setWordWrap(true);
-  QFont font = WindowFont();
-  font.setPixelSize(13);
-  Label1->setFont(font);
+  Label1->setFont(ProgramFont(13));
   SetBackground(Label1, kBlack, QPalette::WindowText);
   setFixedSize(kClientSize);
   FormCreate();

@@ -19,6 +19,7 @@
 #include "scene.h"
 #include "splitter_bar.h"
 #include "status_panels.h"
+#include "program_font.h"
 #include "window_look.h"
 
 namespace skin {
@@ -78,7 +79,7 @@ QFrame* MakePanel(QWidget* parent, const char* name) {
 TfrmSkin::TfrmSkin(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmSkin"));
   setWindowTitle(QStringLiteral("Моделирование скин-эффекта "));
-  setFont(WindowFont());
+  setFont(ProgramFont());
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
   setCentralWidget(client_);

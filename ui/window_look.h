@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QPalette>
 
 #include "canvas.h"
@@ -14,9 +13,6 @@ inline constexpr int kFieldHeight = 21;  // edit fields, labels beside them and 
 // The graph panel's border and bevel: the paint box fills what lies inside.
 inline constexpr int kGraphPanelInset = 3;
 inline constexpr Rgb kFieldColor{240, 240, 240};  // the edit fields' menu-like colour
-
-// Every control's font: an 11-pixel sans-serif, as narrow as the machine has.
-QFont WindowFont();
 
 QColor ToQColor(Rgb color);
 void SetBackground(QWidget* widget, Rgb color, QPalette::ColorRole role = QPalette::Window);
