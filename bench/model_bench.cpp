@@ -57,7 +57,7 @@ void BM_FrameSamples(benchmark::State& state) {
   skin::ComputeParameters(skin::InputTexts{}, params, trace);
   int frame = 0;
   for (auto _ : state) {
-    params.ModelTime = frame * params.TimeStep;
+    params.ModelTime = FrameModelTime(frame, params);
     benchmark::DoNotOptimize(skin::FrameSamples(params));
     frame = (frame + 1) % kFramesPerPeriod;
   }

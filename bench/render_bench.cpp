@@ -5,6 +5,7 @@
 
 #include "compute_parameters.h"
 #include "qpainter_canvas.h"
+#include "field_profile.h"
 #include "scene.h"
 
 namespace skin {
@@ -18,7 +19,7 @@ void BM_RenderFrame(benchmark::State& state) {
   ModelParams params;
   ComputeTrace trace;
   ComputeParameters(InputTexts{}, params, trace);
-  params.ModelTime = static_cast<double>(static_cast<long double>(12) * params.TimeStep);
+  params.ModelTime = FrameModelTime(12, params);
 
   QImage image(800, 400, QImage::Format_RGB32);
   image.fill(QColor(kLight3D.r, kLight3D.g, kLight3D.b));

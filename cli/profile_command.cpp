@@ -8,7 +8,6 @@
 #include "field_profile.h"
 #include "input_options.h"
 #include "model_error.h"
-#include "number_text.h"
 
 namespace skin::cli {
 
@@ -39,7 +38,7 @@ int RunProfile(const QStringList& arguments) {
 
   std::vector<ProfileSample> samples;
   try {
-    params.ModelTime = StoreDouble(static_cast<long double>(frameNumber) * params.TimeStep);
+    params.ModelTime = FrameModelTime(frameNumber, params);
     samples = FrameSamples(params);
   } catch (const ModelError& error) {
     std::fprintf(stderr, "%s\n", error.UserText().c_str());

@@ -12,7 +12,6 @@
 #include "field_profile.h"
 #include "input_options.h"
 #include "model_error.h"
-#include "number_text.h"
 #include "qpainter_canvas.h"
 #include "scene.h"
 
@@ -172,7 +171,7 @@ int RunRender(const QStringList& arguments) {
 
   bool written = false;
   try {
-    params.ModelTime = StoreDouble(static_cast<long double>(options.frame) * params.TimeStep);
+    params.ModelTime = FrameModelTime(options.frame, params);
     const bool svg = options.output.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
     written = svg ? WriteSvg(options, params) : WritePng(options, params);
   } catch (const ModelError& error) {

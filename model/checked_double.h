@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model_error.h"
+#include "number_text.h"
 
 namespace skin {
 
@@ -11,9 +12,8 @@ namespace skin {
 // infinity or NaN) is the overflow failure: ModelError(kOverflowMessage).
 // Values too small for a double become zero or subnormal silently.
 inline double CheckedDouble(long double value) {
-  const double rounded = static_cast<double>(value);
-  if (!std::isfinite(rounded)) throw ModelError(kOverflowMessage);
-  return rounded;
+  if (std::isnan(value)) throw ModelError(kOverflowMessage);
+  return StoreDouble(value);
 }
 
 // The same check for a value already formed as a double.

@@ -6,6 +6,7 @@
 
 #include "checked_double.h"
 #include "kelvin.h"
+#include "number_text.h"
 
 namespace skin {
 namespace {
@@ -118,6 +119,10 @@ double CylinderFieldRatio(double r, const ModelParams& params) {
   const CylinderFrame frame = MakeCylinderFrame(params, FramePhase(params));
   const KelvinPair profile = CylinderProfile(r, frame);
   return Combine(profile.ber, profile.bei, frame.weights);
+}
+
+double FrameModelTime(int frame, const ModelParams& params) {
+  return StoreDouble(static_cast<long double>(frame) * params.TimeStep);
 }
 
 std::vector<ProfileSample> FrameSamples(const ModelParams& params) {

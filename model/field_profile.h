@@ -20,6 +20,10 @@ namespace skin {
 double PlaneFieldRatio(double r, const ModelParams& params);
 double CylinderFieldRatio(double r, const ModelParams& params);
 
+// The model time of animation frame n: n x TimeStep, formed in extended
+// precision and rounded to a double.
+double FrameModelTime(int frame, const ModelParams& params);
+
 // One sample of a frame's profile.
 struct ProfileSample {
   double r;         // m

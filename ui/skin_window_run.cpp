@@ -13,7 +13,7 @@
 #include "animation_timer.h"
 #include "compute_parameters.h"
 #include "model_error.h"
-#include "number_text.h"
+#include "field_profile.h"
 #include "paint_box.h"
 #include "qpainter_canvas.h"
 #include "scene.h"
@@ -82,7 +82,7 @@ void TfrmSkin::SbStopClick() {
 void TfrmSkin::GrafTimeTimer() {
   GrafTime->SwitchOff();
   RunReportingErrors([this] {
-    params_.ModelTime = StoreDouble(static_cast<long double>(frameCount_) * params_.TimeStep);
+    params_.ModelTime = FrameModelTime(frameCount_, params_);
     DrawAnimationFrame();
     if (!SbStop->isChecked() && !(params_.ModelTime > params_.ProcessTime)) {
       GrafTime->SwitchOn();

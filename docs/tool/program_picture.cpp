@@ -5,6 +5,7 @@
 #include "model_values.h"
 #include "plot.h"
 #include "qpainter_canvas.h"
+#include "field_profile.h"
 #include "scene.h"
 
 namespace skin::docs {
@@ -25,7 +26,7 @@ void DrawFrames(QPainter& painter, const QRectF& rect, double pt, int geometryIn
   for (int i = 0; i < kShownFrames; ++i) {
     const int frame = i * kFramesPerEighth;
     ModelParams params = base;
-    params.ModelTime = frame * params.TimeStep;
+    params.ModelTime = FrameModelTime(frame, params);
     const QRectF cell(rect.left() + (i % 2) * (cellWidth + kGapPt * pt), rect.top() + (i / 2) * (cellHeight + kGapPt * pt),
                       cellWidth, cellHeight);
     DrawProgramPicture(painter, cell.adjusted(0, 0, 0, -kCaptionPt * pt), kFrameWidthPx, kFrameHeightPx, params,

@@ -6,6 +6,7 @@
 #include "model_values.h"
 #include "plot.h"
 #include "program_picture.h"
+#include "field_profile.h"
 #include "scene.h"
 
 namespace skin::docs {
@@ -159,7 +160,7 @@ void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
 
   ComputeTrace trace;
   ModelParams params = Compute(Inputs{}, &trace);
-  params.ModelTime = kShownFrame * params.TimeStep;
+  params.ModelTime = FrameModelTime(kShownFrame, params);
 
   Bevel(painter, w.Rect(0, 0, kClientWidth, kWindowHeight), kFace, false, pt);
   painter.fillRect(w.Rect(0, 0, kClientWidth, kCaptionHeight), QColor(70, 100, 160));
