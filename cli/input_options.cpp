@@ -46,6 +46,18 @@ InputTexts ReadInputOptions(const QCommandLineParser& parser) {
           OptionText(parser, kTime, defaults.time)};
 }
 
+QCommandLineOption FrameOption() {
+  return {QStringLiteral("frame"), QStringLiteral("Frame number N; model time N x TimeStep (default 0)."),
+          QStringLiteral("N"), QStringLiteral("0")};
+}
+
+std::optional<int> ReadFrame(const QCommandLineParser& parser, const QCommandLineOption& frame) {
+  bool ok = false;
+  const int number = parser.value(frame).toInt(&ok);
+  if (!ok || number < 0) return std::nullopt;
+  return number;
+}
+
 QString WindowText(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments) {

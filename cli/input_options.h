@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QCommandLineParser>
 #include <QString>
 
@@ -14,6 +16,12 @@ void AddInputOptions(QCommandLineParser& parser);
 // The five texts, the window's defaults where an option is omitted; a full
 // stop is read as the decimal comma, as the window's key filter does.
 InputTexts ReadInputOptions(const QCommandLineParser& parser);
+
+// --frame N: the animation frame whose model time is N x TimeStep (default 0).
+QCommandLineOption FrameOption();
+
+// The frame number, or nothing when it is not a whole number from 0 on.
+std::optional<int> ReadFrame(const QCommandLineParser& parser, const QCommandLineOption& frame);
 
 // Text typed as in the window, with a full stop read as the decimal comma.
 QString WindowText(QString text);

@@ -17,17 +17,14 @@ int RunProfile(const QStringList& arguments) {
       QStringLiteral("Prints the samples one animation frame draws: r in metres, r/R and the "
                      "normalised field Ez/EzMax of the flat and of the cylindrical conductor."));
   AddInputOptions(parser);
-  const QCommandLineOption frame(QStringLiteral("frame"),
-                                 QStringLiteral("Frame number N; model time N x TimeStep (default 0)."),
-                                 QStringLiteral("N"), QStringLiteral("0"));
+  const QCommandLineOption frame = FrameOption();
   const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print a JSON array."));
   parser.addOption(frame);
   parser.addOption(json);
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
 
-  bool frameOk = false;
-  const int frameNumber = parser.value(frame).toInt(&frameOk);
-  if (!frameOk || frameNumber < 0 || !parser.positionalArguments().isEmpty()) {
+  const std::optional<int> frameNumber = ReadFrame(parser, frame);
+  if (!frameNumber || !parser.positionalArguments().isEmpty()) {
     std::fprintf(stderr, "profile: the frame must be a whole number from 0 on.\n");
     return kExitUsage;
   }
@@ -38,7 +35,7 @@ int RunProfile(const QStringList& arguments) {
 
   std::vector<ProfileSample> samples;
   try {
-    params.ModelTime = FrameModelTime(frameNumber, params);
+    params.ModelTime = FrameModelTime(*frameNumber, params);
     samples = FrameSamples(params);
   } catch (const ModelError& error) {
     std::fprintf(stderr, "%s\n", error.UserText().c_str());

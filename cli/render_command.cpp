@@ -128,9 +128,7 @@ int RunRender(const QStringList& arguments) {
                      "the curves of that instant, as PNG, or as SVG when the file name ends "
                      "in .svg."));
   AddInputOptions(parser);
-  const QCommandLineOption frame(QStringLiteral("frame"),
-                                 QStringLiteral("Frame number N; model time N x TimeStep (default 0)."),
-                                 QStringLiteral("N"), QStringLiteral("0"));
+  const QCommandLineOption frame = FrameOption();
   const QCommandLineOption geometry(QStringLiteral("geometry"),
                                     QStringLiteral("flat, cylinder or comparison (default flat)."),
                                     QStringLiteral("name"), QStringLiteral("flat"));
@@ -148,9 +146,9 @@ int RunRender(const QStringList& arguments) {
   if (!parser.positionalArguments().isEmpty()) return Usage("unexpected argument.");
 
   PictureOptions options;
-  bool frameOk = false;
-  options.frame = parser.value(frame).toInt(&frameOk);
-  if (!frameOk || options.frame < 0) return Usage("the frame must be a whole number from 0 on.");
+  const std::optional<int> frameNumber = ReadFrame(parser, frame);
+  if (!frameNumber) return Usage("the frame must be a whole number from 0 on.");
+  options.frame = *frameNumber;
   const std::optional<int> index = GeometryIndex(parser.value(geometry));
   if (!index) return Usage("the geometry must be flat, cylinder or comparison.");
   options.geometryIndex = *index;

@@ -128,7 +128,7 @@ void TfrmSkin::createGraphPanel() {
   pGraf->installEventFilter(this);
   PbGraf = new PaintBox(picture_, pGraf);
   PbGraf->setObjectName(QStringLiteral("PbGraf"));
-  connect(PbGraf, &PaintBox::Resized, this, &TfrmSkin::PbGrafPaint);
+  connect(PbGraf, &PaintBox::Resized, this, &TfrmSkin::PbGrafResize);
 
   Splitter1 = new SplitterBar(client_);
   Splitter1->setObjectName(QStringLiteral("Splitter1"));

@@ -75,6 +75,7 @@ class TfrmSkin final : public QMainWindow {
   void GrafTimeTimer();
   void ComputeParameters();
   void PbGrafPaint();
+  void PbGrafResize();
   void DrawAnimationFrame();
   void SetInputsEnabled(bool enabled);
   void ShowError(const QString& message);

@@ -40,7 +40,9 @@ void TfrmSkin::createMenus() {
   QMenu* flat = AddMenu(theory, "N5", QStringLiteral("Плоская геометрия"));
   QMenu* cylinder = AddMenu(theory, "N7", QStringLiteral("Цилиндрическая геометрия"));
   const auto document = [this](QMenu* menu, const char* name, const QString& caption, const char* path) {
-    connect(AddItem(menu, name, caption), &QAction::triggered, this, [this, path] { OpenDocument(path); });
+    QAction* item = AddItem(menu, name, caption);
+    connect(item, &QAction::triggered, this, [this, path] { OpenDocument(path); });
+    return item;
   };
   document(flat, "tp11", QStringLiteral("часть 1"), "Files/t_p_1.pdf");
   document(flat, "tp21", QStringLiteral("часть 2"), "Files/t_p_2.pdf");
@@ -57,8 +59,7 @@ void TfrmSkin::createMenus() {
   bar->addMenu(file);
 
   QMenu* help = AddMenu(bar, "N2", QStringLiteral("Помощь"));
-  document(help, "MmSPomosh", QStringLiteral("Управление"), "Files/uprav.pdf");
-  help->findChild<QAction*>(QStringLiteral("MmSPomosh"))->setShortcut(Qt::Key_F1);
+  document(help, "MmSPomosh", QStringLiteral("Управление"), "Files/uprav.pdf")->setShortcut(Qt::Key_F1);
   AddSeparator(help, "N8");
   QMenu* authors = AddMenu(help, "MmSAvtor", QStringLiteral("Авторы"));
   connect(AddItem(authors, "MmSAvtRuk", QStringLiteral("Руководитель проекта")), &QAction::triggered, this,

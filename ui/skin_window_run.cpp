@@ -145,6 +145,12 @@ void TfrmSkin::PbGrafPaint() {
   PbGraf->update();
 }
 
+// A new size of the paint box needs the scene laid out anew; the resize that
+// comes when the window is first shown keeps the size the picture was drawn for.
+void TfrmSkin::PbGrafResize() {
+  if (PbGraf->size().expandedTo({1, 1}) != picture_.size()) PbGrafPaint();
+}
+
 // One animation frame: the graph box wiped (but for the first frame, which
 // goes into the box the start or stop has just drawn) and the curves of
 // ModelTime drawn into it.

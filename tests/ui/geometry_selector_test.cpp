@@ -9,7 +9,7 @@
 
 using skin::testing::WindowDriver;
 
-class GeometrySelectorTest : public QObject {
+class GeometrySelectorTest : public skin::testing::ShownWindowTest {
   Q_OBJECT
 
  private:
@@ -31,16 +31,7 @@ class GeometrySelectorTest : public QObject {
     return false;
   }
 
-  std::unique_ptr<skin::TfrmSkin> window_;
-
  private slots:
-  void init() {
-    window_ = std::make_unique<skin::TfrmSkin>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-  void cleanup() { window_.reset(); }
-
   void atStartTheFlatGeometryIsShown() {
     WindowDriver d(*window_);
     QCOMPARE(d.Panel(3), QStringLiteral("0-геометрия плоская"));

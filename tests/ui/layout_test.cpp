@@ -11,23 +11,14 @@
 
 using skin::testing::Find;
 
-class LayoutTest : public QObject {
+class LayoutTest : public skin::testing::ShownWindowTest {
   Q_OBJECT
 
  private:
   QWidget* widget(const char* name) { return Find<QWidget>(window_.get(), name); }
   QWidget* client() { return window_->centralWidget(); }
 
-  std::unique_ptr<skin::TfrmSkin> window_;
-
  private slots:
-  void init() {
-    window_ = std::make_unique<skin::TfrmSkin>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-  void cleanup() { window_.reset(); }
-
   void panelsAtTheDesignedSize() {
     QCOMPARE(client()->size(), QSize(789, 328));
     QCOMPARE(widget("pOptions")->geometry(), QRect(0, 0, 789, 30));

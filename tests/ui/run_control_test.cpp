@@ -35,7 +35,7 @@ RunState Resumed(int frame) { return {true, true, false, true, kResume, false, f
 
 }  // namespace
 
-class RunControlTest : public QObject {
+class RunControlTest : public skin::testing::ShownWindowTest {
   Q_OBJECT
 
  private:
@@ -50,16 +50,7 @@ class RunControlTest : public QObject {
     QCOMPARE(window_->FrameCount(), expected.frame);
   }
 
-  std::unique_ptr<TfrmSkin> window_;
-
  private slots:
-  void init() {
-    window_ = std::make_unique<TfrmSkin>();
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-  }
-  void cleanup() { window_.reset(); }
-
   void startsIdleWithStopDown() { expectState(kIdleStopDown); }
 
   void startRunsFromFrameZeroWithTheTickOfTheFrequency() {

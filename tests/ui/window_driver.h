@@ -3,6 +3,7 @@
 // Drives the real main window the way a student does and reads its state
 // back from its controls.
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,6 +99,22 @@ class WindowDriver {
 
  private:
   TfrmSkin& window_;
+};
+
+// A test whose every function starts from a freshly shown main window.
+class ShownWindowTest : public QObject {
+  Q_OBJECT
+
+ protected:
+  std::unique_ptr<TfrmSkin> window_;
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<TfrmSkin>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
 };
 
 }  // namespace skin::testing
