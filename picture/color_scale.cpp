@@ -56,16 +56,11 @@ Rgb ScaleColor(ColorScale scale, double value) {
   return anchors.back().color;
 }
 
-ColorTable::ColorTable(ColorScale scale) : range_(RangeOf(scale)) {
+ColorTable::ColorTable(ColorScale scale)
+    : range_(RangeOf(scale)), entriesPerUnit_((kEntries - 1) / (range_.high - range_.low)) {
   for (int k = 0; k < kEntries; ++k) {
     colors_[k] = ScaleColor(scale, range_.low + (range_.high - range_.low) * k / (kEntries - 1));
   }
-}
-
-Rgb ColorTable::operator()(double value) const {
-  const double position = (value - range_.low) / (range_.high - range_.low) * (kEntries - 1);
-  const double entry = position > 0 ? std::min(position, double{kEntries - 1}) : 0.0;
-  return colors_[static_cast<int>(entry + 0.5)];
 }
 
 }  // namespace skin

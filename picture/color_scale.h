@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "picture/canvas.h"
@@ -25,11 +26,17 @@ Rgb ScaleColor(ColorScale scale, double value);
 class ColorTable {
  public:
   explicit ColorTable(ColorScale scale);
-  Rgb operator()(double value) const;
+
+  Rgb operator()(double value) const {
+    const double position = (value - range_.low) * entriesPerUnit_;
+    const double entry = position > 0 ? std::min(position, double{kEntries - 1}) : 0.0;
+    return colors_[static_cast<int>(entry + 0.5)];
+  }
 
  private:
   static constexpr int kEntries = 1024;
   ScaleRange range_;
+  double entriesPerUnit_;
   std::array<Rgb, kEntries> colors_;
 };
 

@@ -94,18 +94,27 @@ void DrawStrip(Canvas& canvas, const PixelBlock& box, const std::vector<double>&
 }
 
 // Every pixel whose centre lies inside the circle takes the value at its
-// distance from the centre; the corners keep the background.
+// distance from the centre; the corners keep the background. The four
+// quadrants mirror each other exactly, so one of them is computed.
 void DrawDisc(Canvas& canvas, const PixelBlock& box, const std::vector<double>& values,
               const ColorTable& colors) {
-  const double half = box.width / 2.0;
-  std::vector<Rgb> pixels(static_cast<std::size_t>(box.width) * box.height, kLight3D);
-  for (int y = 0; y < box.height; ++y) {
-    const double dy = (y + 0.5 - half) / half;
-    Rgb* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * box.width;
-    for (int x = 0; x < box.width; ++x) {
-      const double dx = (x + 0.5 - half) / half;
-      const double squared = dx * dx + dy * dy;
-      if (squared <= 1) row[x] = colors(Interpolate(values, std::sqrt(squared)));
+  const int side = box.width;
+  const double half = side / 2.0;
+  std::vector<double> squares(side);  // ((x + 0.5 - R) / R)^2, the same down a column
+  for (int x = 0; x < side; ++x) {
+    const double offset = (x + 0.5 - half) / half;
+    squares[x] = offset * offset;
+  }
+  std::vector<Rgb> pixels(static_cast<std::size_t>(side) * side, kLight3D);
+  const auto row = [&](int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * side; };
+  for (int y = 0; y < (side + 1) / 2; ++y) {
+    Rgb* upper = row(y);
+    Rgb* lower = row(side - 1 - y);
+    for (int x = 0; x < (side + 1) / 2; ++x) {
+      const double squared = squares[x] + squares[y];
+      if (squared > 1) continue;
+      const Rgb color = colors(Interpolate(values, std::sqrt(squared)));
+      upper[x] = upper[side - 1 - x] = lower[x] = lower[side - 1 - x] = color;
     }
   }
   canvas.colorMap(box.x, box.y, box.width, box.height, pixels);
