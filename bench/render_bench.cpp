@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "model/compute_parameters.h"
+#include "model/constants.h"
 #include "model/field_profile.h"
 #include "picture/frame_views.h"
 #include "picture/qpainter_canvas.h"
