@@ -80,6 +80,11 @@ class Canvas {
   // UTF-8 text in the pen colour, without a background, placed so that the
   // point of its box that `align` names lies at (x, y).
   virtual void text(PointF at, std::string_view text, TextAlign align) = 0;
+  // Until clearClip, drawing reaches only the pixels from (x1, y1) to (x2, y2),
+  // both corners included, as a rectangle's outline runs. The coordinates
+  // handed to the other operations stay as they are.
+  virtual void setClipRect(int x1, int y1, int x2, int y2) = 0;
+  virtual void clearClip() = 0;
 };
 
 }  // namespace skin

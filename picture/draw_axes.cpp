@@ -50,13 +50,15 @@ void DrawTicks(Canvas& canvas, const SceneGeometry& g, int i) {
 
 }  // namespace
 
+GraphBox GraphBoxOf(const SceneGeometry& g) {
+  return {g.CenterX - g.HalfSpan, g.TopMargin, g.CenterX + g.HalfSpan,
+          g.TopMargin + 2 * g.GraphHalfHeight};
+}
+
 void DrawAxes(Canvas& canvas, SceneGeometry& g) {
   const int cx = g.CenterX;
   const int ay = g.AxisY;
-  const int left = cx - g.HalfSpan;
-  const int right = cx + g.HalfSpan;
-  const int top = g.TopMargin;
-  const int bottom = g.TopMargin + 2 * g.GraphHalfHeight;
+  const auto [left, top, right, bottom] = GraphBoxOf(g);
 
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setPenColor(kBlack);

@@ -78,6 +78,15 @@ void DrawEnvelope(Canvas& canvas, const SceneGeometry& g, const FrameContent& fr
   canvas.setPenStyle(PenStyle::Solid);
 }
 
+// Everything a frame draws stays inside the graph box, outline included, where
+// the next frame's DrawAxes paints over it. A curve that reaches an edge of the
+// box is wider than one pixel there and would spill past it, out of reach of
+// that wipe, and pile up from frame to frame.
+void ClipToGraphBox(Canvas& canvas, const SceneGeometry& geometry) {
+  const GraphBox box = GraphBoxOf(geometry);
+  canvas.setClipRect(box.left, box.top, box.right, box.bottom);
+}
+
 }  // namespace
 
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& params,
@@ -87,6 +96,7 @@ void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& param
 
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame) {
   if (frame.wipeBox) DrawAxes(canvas, geometry);
+  ClipToGraphBox(canvas, geometry);
   if (frame.views.legend) DrawLegend(canvas, geometry, frame);
   std::optional<RunProfile> ownProfile;
   const RunProfile* profile = frame.profile;
@@ -100,6 +110,7 @@ void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& fram
   } else {
     DrawProfiles(canvas, geometry, frame.params, frame.geometryIndex);
   }
+  canvas.clearClip();
 }
 
 std::string ModelTimeText(double modelTime) {
@@ -121,8 +132,10 @@ std::string TimeReadout(double modelTime, int frame) {
 void DrawRunningPicture(Canvas& canvas, const SceneState& state, SceneGeometry& geometry,
                         const ModelParams& params, int geometryIndex) {
   DrawScene(canvas, state, geometry);
+  ClipToGraphBox(canvas, geometry);
   canvas.setPenWidth(kCurvePenWidth);
   DrawProfiles(canvas, geometry, params, geometryIndex);
+  canvas.clearClip();
 }
 
 }  // namespace skin

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "model/field_profile.h"
 #include "picture/scene.h"
 
@@ -20,15 +22,21 @@ void DrawPair(Canvas& canvas, const SceneGeometry& g, Point previous, Point curr
   canvas.lineTo(g.CenterX + current.x, g.AxisY - current.y);
 }
 
+// Only a radius that the computation accepted has points on the conductor; a
+// zero, infinite or NaN one, which it refuses, draws nothing.
+bool HasPointsOnTheConductor(double radius) { return std::isfinite(radius) && radius != 0; }
+
 }  // namespace
 
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry, const ModelParams& params,
                   int geometryIndex) {
+  if (!HasPointsOnTheConductor(params.Radius)) return;
   DrawProfiles(canvas, geometry, FrameSamples(params), params.Radius, geometryIndex);
 }
 
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
                   const std::vector<ProfileSample>& samples, double radius, int geometryIndex) {
+  if (!HasPointsOnTheConductor(radius)) return;
   const int horizontalScale = kTicksPerUnit * geometry.TickStepX;  // pixels per unit of Ez/EzMax
   const int verticalScale = kTicksPerUnit * geometry.TickStepY;    // pixels per Radius
   const bool drawFlat = geometryIndex != kCylinderGeometry;

@@ -32,7 +32,10 @@ struct FrameContent {
 
 // The frame: the box wiped when asked, then the legend and the time (in the
 // box's top-left corner, clear of the axis labels, so that the curves pass
-// over them), the envelope, and the curves with a pen kCurvePenWidth wide.
+// over them), the envelope, and the curves with a pen kCurvePenWidth wide;
+// all of them clipped to the graph box with its outline, so that nothing is
+// left outside it that the next frame's wipe would miss. Leaves the canvas
+// unclipped.
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame);
 
 // The time readout of frame n: "t = 4,167E-07 с" in the program's exponent

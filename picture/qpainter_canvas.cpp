@@ -48,6 +48,8 @@ QPainterCanvas::QPainterCanvas(QPainter& painter) : painter_(painter) {
   painter_.setFont(ProgramFont(kFontPixelHeight));
 }
 
+QPainterCanvas::~QPainterCanvas() { clearClip(); }
+
 void QPainterCanvas::setPenColor(Rgb color) { penColor_ = color; }
 void QPainterCanvas::setPenWidth(int width) { penWidth_ = width; }
 int QPainterCanvas::penWidth() const { return penWidth_; }
@@ -155,6 +157,23 @@ void QPainterCanvas::text(PointF at, std::string_view text, TextAlign align) {
   painter_.setPen(ToQColor(penColor_));
   painterPen_.reset();
   painter_.drawText(QPointF(left, top + metrics.ascent()), string);
+}
+
+void QPainterCanvas::setClipRect(int x1, int y1, int x2, int y2) {
+  clearClip();
+  painter_.save();
+  clipped_ = true;
+  painter_.setClipRect(
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+      Qt::IntersectClip);
+}
+
+// Restoring the painter gives back its pen of before the clip as well.
+void QPainterCanvas::clearClip() {
+  if (!clipped_) return;
+  painter_.restore();
+  clipped_ = false;
+  painterPen_.reset();
 }
 
 // Setting a pen on the painter costs more than many a short line, so the pen

@@ -44,11 +44,15 @@ QColor ToQColor(Rgb color);
 // Text is in "MS Sans Serif" with a character height of 11 pixels, or the
 // platform's sans-serif font of that size where that font is missing: black
 // from textOut, in the pen colour from text.
-// The painter keeps whatever this canvas sets on it; nothing else may change
-// its pen while the canvas draws on it.
+// The painter keeps whatever this canvas sets on it, but for the clip, which
+// narrows the painter's own clip and gives it back at clearClip or when the
+// canvas goes; nothing else may change its pen while the canvas draws on it.
 class QPainterCanvas final : public Canvas {
  public:
   explicit QPainterCanvas(QPainter& painter);
+  ~QPainterCanvas() override;
+  QPainterCanvas(const QPainterCanvas&) = delete;
+  QPainterCanvas& operator=(const QPainterCanvas&) = delete;
 
   void setPenColor(Rgb color) override;
   void setPenWidth(int width) override;
@@ -66,6 +70,8 @@ class QPainterCanvas final : public Canvas {
   void colorMap(int x, int y, int width, int height, std::span<const Rgb> pixels) override;
   void polyline(std::span<const PointF> points) override;
   void text(PointF at, std::string_view text, TextAlign align) override;
+  void setClipRect(int x1, int y1, int x2, int y2) override;
+  void clearClip() override;
 
  private:
   void usePen(bool antialiased);
@@ -83,6 +89,7 @@ class QPainterCanvas final : public Canvas {
   int x_ = 0;  // pen position
   int y_ = 0;
   double dashDistance_ = 0;  // pixels drawn along the polyline since the last moveTo
+  bool clipped_ = false;     // the painter's state before the clip is saved
 
   struct PainterPen {
     Rgb color;

@@ -37,12 +37,24 @@ int RoundHalfEven(double value);
 // and switch, and ends with DrawAxes.
 void DrawScene(Canvas& canvas, const SceneState& state, SceneGeometry& geometry);
 
+// The graph box's corners, its outline included: the pixels DrawAxes paints
+// anew, and so the only ones a frame may draw on.
+struct GraphBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+GraphBox GraphBoxOf(const SceneGeometry& geometry);
+
 // Draws the empty graph box with axes, ticks and labels and sets the two tick
 // steps. Leaves the pen black, 1 px, and the brush solid white.
 void DrawAxes(Canvas& canvas, SceneGeometry& geometry);
 
 // Draws the curves of the instant params.ModelTime, mirrored about the
 // horizontal axis, for the given geometry index. Sets only the pen colour.
+// A zero, infinite or NaN Radius, which ComputeParameters refuses, draws
+// nothing.
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry, const ModelParams& params,
                   int geometryIndex);
 // The same curves through samples already formed for the instant, r from 0
@@ -52,14 +64,16 @@ void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
 
 // The whole picture of a run at the instant params.ModelTime, as the window
 // shows it once that frame is drawn: the scene for the state (DrawScene, with
-// the empty graph box), then the curves with a pen kCurvePenWidth wide. The
-// caller fills the paint area with state.background first.
+// the empty graph box), then the curves with a pen kCurvePenWidth wide,
+// clipped to the box as a frame is. The caller fills the paint area with
+// state.background first.
 void DrawRunningPicture(Canvas& canvas, const SceneState& state, SceneGeometry& geometry,
                         const ModelParams& params, int geometryIndex);
 
 // One animation frame after the first, as the tick draws it: DrawAxes, which
 // wipes the previous frame's curves, then a pen kCurvePenWidth wide and
-// DrawProfiles. picture/frame_views.h draws a frame with more in it.
+// DrawProfiles, clipped to the graph box (see DrawFrame in
+// picture/frame_views.h, which draws a frame with more in it).
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& params,
                int geometryIndex);
 

@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "model/compute_parameters.h"
 #include "model/field_profile.h"
+#include "picture/frame_views.h"
 #include "picture/scene.h"
 #include "tests/picture/recording_canvas.h"
 
@@ -29,8 +32,11 @@ TEST(RunningPicture, IsTheSceneThenTheCurves) {
   RecordingCanvas steps;
   SceneGeometry stepsGeometry;
   DrawScene(steps, state, stepsGeometry);
+  const GraphBox box = GraphBoxOf(stepsGeometry);
+  steps.setClipRect(box.left, box.top, box.right, box.bottom);
   steps.setPenWidth(kCurvePenWidth);
   DrawProfiles(steps, stepsGeometry, params, kComparisonGeometry);
+  steps.clearClip();
 
   EXPECT_EQ(running.segments(), steps.segments());
   EXPECT_EQ(running.texts(), steps.texts());
@@ -54,6 +60,41 @@ TEST(RunningPicture, EndsWithTheCurvesAFrameDraws) {
   };
   const std::size_t curveSegments = 2 * 100;  // 101 samples, mirrored
   EXPECT_EQ(tail(running.segments(), curveSegments), tail(frame.segments(), curveSegments));
+}
+
+// Whatever a frame draws, with every view on, reaches the canvas inside a clip
+// to the graph box (40, 10)-(760, 276) with its outline, and the curves keep
+// the points DrawProfiles computes; the clip goes when the frame is done.
+TEST(FrameClip, CoversEverythingAFrameDrawsAndKeepsThePoints) {
+  const ModelParams params = DefaultParamsAt(0);
+  SceneGeometry geometry;
+  RecordingCanvas scene;
+  DrawScene(scene, {800, 400}, geometry);
+  for (const bool wipeBox : {true, false}) {
+    SCOPED_TRACE(wipeBox ? "box wiped" : "frame 0");
+    RecordingCanvas framed;
+    DrawFrame(framed, geometry,
+              FrameContent{params, kComparisonGeometry, 0, nullptr, {true, true}, wipeBox});
+    const std::vector<Call>& calls = framed.calls();
+    const auto clip = std::find_if(calls.begin(), calls.end(),
+                                   [](const Call& call) { return call.op == Op::SetClipRect; });
+    ASSERT_NE(clip, calls.end());
+    EXPECT_EQ(clip->args, (std::vector<int>{40, 10, 760, 276}));
+    EXPECT_EQ(calls.back().op, Op::ClearClip);
+    for (auto call = clip; call != calls.end() - 1; ++call) {
+      ASSERT_EQ(call->clip, (ClipRect{40, 10, 760, 276})) << "call " << call - calls.begin();
+    }
+    // Before the clip only the wipe, which is the box itself.
+    for (auto call = calls.begin(); call != clip; ++call) EXPECT_FALSE(call->clip);
+
+    RecordingCanvas plain;
+    plain.setPenWidth(kCurvePenWidth);
+    DrawProfiles(plain, geometry, params, kComparisonGeometry);
+    const std::vector<Segment> drawn = framed.segments();
+    const std::vector<Segment> curves = plain.segments();
+    ASSERT_GE(drawn.size(), curves.size());
+    EXPECT_TRUE(std::equal(curves.begin(), curves.end(), drawn.end() - curves.size()));
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -140,6 +141,19 @@ TEST(ProfileCurves, NegativeRadiusDrawsNothing) {
     RecordingCanvas canvas;
     DrawProfiles(canvas, Geometry800x400(), FrameParams("-1,0", frame), kComparisonGeometry);
     EXPECT_TRUE(canvas.calls().empty()) << "frame " << frame;
+  }
+}
+
+// The computation refuses these radii, but leaves them in the parameters when
+// it fails; drawing them must neither fail nor draw anything.
+TEST(ProfileCurves, ARadiusTheComputationRefusesDrawsNothing) {
+  for (const double radius :
+       {0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+    ModelParams params = FrameParams("1,0", 3);
+    params.Radius = radius;
+    RecordingCanvas canvas;
+    DrawProfiles(canvas, Geometry800x400(), params, kComparisonGeometry);
+    EXPECT_TRUE(canvas.calls().empty()) << "radius " << radius;
   }
 }
 

@@ -81,7 +81,9 @@ TEST(FrameViews, FrameZeroGoesIntoTheBoxAsItIs) {
   const TestRun run;
   const RecordingCanvas canvas = Drawn({run.at(0), kFlatGeometry, 0, nullptr, {}, false});
   EXPECT_TRUE(canvas.callsOf(Op::Rectangle).empty());
-  EXPECT_EQ(canvas.calls().front().op, Op::SetPenWidth);
+  ASSERT_GE(canvas.calls().size(), 2u);
+  EXPECT_EQ(canvas.calls()[0].op, Op::SetClipRect);
+  EXPECT_EQ(canvas.calls()[1].op, Op::SetPenWidth);
 }
 
 // Readout of frame n: t = n TimeStep, omega t = 7.5 degrees x (n mod 48).

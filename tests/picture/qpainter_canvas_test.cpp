@@ -340,5 +340,33 @@ TEST(RenderedText, LiesOnTheSideItsAlignmentNames) {
   EXPECT_LE(std::abs((left + right) / 2 - 100), 2);
 }
 
+// A 2 pixel pen along y = 5 covers the rows 4 and 5; clipped to (5, 5)-(14, 14)
+// it covers row 5 from x = 5 only. Clearing the clip gives the painter back
+// its own clip, rows 0 to 14.
+TEST(CanvasClip, KeepsThePenInsideAndGivesThePaintersClipBack) {
+  QImage image = BlankImage(20, 20);
+  {
+    QPainter painter(&image);
+    painter.setClipRect(QRect(0, 0, 20, 15));
+    QPainterCanvas canvas(painter);
+    canvas.setClipRect(5, 5, 14, 14);
+    canvas.setPenColor(kPureRed);
+    canvas.setPenWidth(2);
+    canvas.moveTo(5, 5);
+    canvas.lineTo(14, 5);
+    canvas.clearClip();
+    canvas.moveTo(0, 1);
+    canvas.lineTo(19, 1);
+    canvas.moveTo(0, 17);
+    canvas.lineTo(19, 17);
+  }
+  for (int x = 0; x < 20; ++x) {
+    EXPECT_EQ(PixelAt(image, x, 4), kBackground) << "x " << x;
+    EXPECT_EQ(PixelAt(image, x, 5), x >= 5 && x <= 14 ? kPureRed : kBackground) << "x " << x;
+    EXPECT_EQ(PixelAt(image, x, 1), kPureRed) << "x " << x;
+    EXPECT_EQ(PixelAt(image, x, 17), kBackground) << "x " << x;
+  }
+}
+
 }  // namespace
 }  // namespace skin

@@ -5,7 +5,7 @@
 namespace skin::test {
 
 Call& RecordingCanvas::record(Op op, std::vector<int> args) {
-  calls_.push_back(Call{op, std::move(args), {}, {}, {}, {}, {}, {}, state_});
+  calls_.push_back(Call{op, std::move(args), {}, {}, {}, {}, {}, {}, state_, clip_});
   return calls_.back();
 }
 
@@ -75,6 +75,16 @@ void RecordingCanvas::text(PointF at, std::string_view text, TextAlign align) {
   call.points = {at};
   call.text = std::string(text);
   call.align = align;
+}
+
+void RecordingCanvas::setClipRect(int x1, int y1, int x2, int y2) {
+  clip_ = ClipRect{x1, y1, x2, y2};
+  record(Op::SetClipRect, {x1, y1, x2, y2});
+}
+
+void RecordingCanvas::clearClip() {
+  clip_.reset();
+  record(Op::ClearClip, {});
 }
 
 std::vector<Segment> RecordingCanvas::segments() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +25,9 @@ enum class Op {
   TextOut,
   ColorMap,
   Polyline,
-  Text
+  Text,
+  SetClipRect,
+  ClearClip
 };
 
 struct PenBrush {
@@ -35,7 +39,11 @@ struct PenBrush {
   friend bool operator==(const PenBrush&, const PenBrush&) = default;
 };
 
-// One canvas call with its arguments and the pen and brush in force after it.
+// The corners of a clip rectangle, both included: x1, y1, x2, y2.
+using ClipRect = std::array<int, 4>;
+
+// One canvas call with its arguments and the pen, brush and clip in force
+// after it.
 struct Call {
   Op op;
   std::vector<int> args;       // coordinates, or the width for setPenWidth
@@ -46,6 +54,7 @@ struct Call {
   std::vector<PointF> points;  // for polyline; the position for text
   TextAlign align{};           // for text
   PenBrush state;
+  std::optional<ClipRect> clip;
 };
 
 // A drawn line: the pen position before a lineTo, its end point, and the pen.
@@ -80,7 +89,7 @@ struct PlacedText {
 };
 
 // Keeps every call, starting from the canvas defaults: black solid pen 1 pixel
-// wide, solid white brush, pen position (0, 0).
+// wide, solid white brush, pen position (0, 0), no clip.
 class RecordingCanvas final : public Canvas {
  public:
   void setPenColor(Rgb color) override;
@@ -98,6 +107,8 @@ class RecordingCanvas final : public Canvas {
   void colorMap(int x, int y, int width, int height, std::span<const Rgb> pixels) override;
   void polyline(std::span<const PointF> points) override;
   void text(PointF at, std::string_view text, TextAlign align) override;
+  void setClipRect(int x1, int y1, int x2, int y2) override;
+  void clearClip() override;
 
   const std::vector<Call>& calls() const { return calls_; }
   const PenBrush& state() const { return state_; }
@@ -113,6 +124,7 @@ class RecordingCanvas final : public Canvas {
 
   std::vector<Call> calls_;
   PenBrush state_;
+  std::optional<ClipRect> clip_;
   int x_ = 0;
   int y_ = 0;
 };
