@@ -8,6 +8,12 @@ namespace skin::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 1;  // the model refused the input
 inline constexpr int kExitUsage = 2;    // unknown option, missing value, bad argument
+inline constexpr int kExitIo = 3;       // a file could not be written
+
+// The statuses as the tool's and every command's help state them.
+inline constexpr char kExitStatusHelp[] =
+    "Exit status: 0 done; 1 the model refused an input; 2 a usage error (unknown\n"
+    "option, missing value, bad argument); 3 an output file could not be written.";
 
 // Each command takes its own arguments as QCommandLineParser expects them:
 // the first is the name it was invoked as ("skin-effect-cli render"), then

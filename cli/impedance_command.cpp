@@ -160,15 +160,20 @@ void PrintJson(const Sweep& sweep) {
 
 int RunImpedance(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral(
-      "Prints the AC resistance and the internal reactance of the flat conductor (half-thickness "
-      "h) "
-      "and of the wire (radius R), each over its DC resistance: Rac/Rdc and omega Li/Rdc at the "
-      "ratio "
-      "q = R/delta, for the given frequencies or ratios. Numbers are typed as in the window "
-      "(decimal "
-      "comma; a full stop is read as the comma). CSV by default; a point given by its ratio has an "
-      "empty frequency."));
+  SetCommandDescription(
+      parser,
+      QStringLiteral(
+          "Prints the AC resistance and the internal reactance of the flat conductor "
+          "(half-thickness "
+          "h) "
+          "and of the wire (radius R), each over its DC resistance: Rac/Rdc and omega Li/Rdc at "
+          "the "
+          "ratio "
+          "q = R/delta, for the given frequencies or ratios. Numbers are typed as in the window "
+          "(decimal "
+          "comma; a full stop is read as the comma). CSV by default; a point given by its ratio "
+          "has an "
+          "empty frequency."));
   const InputTexts defaults;
   auto add = [&](const QString& name, const QString& description, const QString& value) {
     parser.addOption({name, description, value});

@@ -1,6 +1,10 @@
 #include "cli/input_options.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include <QCoreApplication>
 
 #include "cli/commands.h"
 #include "model/model_error.h"
@@ -46,9 +50,19 @@ InputTexts ReadInputOptions(const QCommandLineParser& parser) {
           OptionText(parser, kTime, defaults.time)};
 }
 
+void SetCommandDescription(QCommandLineParser& parser, const QString& description) {
+  parser.setApplicationDescription(description + QStringLiteral("\n\n") +
+                                   QString::fromLatin1(kExitStatusHelp));
+}
+
+// The frame counter of the window is a signed 32-bit number.
+static_assert(std::numeric_limits<int>::max() == 2147483647);
+const char kFrameRangeMessage[] = "the frame must be a whole number from 0 to 2147483647.";
+
 QCommandLineOption FrameOption() {
   return {QStringLiteral("frame"),
-          QStringLiteral("Frame number N; model time N x TimeStep (default 0)."),
+          QStringLiteral("Frame number N, from 0 to 2147483647; model time N x TimeStep "
+                         "(default 0)."),
           QStringLiteral("N"), QStringLiteral("0")};
 }
 
@@ -61,15 +75,27 @@ std::optional<int> ReadFrame(const QCommandLineParser& parser, const QCommandLin
 
 QString WindowText(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
 
+// Qt's help option would also offer --help-all, which the commands do not
+// serve, and its usage line would name the program's path, not the command.
 bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments) {
-  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Displays help on commandline options."));
+  parser.addOption(help);
+  const QString name = arguments.value(0);
   if (!parser.parse(arguments)) {
-    const QByteArray name = arguments.value(0).toUtf8();
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", name.constData(),
-                 parser.errorText().toUtf8().constData(), name.constData());
+    const QByteArray command = name.toUtf8();
+    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", command.constData(),
+                 parser.errorText().toUtf8().constData(), command.constData());
     return false;
   }
-  if (parser.isSet(help)) parser.showHelp(kExitOk);
+  if (parser.isSet(help)) {
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    const QString program = QCoreApplication::arguments().value(0);
+    if (text.startsWith(usage + program)) text.replace(usage.size(), program.size(), name);
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::exit(kExitOk);
+  }
   return true;
 }
 

@@ -17,17 +17,23 @@ void AddInputOptions(QCommandLineParser& parser);
 // stop is read as the decimal comma, as the window's key filter does.
 InputTexts ReadInputOptions(const QCommandLineParser& parser);
 
+// The command's description in its --help, followed by the exit statuses.
+void SetCommandDescription(QCommandLineParser& parser, const QString& description);
+
 // --frame N: the animation frame whose model time is N x TimeStep (default 0).
 QCommandLineOption FrameOption();
 
-// The frame number, or nothing when it is not a whole number from 0 on.
+// The frame number, or nothing when it is not a whole number in the range
+// kFrameRangeMessage names.
 std::optional<int> ReadFrame(const QCommandLineParser& parser, const QCommandLineOption& frame);
+extern const char kFrameRangeMessage[];
 
 // Text typed as in the window, with a full stop read as the decimal comma.
 QString WindowText(QString text);
 
 // Parses, and on a usage error prints the message with a hint and returns
-// false; --help prints the help and exits with status 0.
+// false; --help (or -h) prints the help, headed by the command's name as
+// arguments[0] gives it, and exits with status 0.
 bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments);
 
 // Runs ComputeParameters; on a refused input prints the message on standard

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <vector>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,12 +25,18 @@ bool IsOption(const QString& argument) {
 
 int RunKelvin(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Prints the Kelvin functions ber(X) and bei(X) of each argument X "
-                     "(decimal comma or full stop; a negative X is an argument, not an option)."));
+  SetCommandDescription(
+      parser, QStringLiteral("Prints the Kelvin functions ber(X) and bei(X) of each argument X "
+                             "(decimal comma or full stop; a negative X is an argument, not an "
+                             "option). The arguments are taken in order; at the first one that "
+                             "cannot be read or computed the command stops with status 1, "
+                             "after the rows before it."));
   parser.addPositionalArgument(QStringLiteral("X"), QStringLiteral("Arguments."),
                                QStringLiteral("X..."));
-  const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print a JSON array."));
+  const QCommandLineOption json(
+      QStringLiteral("json"),
+      QStringLiteral("Print one JSON object: \"rows\", an array of {x, ber, bei}, and "
+                     "\"error\", null or the message that stopped the command."));
   parser.addOption(json);
 
   QStringList options = arguments.mid(0, 1);
@@ -45,32 +50,36 @@ int RunKelvin(const QStringList& arguments) {
     return kExitUsage;
   }
 
-  std::vector<double> xs;
-  for (const QString& value : values) {
-    try {
-      xs.push_back(StoreDouble(ReadNumber(WindowText(value).toStdString())));
-    } catch (const ModelError& error) {
-      std::fprintf(stderr, "%s\n", error.UserText().c_str());
-      return kExitUsage;
-    }
-  }
-
   QJsonArray rows;
-  for (const double x : xs) {
+  QString error;
+  for (const QString& value : values) {
+    double x = 0;
     try {
-      const KelvinPair value = KelvinBerBei(x);
+      x = StoreDouble(ReadNumber(WindowText(value).toStdString()));
+    } catch (const ModelError& failure) {
+      error = QString::fromStdString(failure.UserText());
+      break;
+    }
+    try {
+      const KelvinPair pair = KelvinBerBei(x);
       if (parser.isSet(json)) {
-        rows.append(QJsonObject{{"x", x}, {"ber", value.ber}, {"bei", value.bei}});
+        rows.append(QJsonObject{{"x", x}, {"ber", pair.ber}, {"bei", pair.bei}});
       } else {
-        std::printf("x = %.17g  ber = %.17g  bei = %.17g\n", x, value.ber, value.bei);
+        std::printf("x = %.17g  ber = %.17g  bei = %.17g\n", x, pair.ber, pair.bei);
       }
-    } catch (const ModelError& error) {
-      std::fprintf(stderr, "x = %.17g: %s\n", x, error.UserText().c_str());
-      return kExitRefused;
+    } catch (const ModelError& failure) {
+      error = QStringLiteral("x = %1: %2")
+                  .arg(QString::number(x, 'g', 17), QString::fromStdString(failure.UserText()));
+      break;
     }
   }
-  if (parser.isSet(json)) std::fputs(QJsonDocument(rows).toJson().constData(), stdout);
-  return kExitOk;
+  if (!error.isEmpty()) std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+  if (parser.isSet(json)) {
+    const QJsonObject root{{"rows", rows},
+                           {"error", error.isEmpty() ? QJsonValue() : QJsonValue(error)}};
+    std::fputs(QJsonDocument(root).toJson().constData(), stdout);
+  }
+  return error.isEmpty() ? kExitOk : kExitRefused;
 }
 
 }  // namespace skin::cli

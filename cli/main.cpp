@@ -22,7 +22,8 @@ constexpr char kUsage[] =
     "  render     a view of one animation frame as PNG or SVG\n"
     "  impedance  Rac/Rdc and omega Li/Rdc of both conductors against frequency\n"
     "\n"
-    "'skin-effect-cli <command> --help' describes a command's options.\n";
+    "'skin-effect-cli <command> --help' describes a command's options.\n"
+    "\n";
 
 struct Command {
   const char* name;
@@ -54,7 +55,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, argc > 1 ? "Unknown command '%s'.\n\n" : "%sA command is needed.\n\n",
                    name);
     }
-    std::fputs(kUsage, askedForHelp ? stdout : stderr);
+    std::FILE* out = askedForHelp ? stdout : stderr;
+    std::fputs(kUsage, out);
+    std::fprintf(out, "%s\n", skin::cli::kExitStatusHelp);
     return askedForHelp ? skin::cli::kExitOk : skin::cli::kExitUsage;
   }
 

@@ -43,7 +43,8 @@ void PrintHuman(const ModelParams& params, const ComputeTrace& trace) {
 
 int RunParams(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
+  SetCommandDescription(
+      parser,
       QStringLiteral("Computes the skin depth and the model parameters from the five inputs, "
                      "typed as in the window (decimal comma; a full stop is read as the comma)."));
   AddInputOptions(parser);

@@ -14,7 +14,8 @@ namespace skin::cli {
 
 int RunProfile(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
+  SetCommandDescription(
+      parser,
       QStringLiteral("Prints the samples one animation frame draws: r in metres, r/R and the "
                      "normalised field Ez/EzMax of the flat and of the cylindrical conductor."));
   AddInputOptions(parser);
@@ -24,9 +25,14 @@ int RunProfile(const QStringList& arguments) {
   parser.addOption(json);
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
 
+  if (!parser.positionalArguments().isEmpty()) {
+    std::fprintf(stderr, "profile: unexpected argument '%s'.\n",
+                 parser.positionalArguments().first().toUtf8().constData());
+    return kExitUsage;
+  }
   const std::optional<int> frameNumber = ReadFrame(parser, frame);
-  if (!frameNumber || !parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "profile: the frame must be a whole number from 0 on.\n");
+  if (!frameNumber) {
+    std::fprintf(stderr, "profile: %s\n", kFrameRangeMessage);
     return kExitUsage;
   }
 

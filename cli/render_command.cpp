@@ -102,7 +102,8 @@ void Paint(QPainter& painter, const PictureOptions& options, const ModelParams& 
 
 int RunRender(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(
+  SetCommandDescription(
+      parser,
       QStringLiteral("Draws the picture of one animation frame, the circuit, the graph box and "
                      "the curves of that instant, or another view of the field, as PNG, or as "
                      "SVG when the file name ends in .svg."));
@@ -139,7 +140,7 @@ int RunRender(const QStringList& arguments) {
 
   PictureOptions options;
   const std::optional<int> frameNumber = ReadFrame(parser, frame);
-  if (!frameNumber) return Usage("the frame must be a whole number from 0 on.");
+  if (!frameNumber) return Usage(kFrameRangeMessage);
   options.frame = *frameNumber;
   const std::optional<int> index = GeometryIndex(parser.value(geometry));
   if (!index) return Usage("the geometry must be flat, cylinder or comparison.");
@@ -180,7 +181,7 @@ int RunRender(const QStringList& arguments) {
   }
   if (!written) {
     std::fprintf(stderr, "render: cannot write '%s'.\n", qPrintable(options.output));
-    return kExitUsage;
+    return kExitIo;
   }
   return kExitOk;
 }

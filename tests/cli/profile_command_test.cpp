@@ -19,10 +19,22 @@ using skin::testing::RunCli;
 using skin::testing::StatusCase;
 using skin::testing::StatusCaseName;
 
-INSTANTIATE_TEST_SUITE_P(Profile, CliStatus,
-                         testing::Values(StatusCase{"bad_frame", {"profile", "--frame", "x"}, 2},
-                                         StatusCase{"refused", {"profile", "--frequency", "0"}, 1}),
-                         StatusCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Profile, CliStatus,
+    testing::Values(StatusCase{"bad_frame", {"profile", "--frame", "x"}, 2},
+                    StatusCase{"frame_beyond_the_counter", {"profile", "--frame", "2147483648"}, 2},
+                    StatusCase{"stray_argument", {"profile", "7"}, 2},
+                    StatusCase{"refused", {"profile", "--frequency", "0"}, 1}),
+    StatusCaseName);
+
+// A frame the counter cannot hold is refused with the real range named; the
+// last one it holds is drawn.
+TEST(CliProfile, AFrameBeyondTheCounterNamesTheRange) {
+  const CliRun run = RunCli({"profile", "--frame", "2147483648"});
+  EXPECT_EQ(run.err.trimmed(),
+            QStringLiteral("profile: the frame must be a whole number from 0 to 2147483647."));
+  EXPECT_EQ(RunCli({"profile", "--frame", "2147483647"}).status, 0);
+}
 
 // The samples the model gives for a frame of the default inputs.
 std::vector<skin::ProfileSample> ModelSamples(int frame) {

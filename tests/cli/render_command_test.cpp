@@ -190,8 +190,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"StrayArgument", {"picture", "--output", "OUT"}},
         UsageCase{"UnknownView", {"--view", "side", "--output", "OUT"}},
         UsageCase{"EnvelopeOfASection", {"--view", "section", "--envelope", "--output", "OUT"}},
-        UsageCase{"LegendOfThePhase", {"--view", "phase", "--legend", "--output", "OUT"}},
-        UsageCase{"UnwritableFile", {"--output", "/nonexistent-dir/out.png"}}),
+        UsageCase{"LegendOfThePhase", {"--view", "phase", "--legend", "--output", "OUT"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+
+// A file that cannot be written is an input/output failure, status 3, not a
+// usage error.
+TEST_F(RenderCommand, AnUnwritableFileIsItsOwnFailure) {
+  const Outcome run = Render({"--output", "/nonexistent-dir/out.png"});
+  EXPECT_EQ(run.status, 3);
+  EXPECT_TRUE(run.err.contains(QStringLiteral("render: cannot write '/nonexistent-dir/out.png'.")))
+      << run.err.toStdString();
+}
 
 }  // namespace
