@@ -2,6 +2,7 @@
 #include "ui/object_names.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -53,6 +54,15 @@ void AboutWindow::fitToText() {
   textLabel_->adjustSize();
   textLabel_->move(0, 0);
   setFixedSize(textLabel_->size());
+}
+
+// Escape closes the window, as it closes a dialog.
+void AboutWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace skin

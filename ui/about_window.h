@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 
 namespace skin {
@@ -15,6 +16,9 @@ class AboutWindow final : public QWidget {
   explicit AboutWindow(QWidget* parent = nullptr);
 
   void showText(const QString& caption, const QString& text);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void initialise();

@@ -2,6 +2,7 @@
 #include "ui/object_names.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -80,6 +81,15 @@ void AuthorsWindow::showProgrammer() {
   leaderPhoto_->hide();
   programmerPhoto_->move(kProgrammerPhotoLeft, programmerPhoto_->y());
   textLabel_->setText(ProgrammerText());
+}
+
+// Escape closes the window, as it closes a dialog.
+void AuthorsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace skin

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QKeyEvent;
 class QLabel;
 
 namespace skin {
@@ -16,6 +17,9 @@ class AuthorsWindow final : public QWidget {
 
   void showLeader();
   void showProgrammer();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void initialise();

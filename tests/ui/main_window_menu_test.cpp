@@ -12,6 +12,7 @@
 #include "tests/ui/window_driver.h"
 #include "ui/about_window.h"
 #include "ui/authors_window.h"
+#include "ui/info_texts.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/russian_translation.h"
@@ -152,6 +153,41 @@ class MenuTest : public QObject {
     QVERIFY(text->text().endsWith(QLatin1Char('\n')));
     QCOMPARE(about_->size(), text->size());
     QCOMPARE(about_->pos(), corner);
+  }
+
+  void informationWindowsCloseWithEscape_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("project leader") << names::MmSAvtRuk;
+    QTest::newRow("programmer") << names::MmSAvRAzrab;
+    QTest::newRow("about") << names::MmSOpr;
+    QTest::newRow("version history") << names::N9;
+  }
+  void informationWindowsCloseWithEscape() {
+    QFETCH(QString, item);
+    action(item.toLatin1().constData())->trigger();
+    QWidget* shown = authors_->isVisible() ? static_cast<QWidget*>(authors_.get()) : about_.get();
+    QVERIFY(shown->isVisible());
+    skin::testing::PressKey(shown, Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+    QVERIFY(window_->isVisible());
+  }
+
+  // Every line reads complete: no blanks to fill in, no sample addresses; the
+  // lines the version history quotes keep their spaces.
+  void theInformationTextsHaveNoBlanks() {
+    const QStringList texts{skin::LeaderText(), skin::ProgrammerText(), skin::AboutText(),
+                            skin::VersionHistoryText()};
+    for (const QString& text : texts) {
+      for (const char* blank : {"_", "example.", "Город", "№"})
+        QVERIFY2(!text.contains(QString::fromUtf8(blank)), qPrintable(text));
+    }
+    const QString history = skin::VersionHistoryText();
+    for (const char* line :
+         {"\n            для DOS              \n", "\n          для WINDOWS XP         \n",
+          "\n          для WINDOWS XP-10       \n", "\n только плоская геометрия  \n"}) {
+      QVERIFY2(history.contains(QString::fromUtf8(line)), line);
+    }
+    QVERIFY(history.endsWith(QLatin1Char('\n')));
   }
 
   void theExitBoxSpeaksRussian() {
