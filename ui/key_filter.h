@@ -4,7 +4,10 @@
 
 #include <QObject>
 
+class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
+class QPoint;
 
 namespace skin {
 
@@ -29,9 +32,16 @@ enum class KeyVerdict { Pass, PassAsComma, Discard };
 KeyVerdict FilterNumberKey(char32_t c, std::uint8_t length, std::uint8_t commaPosition,
                            std::uint8_t insertionPoint, std::uint8_t limit);
 
-// Applies FilterNumberKey to the key presses of a line edit. Keys that produce
-// no character (arrows, Home, End, Delete) pass untouched; characters typed
-// with Ctrl are discarded, which also keeps Ctrl+V from pasting unchecked text.
+// Applies FilterNumberKey to the characters typed into a line edit. Keys that
+// produce no character (arrows, Home, End, Delete) and Tab pass untouched, and
+// so do the editing shortcuts of any line edit: copy, cut, select all, undo
+// and redo. Other characters typed with Ctrl are refused.
+//
+// Text that arrives by paste (the paste shortcut, the context menu's item, or
+// a middle click where the desktop keeps a selection) goes in whole, as
+// PastedFieldText reads it, when the field may still be held afterwards, and
+// is refused whole otherwise; nothing is dropped into the field: the field
+// never holds a text that typing could not give.
 class NumberKeyFilter final : public QObject {
   Q_OBJECT
 
@@ -42,6 +52,11 @@ class NumberKeyFilter final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  bool filterKey(const QKeyEvent& key);
+  bool pasteSelection(const QMouseEvent& mouse);
+  void showContextMenu(const QPoint& globalPosition);
+  void paste(const QString& clipboardText);
+
   QLineEdit* field_;
   std::uint8_t limit_;
 };

@@ -1,11 +1,9 @@
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -21,6 +19,7 @@
 #include "ui/animation_timer.h"
 #include "ui/key_filter.h"
 #include "ui/paint_box.h"
+#include "ui/speed_button.h"
 #include "ui/splitter_bar.h"
 #include "ui/status_panels.h"
 #include "ui/window_look.h"
@@ -34,9 +33,13 @@ constexpr QSize kDesignedClientSize{789, 328};
 
 constexpr int kTimerDesignInterval = 10;  // ms, until the first start sets it
 
-QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption,
+// Where the result labels start, until the first computation moves them to
+// kResultLabelLeft.
+constexpr int kDesignedResultLabelLeft = 40;
+
+SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption,
                              const QString& hint, Glyph glyph, QRect geometry) {
-  auto* button = new QToolButton(parent);
+  auto* button = new SpeedButton(parent);
   button->setObjectName(QLatin1String(name));
   button->setText(caption);
   button->setToolTip(hint);
@@ -115,19 +118,14 @@ void MainWindow::createButtonBar() {
   paramPanelButton_ =
       MakeSpeedButton(buttonBar_, names::SbClosePar, QStringLiteral("окно параметров"),
                       QStringLiteral("видимость окна параметров"), Glyph::Tools, {248, 0, 121, 25});
-  startButton_->setCheckable(true);
-  stopButton_->setCheckable(true);
+  SpeedButton::latchTogether(startButton_, stopButton_);
   stopButton_->setChecked(true);
   pauseButton_->setEnabled(false);
-  auto* group = new QButtonGroup(this);
-  group->setExclusive(true);
-  group->addButton(startButton_);
-  group->addButton(stopButton_);
 
-  connect(startButton_, &QToolButton::clicked, this, &MainWindow::on_SbPusk_clicked);
-  connect(pauseButton_, &QToolButton::clicked, this, &MainWindow::on_SbPausa_clicked);
-  connect(stopButton_, &QToolButton::clicked, this, &MainWindow::on_SbStop_clicked);
-  connect(paramPanelButton_, &QToolButton::clicked, this, &MainWindow::on_SbClosePar_clicked);
+  connect(startButton_, &SpeedButton::clicked, this, &MainWindow::on_SbPusk_clicked);
+  connect(pauseButton_, &SpeedButton::clicked, this, &MainWindow::on_SbPausa_clicked);
+  connect(stopButton_, &SpeedButton::clicked, this, &MainWindow::on_SbStop_clicked);
+  connect(paramPanelButton_, &SpeedButton::clicked, this, &MainWindow::on_SbClosePar_clicked);
 }
 
 void MainWindow::createGraphPanel() {
@@ -135,6 +133,7 @@ void MainWindow::createGraphPanel() {
   graphPanel_->installEventFilter(this);
   paintBox_ = new PaintBox(picture_, graphPanel_);
   paintBox_->setObjectName(QLatin1String(names::PbGraf));
+  paintBox_->setAccessibleName(QStringLiteral("Цепь с генератором и график поля"));
   connect(paintBox_, &PaintBox::resized, this, &MainWindow::on_PbGraf_resized);
 
   splitter_ = new SplitterBar(client_);
@@ -176,7 +175,12 @@ void MainWindow::createParamPanel() {
   connect(geometrySelector_, &QComboBox::activated, this, &MainWindow::on_ComboBox1_activated);
   connect(geometrySelector_->lineEdit(), &QLineEdit::textEdited, this,
           &MainWindow::on_ComboBox1_textEdited);
-  geometrySelector_->lineEdit()->installEventFilter(this);
+  // The selector picks the item whose name its field holds when Return is
+  // pressed in the field or the field loses the focus; a typed text must stay
+  // a text of its own until an item is picked from the list.
+  disconnect(geometrySelector_->lineEdit(), &QLineEdit::returnPressed, geometrySelector_, nullptr);
+  disconnect(geometrySelector_->lineEdit(), &QLineEdit::editingFinished, geometrySelector_,
+             nullptr);
 
   createResultGroup();
   for (QLineEdit* field :
@@ -191,17 +195,24 @@ void MainWindow::createParamPanel() {
   setTabOrder(conductivityEdit_, permeabilityEdit_);
   setTabOrder(permeabilityEdit_, timeEdit_);
   setTabOrder(timeEdit_, geometrySelector_);
+  setTabOrder(geometrySelector_, startButton_);
+  setTabOrder(startButton_, pauseButton_);
+  setTabOrder(pauseButton_, stopButton_);
+  setTabOrder(stopButton_, paramPanelButton_);
 }
 
+// The two result labels stay hidden until a start gives them their texts:
+// an empty label would be announced by the group's title.
 void MainWindow::createResultGroup() {
   resultGroup_ = new QGroupBox(QStringLiteral("Расчетные величины"), paramPanel_);
   resultGroup_->setObjectName(QLatin1String(names::GrBRasVel));
   depthLabel_ = new QLabel(resultGroup_);
   depthLabel_->setObjectName(QLatin1String(names::LGlubSloya));
-  depthLabel_->move(40, 16);
+  depthLabel_->hide();
   ratioLabel_ = new QLabel(resultGroup_);
   ratioLabel_->setObjectName(QLatin1String(names::LOtnoshenie));
-  ratioLabel_->move(40, 40);
+  ratioLabel_->hide();
+  placeResultLabels(kDesignedResultLabelLeft);
 }
 
 void MainWindow::createStatusBar() {
@@ -262,13 +273,6 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  // Enter in the selector's field would pick the item its text names; the
-  // typed text stays a text of its own until an item is picked from the list.
-  if (geometrySelector_ && watched == geometrySelector_->lineEdit() &&
-      event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-  }
   if (event->type() == QEvent::Resize) {
     if (watched == client_) on_frmSkin_resized();
     if (watched == graphPanel_) on_pGraf_resized();

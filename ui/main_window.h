@@ -26,13 +26,13 @@ class QMenu;
 class QMenuBar;
 class QPainter;
 class QPrinter;
-class QToolButton;
 class QFrame;
 
 namespace skin {
 
 class AnimationTimer;
 class PaintBox;
+class SpeedButton;
 class SplitterBar;
 class StatusPanels;
 class AuthorsWindow;
@@ -102,6 +102,7 @@ class MainWindow final : public QMainWindow {
   void on_SbClosePar_clicked();
 
   void on_SbPusk_clicked();
+  void endRunOfFailedStart();
   void on_SbPausa_clicked();
   void on_SbStop_clicked();
   void on_GrafTime_timeout();
@@ -109,6 +110,8 @@ class MainWindow final : public QMainWindow {
   void paintScene();
   void on_PbGraf_resized();
   void drawAnimationFrame(int frame, bool wipeBox);
+  void describePicture();
+  void placeResultLabels(int left);
   void setInputsEnabled(bool enabled);
   void showError(const QString& message);
   template <typename Action>
@@ -180,10 +183,10 @@ class MainWindow final : public QMainWindow {
 
   QWidget* client_ = nullptr;
   QFrame* buttonBar_ = nullptr;
-  QToolButton* startButton_ = nullptr;
-  QToolButton* pauseButton_ = nullptr;
-  QToolButton* stopButton_ = nullptr;
-  QToolButton* paramPanelButton_ = nullptr;
+  SpeedButton* startButton_ = nullptr;
+  SpeedButton* pauseButton_ = nullptr;
+  SpeedButton* stopButton_ = nullptr;
+  SpeedButton* paramPanelButton_ = nullptr;
   QFrame* graphPanel_ = nullptr;
   PaintBox* paintBox_ = nullptr;
   SplitterBar* splitter_ = nullptr;

@@ -13,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSaveFile>
-#include <QToolButton>
 
 #include "model/field_profile.h"
 #include "model/profile_table.h"
@@ -28,6 +27,7 @@
 #include "ui/parameter_file.h"
 #include "ui/picture_size_dialog.h"
 #include "ui/report_page.h"
+#include "ui/speed_button.h"
 
 namespace skin {
 namespace {

@@ -25,6 +25,7 @@ void MainWindow::on_ComboBox1_activated() {
   }
   statusPanels_->setText(kRemarkPanel, remark);
   showSectionFrame();
+  describePicture();
 }
 
 // A text typed into the selector is no item: the index becomes -1 and the

@@ -23,9 +23,18 @@ constexpr int kParamShare = 100;
 constexpr int kGraphFloor = 50;
 constexpr int kColumnStep = 140;
 constexpr int kRowStep = 30;
+// Dragging the splitter down leaves the parameter panel at least one row of
+// fields high, so that the first row stays in view.
+constexpr int kParamFloor = kRowStep;
 constexpr int kFirstColumn = 10;
 // The frequency and time labels are as wide as a column step; the selector too.
 constexpr int kWideControlWidth = 140;
+// The result labels: the first one 16 pixels from the group's top, or further
+// down when the title and the frame line need more room, the second one a
+// row further down.
+constexpr int kResultLabelTop = 16;
+constexpr int kResultLabelGap = 4;  // below the frame line
+constexpr int kResultLabelStep = 24;
 
 void FitLabel(QLabel* label) {
   label->adjustSize();
@@ -78,7 +87,7 @@ void MainWindow::on_pGraf_resized() {
 
 void MainWindow::on_Splitter1_dragged(int dy) {
   const int room = client_->height() - kStatusBarHeight - kButtonBarHeight - kSplitterHeight;
-  graphHeight_ = qBound(0, graphHeight_ + dy, room);
+  graphHeight_ = qBound(0, graphHeight_ + dy, room - kParamFloor);
   realign();
 }
 
@@ -110,6 +119,12 @@ void MainWindow::arrangeParamControls() {
   geometrySelector_->move(frequencyEdit_->x() - kColumnStep / 2, conductivityLabel_->y());
   resultGroup_->resize(paramPanel_->width() - 4 * kColumnStep, resultGroup_->height());
   dockResultGroup();
+}
+
+void MainWindow::placeResultLabels(int left) {
+  const int top = qMax(kResultLabelTop, resultGroup_->contentsRect().top() + kResultLabelGap);
+  depthLabel_->move(left, top);
+  ratioLabel_->move(left, top + kResultLabelStep);
 }
 
 // The group of computed values keeps to the right side of the parameter

@@ -10,15 +10,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QToolButton>
 
 #include "model/compute_parameters.h"
 #include "model/field_profile.h"
+#include "picture/frame_views.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "ui/animation_timer.h"
 #include "ui/main_window.h"
 #include "ui/paint_box.h"
+#include "ui/speed_button.h"
 #include "ui/status_panels.h"
 
 namespace skin {
@@ -53,7 +54,12 @@ void MainWindow::showError(const QString& message) {
 void MainWindow::on_SbPusk_clicked() {
   runReportingErrors([this] {
     paintScene();
-    computeParameters();
+    try {
+      computeParameters();
+    } catch (...) {
+      endRunOfFailedStart();
+      throw;
+    }
     if (frameCount_ == 0) runFrame_ = ShownFrame{currentInput(), geometrySelector_->currentIndex()};
     animationTimer_->setIntervalMs(TimerIntervalMs(params_.TickInterval));
     animationTimer_->switchOn();
@@ -61,6 +67,18 @@ void MainWindow::on_SbPusk_clicked() {
     setInputsEnabled(false);
   });
   updateFrameStepping();
+  describePicture();
+}
+
+// Pressed while a stopped run waits for its last tick, Start switches the
+// clock on only when the parameters are good. The clock that still runs
+// would draw frames from the parameters the failed computation left (a zero
+// radius among them) with the inputs open and the geometry free to change;
+// the run ends here instead, as Stop ends it, before the error is shown.
+void MainWindow::endRunOfFailedStart() {
+  if (!animationTimer_->isActive()) return;
+  animationTimer_->switchOff();
+  on_SbStop_clicked();
 }
 
 void MainWindow::on_SbPausa_clicked() {
@@ -72,6 +90,7 @@ void MainWindow::on_SbPausa_clicked() {
     animationTimer_->switchOn();
   }
   updateFrameStepping();
+  describePicture();
 }
 
 void MainWindow::on_SbStop_clicked() {
@@ -97,6 +116,7 @@ void MainWindow::on_GrafTime_timeout() {
     }
   });
   updateFrameStepping();
+  describePicture();
 }
 
 // Reads the five fields into the model parameters and shows the texts of every
@@ -106,15 +126,16 @@ void MainWindow::computeParameters() {
   runProfile_.reset();
   const InputTexts input = currentInput();
   ComputeTrace trace;
+  const auto showResult = [](QLabel* label, const std::optional<std::string>& text) {
+    if (!text) return;
+    label->setText(FromStd(*text));
+    label->adjustSize();
+    label->show();
+  };
   const auto show = [&] {
-    if (trace.depth) depthLabel_->setText(FromStd(*trace.depth));
-    if (trace.ratio) ratioLabel_->setText(FromStd(*trace.ratio));
-    depthLabel_->adjustSize();
-    ratioLabel_->adjustSize();
-    if (trace.labelsMoved) {
-      depthLabel_->move(kResultLabelLeft, depthLabel_->y());
-      ratioLabel_->move(depthLabel_->x(), ratioLabel_->y());
-    }
+    showResult(depthLabel_, trace.depth);
+    showResult(ratioLabel_, trace.ratio);
+    if (trace.labelsMoved) placeResultLabels(kResultLabelLeft);
     if (trace.statusRatio) statusPanels_->setText(0, FromStd(*trace.statusRatio));
     if (trace.statusEzmaxFlat) statusPanels_->setText(1, FromStd(*trace.statusEzmaxFlat));
     if (trace.statusEzmaxCylinder) {
@@ -158,6 +179,7 @@ void MainWindow::paintScene() {
   shownFrame_.reset();
   paintBox_->update();
   showSectionFrame();
+  describePicture();
 }
 
 // A new size of the paint box needs the scene laid out anew; the resize that
@@ -198,6 +220,7 @@ void MainWindow::on_MmSledKadr_triggered() {
     ++frameCount_;
   });
   updateFrameStepping();
+  describePicture();
 }
 
 void MainWindow::on_MmPredKadr_triggered() {
@@ -208,6 +231,7 @@ void MainWindow::on_MmPredKadr_triggered() {
     --frameCount_;
   });
   updateFrameStepping();
+  describePicture();
 }
 
 // Stepping works while paused only: the pause button reads «Продолжить» and
@@ -224,6 +248,27 @@ void MainWindow::updateFrameStepping() {
   }
   nextFrameItem_->setEnabled(paused && nextWithinTime);
   previousFrameItem_->setEnabled(paused && frameCount_ >= 2);
+}
+
+// What the picture shows, for screen readers: whether a run is going, the
+// geometry, and the instant of the curves on screen, if any.
+void MainWindow::describePicture() {
+  QString run = QStringLiteral("Процесс не идёт.");
+  if (pauseButton_->isEnabled()) {
+    run = animationTimer_->isActive() ? QStringLiteral("Процесс идёт.")
+                                      : QStringLiteral("Процесс приостановлен.");
+  }
+  const int index = geometrySelector_->currentIndex();
+  const QString geometry =
+      index >= 0 ? geometrySelector_->itemText(index) : QStringLiteral("обе кривые");
+  QString curves = QStringLiteral("График пуст.");
+  if (shownFrame_) {
+    curves =
+        QStringLiteral("Кривые Ez/EzMax в момент %1, %2.")
+            .arg(FromStd(ModelTimeText(params_.ModelTime)), FromStd(FrameNumberText(*shownFrame_)));
+  }
+  paintBox_->setAccessibleDescription(
+      QStringLiteral("%1 Геометрия: %2. %3").arg(run, geometry, curves));
 }
 
 }  // namespace skin

@@ -78,6 +78,30 @@ class GeometrySelectorTest : public skin::testing::ShownWindowTest {
     QVERIFY(pictureHas(Qt::blue));
   }
 
+  // The name of an item typed and then Return, Enter or Tab: the text stays
+  // a text of its own, no item is picked, and the status panels keep -1.
+  // The keys go where the keyboard sends them: to the focused selector.
+  void aTypedItemNameStaysATextOfItsOwn_data() {
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Return") << "Return";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Tab") << "Tab";
+  }
+  void aTypedItemNameStaysATextOfItsOwn() {
+    QFETCH(QString, key);
+    WindowDriver d(*window_);
+    QComboBox* selector = d.selector();
+    selector->setFocus(Qt::TabFocusReason);
+    skin::testing::PressKeys(window_.get(), QStringLiteral("Ctrl+A, Backspace"));
+    skin::testing::TypeText(window_->focusWidget(), QStringLiteral("сравнение"));
+    QCOMPARE(selector->currentIndex(), -1);
+    skin::testing::PressKeys(window_.get(), key);
+    QCOMPARE(selector->currentIndex(), -1);
+    QCOMPARE(selector->currentText(), QStringLiteral("сравнение"));
+    QCOMPARE(d.panel(3), QStringLiteral("-1-геометрия "));
+    QCOMPARE(selector->count(), 3);
+  }
+
   void theCurvesFollowTheGeometry_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("red");

@@ -114,6 +114,49 @@ class LayoutTest : public skin::testing::ShownWindowTest {
     window_->resize(window_->width() + 1, window_->height());
     QTRY_COMPARE(widget(names::pGraf)->height(), 173);
   }
+
+  // Dragged down, the splitter leaves the parameter panel one row of fields
+  // high, 30 pixels, with the first row still in view.
+  void theSplitterKeepsOneRowOfFields() {
+    QWidget* splitter = widget(names::Splitter1);
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(100, 0));
+    QTest::mouseMove(splitter, QPoint(100, 300));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(100, 300));
+    QWidget* panel = widget(names::pParam);
+    QCOMPARE(panel->height(), 30);
+    QCOMPARE(widget(names::pGraf)->height(), 328 - 25 - 30 - 2 - 30);
+    for (const char* field : {names::ERadProv1, names::EChastota2}) {
+      QVERIFY2(panel->contentsRect().contains(widget(field)->geometry()), field);
+    }
+  }
+
+  // The result labels stand inside the group's frame, below its title, with
+  // each of the fonts the set-up installs.
+  void resultLabelsStandInsideTheGroupsFrame_data() {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Liberation Sans") << "Liberation Sans";
+    QTest::newRow("DejaVu Sans") << "DejaVu Sans";
+  }
+  void resultLabelsStandInsideTheGroupsFrame() {
+    QFETCH(QString, family);
+    QFont font(family);
+    font.setPixelSize(11);
+    QVERIFY(QFontInfo(font).family() == family);
+    window_->setFont(font);
+    skin::testing::WindowDriver(*window_).click(names::SbPusk);
+    auto* group = Find<QGroupBox>(window_.get(), names::GrBRasVel);
+    for (const char* name : {names::LGlubSloya, names::LOtnoshenie}) {
+      auto* label = Find<QLabel>(group, name);
+      QVERIFY2(group->contentsRect().contains(label->geometry()),
+               qPrintable(QStringLiteral("%1 at (%2, %3) %4x%5")
+                              .arg(name)
+                              .arg(label->x())
+                              .arg(label->y())
+                              .arg(label->width())
+                              .arg(label->height())));
+    }
+    QCOMPARE(Find<QLabel>(group, names::LGlubSloya)->x(), 10);
+  }
 };
 
 SKIN_TEST_MAIN(LayoutTest)

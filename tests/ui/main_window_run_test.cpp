@@ -1,7 +1,11 @@
 // Start, Pause and Stop on the real window, and the animation clock: every
 // state of a run and every way between them.
+#include <QAccessible>
+#include <QGroupBox>
+#include <QImage>
 #include <QTest>
 
+#include "picture/scene.h"
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/main_window.h"
@@ -38,6 +42,22 @@ RunState Paused(int frame) { return {false, true, false, true, kResume, false, f
 RunState Resumed(int frame) { return {true, true, false, true, kResume, false, frame}; }
 // After an error in a tick: the controls of Running with the clock off.
 RunState Halted(int frame) { return {false, true, false, true, kPause, false, frame}; }
+
+// The first pixel outside the box where two pictures differ, or (-1, -1).
+QPoint FirstChangeOutside(const QImage& before, const QImage& after, const skin::GraphBox& box) {
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) {
+      const bool inside = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
+      if (!inside && before.pixel(x, y) != after.pixel(x, y)) return {x, y};
+    }
+  }
+  return {-1, -1};
+}
+
+QString PictureDescription(MainWindow& window) {
+  return QAccessible::queryAccessibleInterface(skin::testing::Find<QWidget>(&window, names::PbGraf))
+      ->text(QAccessible::Description);
+}
 
 }  // namespace
 
@@ -147,26 +167,53 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     expectState(kIdleStartDown);
   }
 
-  // From Stop pending the clock still runs: the run goes on from frame 0 with
-  // the inputs open, until its time is over or Stop is pressed.
-  void failedStartFromStopPendingKeepsTheClockRunning() {
+  // Start pressed again while a stopped run waits for its last tick, with a
+  // radius the computation refuses: the run ends as Stop ends it, before the
+  // one error box shows, so no frame is drawn behind the box from the
+  // parameters the failed computation left, and the geometry cannot change
+  // during a run.
+  void failedStartFromStopPendingEndsTheRun_data() {
+    QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero radius") << "0"
+                                 << "Floating point division by zero.";
+    QTest::newRow("not a number") << "E,"
+                                  << "'E,' is not a valid floating point value.";
+  }
+  void failedStartFromStopPendingEndsTheRun() {
+    QFETCH(QString, radius);
+    QFETCH(QString, message);
     WindowDriver d(*window_);
     // At 1 Hz the clock ticks every 1,443 s, so it does not fire by itself
     // while the error box is open, however slowly the test runs.
     d.type(names::EChastota2, QStringLiteral("1"));
+    d.type(names::ETime5, QStringLiteral("10"));
     d.click(names::SbPusk);
     d.tick();
-    d.click(names::SbStop);
-    d.type(names::EMagProv4, QStringLiteral("0"));
-    QCOMPARE(d.clickExpectingBox(names::SbPusk),
-             QStringLiteral("Floating point division by zero."));
-    QCOMPARE(d.timer()->isActive(), true);
-    QCOMPARE(d.button(names::SbPusk)->isChecked(), true);
-    QCOMPARE(d.inputsEnabled(), true);
-    QCOMPARE(d.button(names::SbPausa)->isEnabled(), false);
     d.tick();
-    QCOMPARE(window_->frameCount(), 1);
-    QCOMPARE(d.timer()->isActive(), true);
+    d.click(names::SbStop);
+    expectState(kStopPending);
+    d.type(names::ERadProv1, radius);
+
+    QStringList boxes;
+    bool clockOnBehindTheBox = true;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      boxes << box->text();
+      clockOnBehindTheBox = d.timer()->isActive();
+      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    d.click(names::SbPusk);
+    QCOMPARE(boxes, QStringList{message});
+    QVERIFY(!clockOnBehindTheBox);
+    expectState(kIdleStartDown);
+    QVERIFY(d.selector()->isEnabled());
+
+    // Corrected, the next Start runs from frame 0 as ever.
+    d.type(names::ERadProv1, QStringLiteral("1,0"));
+    d.click(names::SbPusk);
+    expectState(Running(0));
   }
 
   // A frame whose computation fails halts the run: the tick has switched the
@@ -248,6 +295,95 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     QCOMPARE(window_->picture().pixelColor(underSwitch), QColor(227, 227, 227));
     d.click(names::SbPusk);
     QCOMPARE(window_->picture().pixelColor(underSwitch), QColor(Qt::black));
+  }
+
+  // At these sizes the box's half-height or half-span is a multiple of 10,
+  // so the scales equal them and the curves reach the box's edges, where a
+  // 2 pixel pen would spill past them. A whole period of frames runs, each
+  // compared outside the box with the picture as the start drew it.
+  void framesDrawNothingOutsideTheGraphBox_data() {
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<bool>("panelHidden");
+    QTest::newRow("806x389") << QSize(806, 389) << false;
+    QTest::newRow("900x500, parameter panel hidden") << QSize(900, 500) << true;
+  }
+  void framesDrawNothingOutsideTheGraphBox() {
+    QFETCH(QSize, windowSize);
+    QFETCH(bool, panelHidden);
+    WindowDriver d(*window_);
+    if (panelHidden) d.click(names::SbClosePar);
+    window_->resize(windowSize);
+    QTRY_COMPARE(window_->size(), windowSize);
+    d.click(names::SbPusk);
+    const skin::SceneGeometry& g = window_->geometry();
+    QVERIFY2(
+        g.GraphHalfHeight % 10 == 0 || g.HalfSpan % 10 == 0,
+        qPrintable(
+            QStringLiteral("half-height %1, half-span %2").arg(g.GraphHalfHeight).arg(g.HalfSpan)));
+    const skin::GraphBox box = skin::GraphBoxOf(g);
+    const QImage started = window_->picture();
+    bool curvesDrawn = false;
+    for (int frame = 0; frame < 48; ++frame) {
+      d.tick();
+      const QImage& picture = window_->picture();
+      const QPoint change = FirstChangeOutside(started, picture, box);
+      QVERIFY2(
+          change == QPoint(-1, -1),
+          qPrintable(
+              QStringLiteral("frame %1 at (%2, %3)").arg(frame).arg(change.x()).arg(change.y())));
+      curvesDrawn = curvesDrawn || picture != started;
+    }
+    QVERIFY(curvesDrawn);
+  }
+
+  // For screen readers the picture has a name, and a description that tells
+  // whether a run is going, the geometry and the instant of the curves on
+  // screen (frame 1 of 50000 Hz: t = 1/2400000 s).
+  void thePictureSaysWhatItShows() {
+    WindowDriver d(*window_);
+    QVERIFY(!QAccessible::queryAccessibleInterface(
+                 skin::testing::Find<QWidget>(window_.get(), names::PbGraf))
+                 ->text(QAccessible::Name)
+                 .isEmpty());
+    QCOMPARE(PictureDescription(*window_),
+             QStringLiteral("Процесс не идёт. Геометрия: плоская. График пуст."));
+    d.click(names::SbPusk);
+    QCOMPARE(PictureDescription(*window_),
+             QStringLiteral("Процесс идёт. Геометрия: плоская. График пуст."));
+    d.tick();
+    d.tick();
+    QCOMPARE(PictureDescription(*window_),
+             QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax в момент "
+                            "t = 4,167E-07 с, кадр 1."));
+    d.click(names::SbPausa);
+    QCOMPARE(PictureDescription(*window_),
+             QStringLiteral("Процесс приостановлен. Геометрия: плоская. Кривые Ez/EzMax в "
+                            "момент t = 4,167E-07 с, кадр 1."));
+    d.click(names::SbStop);
+    QCOMPARE(PictureDescription(*window_),
+             QStringLiteral("Процесс не идёт. Геометрия: плоская. График пуст."));
+    d.pick(2);
+    QCOMPARE(PictureDescription(*window_),
+             QStringLiteral("Процесс не идёт. Геометрия: сравнение. График пуст."));
+  }
+
+  // Empty, the result labels would be announced by the group's title; they
+  // come into the accessible tree with their texts.
+  void theResultLabelsSpeakOnlyTheirTexts() {
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(
+        skin::testing::Find<QGroupBox>(window_.get(), names::GrBRasVel));
+    const auto visibleNames = [group] {
+      QStringList texts;
+      for (int i = 0; i < group->childCount(); ++i) {
+        QAccessibleInterface* child = group->child(i);
+        if (!child->state().invisible) texts << child->text(QAccessible::Name);
+      }
+      return texts;
+    };
+    QCOMPARE(visibleNames(), QStringList());
+    WindowDriver(*window_).click(names::SbPusk);
+    QCOMPARE(visibleNames(), (QStringList{QStringLiteral("Глубина скин-слоя d= 0,2953 мм"),
+                                          QStringLiteral("Отношение d/R= 0,2953")}));
   }
 };
 

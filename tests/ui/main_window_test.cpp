@@ -18,6 +18,58 @@ class SoakTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Tab and Shift+Tab visit the five fields, the selector and the buttons in
+  // turn. Pause takes part only while it is enabled, during a run, when the
+  // fields and the selector are locked.
+  void tabVisitsEveryControlInOrder_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QStringList>("visited");
+    const QStringList idle{names::EChastota2, names::EProvod3,   names::EMagProv4,
+                           names::ETime5,     names::ComboBox1,  names::SbPusk,
+                           names::SbStop,     names::SbClosePar, names::ERadProv1};
+    QStringList idleBack;
+    for (const QString& name : idle) idleBack.prepend(name);
+    idleBack = idleBack.mid(1) << QString::fromLatin1(names::ERadProv1);
+    QTest::newRow("Tab") << false << names::ERadProv1 << false << idle;
+    QTest::newRow("Shift+Tab") << false << names::ERadProv1 << true << idleBack;
+    QTest::newRow("Tab during a run")
+        << true << names::SbPusk << false
+        << QStringList{names::SbPausa, names::SbStop, names::SbClosePar, names::SbPusk};
+    QTest::newRow("Shift+Tab during a run")
+        << true << names::SbPusk << true
+        << QStringList{names::SbClosePar, names::SbStop, names::SbPausa, names::SbPusk};
+  }
+  void tabVisitsEveryControlInOrder() {
+    QFETCH(bool, running);
+    QFETCH(QString, first);
+    QFETCH(bool, backwards);
+    QFETCH(QStringList, visited);
+    skin::MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (running) WindowDriver(window).click(names::SbPusk);
+    skin::testing::Find<QWidget>(&window, first.toLatin1().constData())
+        ->setFocus(Qt::TabFocusReason);
+    // The selector's own field counts as the selector.
+    const auto focused = [&window] {
+      const QWidget* focus = window.focusWidget();
+      if (!focus) return QString();
+      const QWidget* parent = focus->parentWidget();
+      if (parent && parent->objectName() == names::ComboBox1) return parent->objectName();
+      return focus->objectName();
+    };
+    QStringList seen;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
+      skin::testing::PressKey(window.focusWidget(),
+                              backwards ? QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab)
+                                        : QKeyCombination(Qt::Key_Tab));
+      seen << focused();
+    }
+    QCOMPARE(seen, visited);
+  }
+
   void randomUseLeavesTheWindowWorking() {
     skin::MainWindow window;
     window.setDocumentOpener([](const QString&) {});

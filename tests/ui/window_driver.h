@@ -131,6 +131,50 @@ inline void TypeText(QWidget* widget, const QString& text) {
   }
 }
 
+// Presses and releases a key on a widget, with the character an X keyboard
+// gives the key: none for arrows, Home and End, "\t" for Tab, "\x7f" for
+// Delete, "\r" for Return and Enter, the control character for Ctrl with a
+// letter. (QTest::keyClick gives Delete no character and Ctrl+C the letter.)
+inline void PressKey(QWidget* widget, QKeyCombination combination) {
+  const Qt::Key key = combination.key();
+  const Qt::KeyboardModifiers modifiers = combination.keyboardModifiers();
+  QString text;
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+    const int letter = key - Qt::Key_A;
+    if (modifiers & Qt::ControlModifier) {
+      text = QChar(letter + 1);
+    } else {
+      text = QChar((modifiers & Qt::ShiftModifier ? 'A' : 'a') + letter);
+    }
+  } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    text = QStringLiteral("\t");
+  } else if (key == Qt::Key_Delete) {
+    text = QChar(0x7F);
+  } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    text = QStringLiteral("\r");
+  } else if (key == Qt::Key_Escape) {
+    text = QChar(0x1B);
+  } else if (key == Qt::Key_Backspace) {
+    text = QStringLiteral("\b");
+  } else if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde) {
+    text = QChar(key);
+  }
+  QTest::sendKeyEvent(QTest::Press, widget, key, text, modifiers);
+  QTest::sendKeyEvent(QTest::Release, widget, key, text, modifiers);
+}
+
+// Presses each key of a text such as "Home, Ctrl+A, Delete" in turn, on the
+// widget that has the focus in `window`, as the keyboard does.
+inline void PressKeys(QWidget* window, const QString& keys) {
+  for (const QString& name : keys.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QKeySequence sequence = QKeySequence::fromString(name.trimmed());
+    if (sequence.isEmpty()) qFatal("no key %s", qPrintable(name));
+    QWidget* focus = window->focusWidget();
+    if (!focus) qFatal("no focus for %s", qPrintable(name));
+    PressKey(focus, sequence[0]);
+  }
+}
+
 class WindowDriver {
  public:
   explicit WindowDriver(MainWindow& window) : window_(window) {}
