@@ -186,6 +186,11 @@ const QHash<QString, Handler>& Handlers() {
        [](const Args& a) { return Formatted(a, 100 * (SlabImpedance(a.Ratio()).resistance - 1)); }},
       {QStringLiteral("wire_r_excess"),
        [](const Args& a) { return Formatted(a, 100 * (WireImpedance(a.Ratio()).resistance - 1)); }},
+      {QStringLiteral("wire_r_high"),
+       [](const Args& a) {
+         const double q = a.Ratio();
+         return Formatted(a, q / 2 + 0.25 + 3 / (32 * q));
+       }},
       {QStringLiteral("wire_r"),
        [](const Args& a) { return Formatted(a, WireImpedance(a.Ratio()).resistance); }},
       {QStringLiteral("wire_x"),
