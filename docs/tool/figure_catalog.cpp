@@ -26,6 +26,9 @@ const QHash<QString, Figure>& Catalog() {
       {QStringLiteral("kelvin_functions"), {{380, 230}, DrawKelvinFunctions}},
       {QStringLiteral("skin_depth_chart"), {{440, 300}, DrawSkinDepthChart}},
       {QStringLiteral("main_window"), {{470, 222}, DrawMainWindow}},
+      {QStringLiteral("main_window_views"), {{470, 313}, DrawMainWindowViews}},
+      {QStringLiteral("frequency_window"), {{440, 302}, DrawFrequencyWindow}},
+      {QStringLiteral("section_window"), {{260, 260}, DrawSectionWindow}},
       {QStringLiteral("flat_frames"), {{470, 240}, DrawFlatAnimationFrames}},
       {QStringLiteral("comparison_frames"), {{470, 240}, DrawComparisonAnimationFrames}},
   };

@@ -1,27 +1,83 @@
 #include "docs/tool/window_figure.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
+#include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
+#include "ui/section_window.h"
 
 namespace skin::docs {
 namespace {
 
-// Frame shown: an eighth of a period after the start (48 frames a period).
+// Frames shown: an eighth of a period after the start (48 frames a period),
+// and for the views a quarter and an eighth, where the curves stand apart
+// from their envelopes.
 constexpr int kShownFrame = 6;
+constexpr int kViewsFrame = 10;
 constexpr int kComparisonIndex = 2;
+
+// The frequency window at a size whose text stays legible in the column, and
+// the readout moved this many steps of the arrow key right of the operating
+// point.
+constexpr QSize kFrequencyWindowSize{640, 440};
+constexpr int kReadoutSteps = 12;
+
+// The main window with the views made taller, so that the envelope stands
+// clear of the legend.
+constexpr QSize kViewsWindowSize{900, 600};
 
 template <typename T>
 T* Child(QWidget& window, const char* name) {
   return window.findChild<T*>(QLatin1String(name));
+}
+
+// Every window of a figure starts as at the program's first run: no view,
+// mode, range or folder left by the figure drawn before it.
+void ForgetSettings() { QSettings().clear(); }
+
+// A run with the default inputs in the geometry of the selector's item
+// `geometryIndex`, started with «Пуск», its clock ticked up to frame
+// `frame` and then paused with «Пауза».
+void PausedRun(MainWindow& window, int geometryIndex, int frame) {
+  auto* selector = Child<QComboBox>(window, names::ComboBox1);
+  selector->setCurrentIndex(geometryIndex);
+  emit selector->activated(geometryIndex);
+  Child<QToolButton>(window, names::SbPusk)->click();
+  auto* timer = Child<QTimer>(window, names::GrafTime);
+  for (int k = 0; k <= frame; ++k) QMetaObject::invokeMethod(timer, "timeout");
+  Child<QToolButton>(window, names::SbPausa)->click();
+  QCoreApplication::processEvents();
+}
+
+void PressKey(QWidget& widget, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QCoreApplication::sendEvent(&widget, &release);
+}
+
+// Paints the window as large as fits, centred in `rect`, and leaves the
+// painter in the window's pixels for marks drawn over it; gives the scale.
+double PaintWindow(QPainter& painter, const QRectF& rect, QWidget& window) {
+  const double scale = std::min(rect.width() / window.width(), rect.height() / window.height());
+  painter.translate(rect.center() - QPointF(window.width(), window.height()) * scale / 2);
+  painter.scale(scale, scale);
+  window.render(&painter);
+  // Rendering the window leaves the painter clipped to its last widget.
+  painter.setClipping(false);
+  return scale;
 }
 
 // A red disc with a white number, the marker the user guide refers to; `pt`
@@ -61,24 +117,13 @@ QPointF MarkerPoint(QWidget& window, const char* name, Side side) {
 }  // namespace
 
 void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
+  ForgetSettings();
   MainWindow window;
   window.show();
-  auto* selector = Child<QComboBox>(window, names::ComboBox1);
-  selector->setCurrentIndex(kComparisonIndex);
-  emit selector->activated(kComparisonIndex);
-  Child<QToolButton>(window, names::SbPusk)->click();
-  auto* timer = Child<QTimer>(window, names::GrafTime);
-  for (int frame = 0; frame <= kShownFrame; ++frame) QMetaObject::invokeMethod(timer, "timeout");
-  Child<QToolButton>(window, names::SbPausa)->click();
-  QCoreApplication::processEvents();
+  PausedRun(window, kComparisonIndex, kShownFrame);
 
-  const double scale = std::min(rect.width() / window.width(), rect.height() / window.height());
   painter.save();
-  painter.translate(rect.center() - QPointF(window.width(), window.height()) * scale / 2);
-  painter.scale(scale, scale);
-  window.render(&painter);
-  // Rendering the window leaves the painter clipped to its last widget.
-  painter.setClipping(false);
+  const double scale = PaintWindow(painter, rect, window);
   painter.setRenderHint(QPainter::Antialiasing);
   const double markerPt = pt / scale;
   const QMenuBar* menu = window.menuBar();
@@ -93,6 +138,52 @@ void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
   Marker(painter, MarkerPoint(window, names::ComboBox1, Side::OutsideRight), 6, markerPt);
   Marker(painter, MarkerPoint(window, names::GrBRasVel, Side::InsideRight), 7, markerPt);
   Marker(painter, MarkerPoint(window, names::StatusBar1, Side::InsideRight), 8, markerPt);
+  painter.restore();
+}
+
+void DrawMainWindowViews(QPainter& painter, const QRectF& rect, double) {
+  ForgetSettings();
+  MainWindow window;
+  window.show();
+  window.resize(kViewsWindowSize);
+  QCoreApplication::processEvents();
+  Child<QAction>(window, names::MmOgibayushaya)->trigger();
+  Child<QAction>(window, names::MmLegenda)->trigger();
+  PausedRun(window, kComparisonIndex, kViewsFrame);
+
+  painter.save();
+  PaintWindow(painter, rect, window);
+  painter.restore();
+}
+
+void DrawFrequencyWindow(QPainter& painter, const QRectF& rect, double) {
+  ForgetSettings();
+  MainWindow window;
+  window.show();
+  Child<QAction>(window, names::MmSChastHar)->trigger();
+  auto* frequency = Child<FrequencyWindow>(window, names::FChastHar);
+  frequency->resize(kFrequencyWindowSize);
+  Child<QCheckBox>(*frequency, names::CbPribl)->click();
+  auto* plot = Child<QWidget>(*frequency, names::PbChastHar);
+  plot->setFocus();
+  for (int k = 0; k < kReadoutSteps; ++k) PressKey(*plot, Qt::Key_Right);
+  QCoreApplication::processEvents();
+
+  painter.save();
+  PaintWindow(painter, rect, *frequency);
+  painter.restore();
+}
+
+void DrawSectionWindow(QPainter& painter, const QRectF& rect, double) {
+  ForgetSettings();
+  MainWindow window;
+  window.show();
+  Child<QAction>(window, names::MmSechenie)->trigger();
+  PausedRun(window, kComparisonIndex, kShownFrame);
+  auto* section = Child<SectionWindow>(window, names::FSechenie);
+
+  painter.save();
+  PaintWindow(painter, rect, *section);
   painter.restore();
 }
 
