@@ -25,15 +25,20 @@ std::set<QString> Uses(const QStringList& sources, const QString& command) {
   return uses;
 }
 
-// The value's LaTeX: the program's texts (result lines, error messages) may
-// break between words like any sentence; numbers stay on one line.
+// The value's LaTeX: the program's texts (result lines, error messages,
+// readouts) may break between words like any sentence; numbers stay on one
+// line.
 QString ValueLatex(const QString& key) {
   const qsizetype space = key.indexOf(u' ');
   const QString name = space < 0 ? key : key.left(space);
   const QString text =
       PlaceholderValue(name, ParseArgs(space < 0 ? QString() : key.mid(space + 1)));
-  return name == u"refusal" || name == u"program_text" ? WordBreakingLatex(text)
-                                                       : UnbreakableLatex(text);
+  static const QStringList programTexts = {
+      QStringLiteral("refusal"),          QStringLiteral("program_text"),
+      QStringLiteral("file_refusal"),     QStringLiteral("file_refusal_reason"),
+      QStringLiteral("frequency_status"), QStringLiteral("frequency_readout"),
+      QStringLiteral("time_readout")};
+  return programTexts.contains(name) ? WordBreakingLatex(text) : UnbreakableLatex(text);
 }
 
 }  // namespace

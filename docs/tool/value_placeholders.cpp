@@ -11,9 +11,13 @@
 #include "docs/tool/decimal_text.h"
 #include "docs/tool/model_values.h"
 #include "docs/tool/placeholder_args.h"
+#include "docs/tool/window_texts.h"
 #include "model/field_profile.h"
 #include "model/impedance.h"
 #include "model/kelvin.h"
+#include "picture/picture_file.h"
+#include "ui/key_filter.h"
+#include "ui/parameter_file.h"
 
 namespace skin::docs {
 namespace {
@@ -228,6 +232,30 @@ const QHash<QString, Handler>& Handlers() {
       {QStringLiteral("program_text"), ProgramText},
       {QStringLiteral("refusal"),
        [](const Args& a) { return QString::fromStdString(RefusalText(a.Texts())); }},
+      {QStringLiteral("file_refusal"),
+       [](const Args& a) { return ParameterFileRefusal(a.Text(QStringLiteral("fault"))); }},
+      {QStringLiteral("file_refusal_reason"),
+       [](const Args& a) { return ParameterFileRefusalReason(a.Text(QStringLiteral("fault"))); }},
+      {QStringLiteral("frequency_status"),
+       [](const Args& a) { return FrequencyWindowStatus(a.Texts()); }},
+      {QStringLiteral("frequency_readout"),
+       [](const Args& a) { return FrequencyReadout(a.Texts()); }},
+      {QStringLiteral("frequency_range"),
+       [](const Args& a) {
+         return Formatted(a, FrequencyWindowRatio(a.Text(QStringLiteral("which"))));
+       }},
+      // The characters that may be typed after the comma: the limit counts
+      // those standing before the typed one.
+      {QStringLiteral("typed_decimals"),
+       [](const Args&) { return QString::number(kDecimalsLimit + 1); }},
+      {QStringLiteral("largest_picture_side"),
+       [](const Args&) { return FixedText(kLargestPictureSide, 5); }},
+      {QStringLiteral("largest_parameter_file_kb"),
+       [](const Args&) { return QString::number(kLargestParameterFile / 1024); }},
+      {QStringLiteral("time_readout"),
+       [](const Args& a) {
+         return TimeReadoutText(a.Texts(), static_cast<int>(a.Number(QStringLiteral("frame"))));
+       }},
       {QStringLiteral("wire_rdc"),
        [](const Args& a) {
          const double radius = a.Number(QStringLiteral("R")) * 1e-3;
@@ -337,6 +365,8 @@ const QHash<QString, Handler>& Handlers() {
                           (std::sqrt(2.0) * a.Number(QStringLiteral("R")) * 1e-3);
          return Formatted(a, x * x / 1e3);
        }},
+      {QStringLiteral("largest_number"),
+       [](const Args& a) { return Formatted(a, std::numeric_limits<double>::max()); }},
       // The smallest frequency whose period 1/f is still a finite double.
       {QStringLiteral("min_frequency"),
        [](const Args& a) { return Formatted(a, 1 / std::numeric_limits<double>::max()); }},
