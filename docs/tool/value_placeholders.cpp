@@ -15,6 +15,7 @@
 #include "model/field_profile.h"
 #include "model/impedance.h"
 #include "model/kelvin.h"
+#include "model/model_error.h"
 #include "picture/picture_file.h"
 #include "ui/key_filter.h"
 #include "ui/parameter_file.h"
@@ -364,6 +365,23 @@ const QHash<QString, Handler>& Handlers() {
          const double x = a.Number(QStringLiteral("x")) * depthAt1Hz /
                           (std::sqrt(2.0) * a.Number(QStringLiteral("R")) * 1e-3);
          return Formatted(a, x * x / 1e3);
+       }},
+      // The argument from which ber or bei leaves the double range, by
+      // bisection between an argument computed and one refused.
+      {QStringLiteral("kelvin_limit"),
+       [](const Args& a) {
+         double computed = 1;
+         double refused = 1e4;
+         for (int i = 0; i < 60; ++i) {
+           const double middle = (computed + refused) / 2;
+           try {
+             KelvinBerBei(middle);
+             computed = middle;
+           } catch (const ModelError&) {
+             refused = middle;
+           }
+         }
+         return Formatted(a, computed);
        }},
       {QStringLiteral("largest_number"),
        [](const Args& a) { return Formatted(a, std::numeric_limits<double>::max()); }},

@@ -31,7 +31,7 @@ set(LINK_t_c_3 t_c_2)
 set(LINK_uprav spravka)
 
 # Text that must be found as typed: code-like text, set without ligatures.
-set(CODE_TEXT_uprav "skin-effect-cli" "--frequency" "t_p_1.pdf")
+set(CODE_TEXT_uprav "skin-effect-cli" "--frequency" "t_p_1.pdf" "--envelope" "skin-effect-parameters")
 
 set(failures)
 
