@@ -16,6 +16,7 @@
 #include "model/impedance.h"
 #include "model/kelvin.h"
 #include "model/model_error.h"
+#include "picture/frequency_plot.h"
 #include "picture/picture_file.h"
 #include "ui/key_filter.h"
 #include "ui/parameter_file.h"
@@ -383,6 +384,12 @@ const QHash<QString, Handler>& Handlers() {
          }
          return Formatted(a, computed);
        }},
+      // The ratios q up to which and from which the frequency window draws
+      // the approximations of low and of high frequencies.
+      {QStringLiteral("approximations_up_to"),
+       [](const Args& a) { return Formatted(a, kLowApproximationsUpTo); }},
+      {QStringLiteral("approximations_from"),
+       [](const Args& a) { return Formatted(a, kHighApproximationsFrom); }},
       {QStringLiteral("largest_number"),
        [](const Args& a) { return Formatted(a, std::numeric_limits<double>::max()); }},
       // The smallest frequency whose period 1/f is still a finite double.
