@@ -8,6 +8,11 @@
 namespace skin {
 namespace {
 
+// Steel's permeability depends on the field and falls steeply with frequency
+// from the kilohertz range on: mu = 100, a weak-field value at low
+// frequencies, is not defensible above about 10 kHz.
+constexpr double kSteelPermeabilityUpTo = 1e4;
+
 // Conductivities from the resistivities of the sources: sigma = 1/rho, and
 // 100 % IACS = 58.0 MS/m for the alloys the standard rates in per cent.
 constexpr std::array kMaterials{
@@ -24,7 +29,8 @@ constexpr std::array kMaterials{
     Material{"Бронза фосфористая", "8,7E+6", "1", "≈ 15 % IACS", ""},
     Material{"Сталь малоуглеродистая", "6,99E+6", "100", "ρ ≈ 1,43·10⁻⁷ Ом·м (AISI 1010)",
              "μ = 100 — учебное значение для слабого поля: магнитная проницаемость стали "
-             "зависит от поля и падает с ростом частоты"},
+             "зависит от поля и падает с ростом частоты",
+             kSteelPermeabilityUpTo},
     Material{"Сталь нержавеющая (аустенитная)", "1,45E+6", "1", "ρ ≈ 6,9·10⁻⁷ Ом·м (AISI 304)", ""},
     Material{"Нихром", "9,09E+5", "1", "ρ ≈ 1,10·10⁻⁶ Ом·м (сплав Х20Н80)", ""},
 };

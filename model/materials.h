@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -15,6 +16,9 @@ struct Material {
   std::string_view permeability;  // relative permeability mu_r
   std::string_view source;        // where the values come from
   std::string_view remark;        // what a student should know besides; mostly empty
+  // The highest frequency, Hz, up to which a constant permeability describes
+  // the material; tables and charts of the skin depth stop there.
+  double constantPermeabilityUpTo = std::numeric_limits<double>::infinity();
 };
 
 // The presets, in the order of the «Материал» menu.

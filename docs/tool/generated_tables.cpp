@@ -8,10 +8,11 @@
 
 #include "docs/tool/decimal_text.h"
 #include "docs/tool/latex_text.h"
-#include "docs/tool/materials.h"
 #include "docs/tool/model_values.h"
 #include "model/impedance.h"
 #include "model/kelvin.h"
+#include "model/materials.h"
+#include "model/number_text.h"
 
 namespace skin::docs {
 namespace {
@@ -58,6 +59,23 @@ const QString kQ = QStringLiteral("$q$");
 const QString kRac = QStringLiteral("$\\Rac/\\Rdc$");
 const QString kXi = QStringLiteral("$\\omega L_{\\mathrm{i}}/\\Rdc$");
 
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double Conductivity(const Material& m) { return static_cast<double>(ReadNumber(m.conductivity)); }
+double Permeability(const Material& m) { return static_cast<double>(ReadNumber(m.permeability)); }
+
+// The preset's name as the «Материал» menu shows it.
+QString NameCell(const Material& m) { return WordBreakingLatex(FromUtf8(m.name)); }
+
+// The source the preset's tooltip cites, and the remark after it.
+QString SourceCell(const Material& m) {
+  QString text = FromUtf8(m.source);
+  if (!m.remark.empty()) text += QStringLiteral("; ") + FromUtf8(m.remark);
+  return WordBreakingLatex(text);
+}
+
 QString MaterialsTable() {
   Table table(
       QStringLiteral("@{}>{\\raggedright}p{36mm}rrr>{\\raggedright\\arraybackslash}p{62mm}@{}"),
@@ -65,9 +83,9 @@ QString MaterialsTable() {
        QStringLiteral("$μ$"), QStringLiteral("Источник")},
       Table::Width::Wide);
   for (const Material& m : Materials()) {
-    table.LatexRow({m.name, LatexText(m.conductivityText),
+    table.LatexRow({NameCell(m), LatexText(FromUtf8(m.conductivity)),
                     LatexText(FixedText(1e6 / Conductivity(m), 3)),
-                    LatexText(FixedText(m.permeability, 1)), m.source});
+                    LatexText(FromUtf8(m.permeability)), SourceCell(m)});
   }
   return table.Latex();
 }
@@ -79,10 +97,10 @@ QString SkinDepthTable() {
                   QString(std::size(kCommonFrequencies), u'r') + QStringLiteral("@{}"),
               header, Table::Width::Wide);
   for (const Material& m : Materials()) {
-    QStringList row{m.name};
+    QStringList row{NameCell(m)};
     for (double f : kCommonFrequencies) {
-      row << (f <= m.maxFrequency
-                  ? LatexText(LengthText(SkinDepth(f, Conductivity(m), m.permeability), 3))
+      row << (f <= m.constantPermeabilityUpTo
+                  ? LatexText(LengthText(SkinDepth(f, Conductivity(m), Permeability(m)), 3))
                   : QStringLiteral("—"));
     }
     table.LatexRow(row);
@@ -112,8 +130,8 @@ QString SlabImpedanceTable() {
   for (double q : kRatios) {
     const RelativeImpedance z = SlabImpedance(q);
     table.Row({FixedText(q, q < 1 ? 2 : 3), NumberText(z.resistance, 4),
-               NumberText(1 + 4 * std::pow(q, 4) / 45, 4), NumberText(z.reactance, 4),
-               NumberText(2 * q * q / 3, 4)});
+               NumberText(SlabImpedanceLowFrequency(q).resistance, 4), NumberText(z.reactance, 4),
+               NumberText(SlabImpedanceLowFrequency(q).reactance, 4)});
   }
   return table.Latex();
 }
@@ -125,8 +143,9 @@ QString WireImpedanceTable() {
   for (double q : kRatios) {
     const RelativeImpedance z = WireImpedance(q);
     table.Row({FixedText(q, q < 1 ? 2 : 3), NumberText(z.resistance, 4),
-               NumberText(1 + std::pow(q, 4) / 48, 4), NumberText(q / 2 + 0.25 + 3 / (32 * q), 4),
-               NumberText(z.reactance, 4), NumberText(SlabImpedance(q).resistance, 4)});
+               NumberText(WireImpedanceLowFrequency(q).resistance, 4),
+               NumberText(WireImpedanceHighFrequency(q).resistance, 4), NumberText(z.reactance, 4),
+               NumberText(SlabImpedance(q).resistance, 4)});
   }
   return table.Latex();
 }

@@ -2,11 +2,12 @@
 
 #include <cmath>
 
-#include "docs/tool/materials.h"
 #include "docs/tool/model_values.h"
 #include "docs/tool/plot.h"
 #include "model/impedance.h"
 #include "model/kelvin.h"
+#include "model/materials.h"
+#include "model/number_text.h"
 
 namespace skin::docs {
 namespace {
@@ -64,11 +65,13 @@ void DrawSlabImpedance(QPainter& painter, const QRectF& rect, double pt) {
   plot.Add(Sampled([](double q) { return SlabImpedance(q).reactance; }, kMinRatio, kMaxRatio,
                    {kSlabColour, 1.4, Qt::DashDotLine},
                    QStringLiteral("<i>ωL</i><sub>i</sub>/<i>R</i><sub>=</sub>")));
-  plot.Add(Sampled([](double q) { return 1 + 4 * std::pow(q, 4) / 45; }, kMinRatio, 2, kLimitStyle,
+  plot.Add(Sampled([](double q) { return SlabImpedanceLowFrequency(q).resistance; }, kMinRatio, 2,
+                   kLimitStyle,
                    QStringLiteral("1 + 4<i>q</i><sup>4</sup>/45,  2<i>q</i><sup>2</sup>/3")));
-  plot.Add(Sampled([](double q) { return 2 * q * q / 3; }, kMinRatio, 2, kLimitStyle, {}));
-  plot.Add(Sampled([](double q) { return q; }, 0.7, kMaxRatio, kHighLimitStyle,
-                   QStringLiteral("<i>q</i>")));
+  plot.Add(Sampled([](double q) { return SlabImpedanceLowFrequency(q).reactance; }, kMinRatio, 2,
+                   kLimitStyle, {}));
+  plot.Add(Sampled([](double q) { return SlabImpedanceHighFrequency(q).resistance; }, 0.7,
+                   kMaxRatio, kHighLimitStyle, QStringLiteral("<i>q</i>")));
   plot.SetLegendCorner(Qt::BottomRightCorner);
   plot.Draw(painter, rect, pt);
 }
@@ -88,14 +91,17 @@ void DrawWireImpedance(QPainter& painter, const QRectF& rect, double pt) {
   plot.Add(Sampled([](double q) { return WireImpedance(q).reactance; }, kMinRatio, kMaxRatio,
                    {kWireColour, 1.4, Qt::DashDotLine},
                    QStringLiteral("<i>ωL</i><sub>i</sub>/<i>R</i><sub>=</sub>")));
-  plot.Add(Sampled([](double q) { return 1 + std::pow(q, 4) / 48; }, kMinRatio, 2.5, kLimitStyle,
+  plot.Add(Sampled([](double q) { return WireImpedanceLowFrequency(q).resistance; }, kMinRatio, 2.5,
+                   kLimitStyle,
                    QStringLiteral("1 + <i>q</i><sup>4</sup>/48,  <i>q</i><sup>2</sup>/4")));
-  plot.Add(Sampled([](double q) { return q * q / 4; }, kMinRatio, 2.5, kLimitStyle, {}));
+  plot.Add(Sampled([](double q) { return WireImpedanceLowFrequency(q).reactance; }, kMinRatio, 2.5,
+                   kLimitStyle, {}));
   plot.Add(
-      Sampled([](double q) { return q / 2 + 0.25 + 3 / (32 * q); }, 0.7, kMaxRatio, kHighLimitStyle,
+      Sampled([](double q) { return WireImpedanceHighFrequency(q).resistance; }, 0.7, kMaxRatio,
+              kHighLimitStyle,
               QStringLiteral("<i>q</i>/2 + 1/4 + 3/(32<i>q</i>),  <i>q</i>/2 − 3/(32<i>q</i>)")));
-  plot.Add(
-      Sampled([](double q) { return q / 2 - 3 / (32 * q); }, 0.7, kMaxRatio, kHighLimitStyle, {}));
+  plot.Add(Sampled([](double q) { return WireImpedanceHighFrequency(q).reactance; }, 0.7, kMaxRatio,
+                   kHighLimitStyle, {}));
   plot.SetLegendCorner(Qt::BottomRightCorner);
   plot.Draw(painter, rect, pt);
 }
@@ -151,14 +157,15 @@ void DrawSkinDepthChart(QPainter& painter, const QRectF& rect, double pt) {
   const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine};
   std::size_t index = 0;
   for (const Material& material : Materials()) {
-    Curve curve{{},
-                {kCurveColours[index % std::size(kCurveColours)], 1.2,
-                 dashes[index / std::size(kCurveColours)]},
-                material.name};
-    curve.legend.replace(QStringLiteral("~\\%"), QStringLiteral(" %"));
-    for (double f : LogSteps(1, std::min(1e9, material.maxFrequency), 60)) {
-      curve.points.emplace_back(f,
-                                SkinDepth(f, Conductivity(material), material.permeability) * 1e3);
+    Curve curve{
+        {},
+        {kCurveColours[index % std::size(kCurveColours)], 1.2,
+         dashes[index / std::size(kCurveColours)]},
+        QString::fromUtf8(material.name.data(), static_cast<qsizetype>(material.name.size()))};
+    const double conductivity = static_cast<double>(ReadNumber(material.conductivity));
+    const double permeability = static_cast<double>(ReadNumber(material.permeability));
+    for (double f : LogSteps(1, std::min(1e9, material.constantPermeabilityUpTo), 60)) {
+      curve.points.emplace_back(f, SkinDepth(f, conductivity, permeability) * 1e3);
     }
     plot.Add(std::move(curve));
     ++index;

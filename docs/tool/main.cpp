@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
   }
   try {
     if (arguments[1] == u"values") {
-      skin::docs::CheckProgramConstants();
       WriteValues(arguments[2], arguments.mid(3));
     } else {
       WriteFigures(arguments[2], arguments.mid(3));

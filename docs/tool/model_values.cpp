@@ -63,15 +63,4 @@ std::string RefusalText(const InputTexts& texts) {
                            " f=" + texts.frequency);
 }
 
-void CheckProgramConstants() {
-  const Inputs inputs;
-  const double expected = std::sqrt(2 / (kProgramTwoPi * inputs.frequency * inputs.permeability *
-                                         kProgramMu0 * inputs.conductivity));
-  const double computed = Compute(inputs).SkinDepth;
-  if (std::fabs(computed - expected) > 1e-12 * expected) {
-    throw std::runtime_error(
-        "the model's skin depth does not follow from the constants the documents quote");
-  }
-}
-
 }  // namespace skin::docs

@@ -18,11 +18,6 @@ struct Inputs {
   double time = 2;
 };
 
-// The program's constants, which the documents quote; the tool checks them
-// against the model's skin depth when it starts (CheckProgramConstants).
-inline constexpr double kProgramMu0 = 1.2566370614e-6;  // H/m
-inline constexpr double kProgramTwoPi = 6.283185307;
-
 // The text a student would type for this number: "5,81E+07", "50000", "1".
 std::string InputText(double value);
 
@@ -41,9 +36,5 @@ ModelParams ParamsForRatio(double ratio, double phase);
 // The message the program shows for these texts (with its full stop). Throws
 // std::runtime_error when the model accepts them.
 std::string RefusalText(const InputTexts& texts);
-
-// Throws std::runtime_error when the model's skin depth does not follow from
-// kProgramMu0 and kProgramTwoPi.
-void CheckProgramConstants();
 
 }  // namespace skin::docs

@@ -4,6 +4,7 @@
 
 #include "docs/tool/model_values.h"
 #include "docs/tool/plot.h"
+#include "model/constants.h"
 #include "model/field_profile.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
@@ -14,7 +15,7 @@ namespace {
 // A frame of the picture at about the size of the window's paint box.
 constexpr int kFrameWidthPx = 420;
 constexpr int kFrameHeightPx = 190;
-constexpr int kFramesPerEighth = 6;  // 48 frames a period: six frames advance omega t by 45 degrees
+constexpr int kFramesPerEighth = kFramesPerPeriod / 8;  // advance omega t by 45 degrees
 constexpr int kShownFrames = 4;
 
 void DrawFrames(QPainter& painter, const QRectF& rect, double pt, int geometryIndex) {
@@ -31,8 +32,10 @@ void DrawFrames(QPainter& painter, const QRectF& rect, double pt, int geometryIn
                       rect.top() + (i / 2) * (cellHeight + kGapPt * pt), cellWidth, cellHeight);
     DrawProgramPicture(painter, cell.adjusted(0, 0, 0, -kCaptionPt * pt), kFrameWidthPx,
                        kFrameHeightPx, params, geometryIndex);
-    DrawHtml(painter, QStringLiteral("кадр %1: <i>ωt</i> = %2°").arg(frame).arg(frame * 360 / 48),
-             QPointF(cell.center().x(), cell.bottom()), Qt::AlignHCenter | Qt::AlignBottom);
+    DrawHtml(
+        painter,
+        QStringLiteral("кадр %1: <i>ωt</i> = %2°").arg(frame).arg(frame * 360 / kFramesPerPeriod),
+        QPointF(cell.center().x(), cell.bottom()), Qt::AlignHCenter | Qt::AlignBottom);
   }
 }
 

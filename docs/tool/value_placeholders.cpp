@@ -12,9 +12,11 @@
 #include "docs/tool/model_values.h"
 #include "docs/tool/placeholder_args.h"
 #include "docs/tool/window_texts.h"
+#include "model/constants.h"
 #include "model/field_profile.h"
 #include "model/impedance.h"
 #include "model/kelvin.h"
+#include "model/materials.h"
 #include "model/model_error.h"
 #include "picture/frequency_plot.h"
 #include "picture/picture_file.h"
@@ -288,7 +290,7 @@ const QHash<QString, Handler>& Handlers() {
       {QStringLiteral("diffusion_time"),
        [](const Args& a) {
          const double h = a.Number(QStringLiteral("h")) * 1e-3;
-         return Formatted(a, kProgramMu0 * a.Number(QStringLiteral("mu"), 1) *
+         return Formatted(a, static_cast<double>(kMu0) * a.Number(QStringLiteral("mu"), 1) *
                                  a.Number(QStringLiteral("sigma"), Inputs{}.conductivity) * h * h);
        }},
       {QStringLiteral("wave_speed"),
@@ -334,7 +336,10 @@ const QHash<QString, Handler>& Handlers() {
        [](const Args& a) { return Formatted(a, 100 * SlabInnerLossShare(a)); }},
       {QStringLiteral("slab_low_meets_high"),
        [](const Args& a) {
-         return Formatted(a, NthRoot(a, [](double q) { return 1 + 4 * std::pow(q, 4) / 45 - q; }));
+         return Formatted(a, NthRoot(a, [](double q) {
+                            return SlabImpedanceLowFrequency(q).resistance -
+                                   SlabImpedanceHighFrequency(q).resistance;
+                          }));
        }},
       {QStringLiteral("slab_high_meets_exact"),
        [](const Args& a) {
@@ -352,8 +357,8 @@ const QHash<QString, Handler>& Handlers() {
        [](const Args& a) {
          return Formatted(a, NthRoot(a, [](double q) {
                             const double exact = WireImpedance(q).resistance;
-                            return std::fabs(1 + std::pow(q, 4) / 48 - exact) -
-                                   std::fabs(q / 2 + 0.25 + 3 / (32 * q) - exact);
+                            return std::fabs(WireImpedanceLowFrequency(q).resistance - exact) -
+                                   std::fabs(WireImpedanceHighFrequency(q).resistance - exact);
                           }));
        }},
       // The frequency in kHz at which the wire's Kelvin argument sqrt2 R/delta
@@ -395,8 +400,52 @@ const QHash<QString, Handler>& Handlers() {
       // The smallest frequency whose period 1/f is still a finite double.
       {QStringLiteral("min_frequency"),
        [](const Args& a) { return Formatted(a, 1 / std::numeric_limits<double>::max()); }},
-      {QStringLiteral("mu0"), [](const Args&) { return ScientificText(kProgramMu0, 11); }},
-      {QStringLiteral("two_pi"), [](const Args&) { return FixedText(kProgramTwoPi, 10); }},
+      {QStringLiteral("mu0"),
+       [](const Args&) { return ScientificText(static_cast<double>(kMu0), 11); }},
+      {QStringLiteral("two_pi"),
+       [](const Args&) { return FixedText(static_cast<double>(kTwoPi), 10); }},
+      // The wire's internal inductance per length at low frequency,
+      // mu0 mu / (8 pi), in microhenry per metre.
+      {QStringLiteral("wire_low_inductance"),
+       [](const Args& a) {
+         return Formatted(a, 1e6 * static_cast<double>(kMu0) * a.Number(QStringLiteral("mu"), 1) /
+                                 (8 * std::numbers::pi));
+       }},
+      // The slab's mid-plane at low frequency: the phase lag (h/delta)^2 in
+      // radians or, with unit=deg, degrees, and the amplitude 1 - (h/delta)^4/3.
+      {QStringLiteral("slab_low_lag"),
+       [](const Args& a) {
+         const double lag = a.Ratio() * a.Ratio();
+         return Formatted(a, a.Text(QStringLiteral("unit")) == u"deg" ? lag / kDegree : lag);
+       }},
+      {QStringLiteral("slab_low_amplitude"),
+       [](const Args& a) { return Formatted(a, 1 - std::pow(a.Ratio(), 4) / 3); }},
+      // The slab's mid-plane at high frequency: the two waves from the faces,
+      // each e^(-h/delta) there.
+      {QStringLiteral("slab_two_waves"),
+       [](const Args& a) { return Formatted(a, 2 * std::exp(-a.Ratio())); }},
+      // A plane wave in the conductor: the depth, in skin depths, at which
+      // its amplitude has fallen by a factor (ln factor), or with unit=deg its
+      // phase lag there in degrees; and the factor by which it has fallen at
+      // a depth (e^depth).
+      {QStringLiteral("decay_depth"),
+       [](const Args& a) {
+         const double depth = std::log(a.Number(QStringLiteral("factor")));
+         return Formatted(a, a.Text(QStringLiteral("unit")) == u"deg" ? depth / kDegree : depth);
+       }},
+      {QStringLiteral("decay_factor"),
+       [](const Args& a) { return Formatted(a, std::exp(a.Number(QStringLiteral("depth")))); }},
+      // The phase, in degrees, by which one frame of the animation advances.
+      {QStringLiteral("frame_phase_step"),
+       [](const Args& a) { return Formatted(a, 360.0 / kFramesPerPeriod); }},
+      // The highest frequency for which a preset's constant permeability is
+      // defensible (steel's), as the tables of skin depths stop there.
+      {QStringLiteral("permeability_limit"),
+       [](const Args&) {
+         double limit = std::numeric_limits<double>::infinity();
+         for (const Material& m : Materials()) limit = std::min(limit, m.constantPermeabilityUpTo);
+         return FrequencyText(limit);
+       }},
   };
   return handlers;
 }
