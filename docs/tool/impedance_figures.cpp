@@ -1,13 +1,17 @@
 #include "docs/tool/impedance_figures.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "docs/tool/canvas_figure.h"
 #include "docs/tool/model_values.h"
-#include "docs/tool/plot.h"
 #include "model/impedance.h"
 #include "model/kelvin.h"
 #include "model/materials.h"
 #include "model/number_text.h"
+#include "picture/plot.h"
 
 namespace skin::docs {
 namespace {
@@ -16,162 +20,220 @@ constexpr int kSamples = 240;
 constexpr double kMinRatio = 0.1;
 constexpr double kMaxRatio = 100;
 
-// Ratios q spread evenly on a logarithmic axis.
-std::vector<double> LogSteps(double a, double b, int n) {
+// Room around the plotting area for the tick labels and the axis titles.
+constexpr int kLeftMargin = 46;
+constexpr int kTopMargin = 22;
+constexpr int kRightMargin = 12;
+constexpr int kBottomMargin = 38;
+// The legend's distance from the area's edges.
+constexpr int kLegendInset = 8;
+
+constexpr int kExactWidth = 2;
+const PlotPen kLowLimitPen{kBlack, 1, PenStyle::Dash};
+const PlotPen kHighLimitPen{kBlack, 1, PenStyle::Dot};
+
+// Colours of the curves that belong to no geometry (the materials, the Kelvin
+// functions), told apart also in grey print: blue, vermilion, bluish green,
+// reddish purple, orange.
+constexpr Rgb kSeriesColors[] = {
+    {0, 114, 178}, {213, 94, 0}, {0, 158, 115}, {204, 121, 167}, {230, 159, 0}};
+
+struct Line {
+  std::vector<PointF> points;  // in data coordinates
+  PlotPen pen;
+  std::string legend;  // no legend entry when empty
+};
+
+enum class LegendCorner { TopLeft, BottomLeft, BottomRight };
+
+struct Graph {
+  PlotAxis x;
+  PlotAxis y;
+  PlotAxes axes;
+  std::vector<Line> lines;
+  LegendCorner legend = LegendCorner::TopLeft;
+  int legendWidth = 0;  // pixels the widest entry takes, for a legend on the right
+};
+
+Graph NewGraph(PlotAxis x, PlotAxis y) {
+  Graph graph;
+  graph.x = x;
+  graph.y = y;
+  return graph;
+}
+
+// Ratios spread evenly on a logarithmic axis from `from` to `to`.
+std::vector<double> LogSteps(double from, double to, int n) {
   std::vector<double> values;
-  for (double t : Steps(0, 1, n)) values.push_back(a * std::pow(b / a, t));
+  for (int i = 0; i <= n; ++i) values.push_back(from * std::pow(to / from, double(i) / n));
   return values;
 }
 
-using Formula = double (*)(double q);
-
-Curve Sampled(Formula formula, const std::vector<double>& at, LineStyle style, QString legend) {
-  Curve curve{{}, style, std::move(legend)};
-  for (double q : at) curve.points.emplace_back(q, formula(q));
-  return curve;
+std::vector<double> LinearSteps(double from, double to, int n) {
+  std::vector<double> values;
+  for (int i = 0; i <= n; ++i) values.push_back(from + (to - from) * i / n);
+  return values;
 }
 
-// Sampled on a logarithmic axis from `from` to `to`.
-Curve Sampled(Formula formula, double from, double to, LineStyle style, QString legend) {
-  return Sampled(formula, LogSteps(from, to, kSamples), style, std::move(legend));
+template <typename Formula>
+std::vector<PointF> Sampled(Formula formula, const std::vector<double>& at) {
+  std::vector<PointF> points;
+  for (double q : at) points.push_back({q, formula(q)});
+  return points;
 }
 
-const LineStyle kLimitStyle{Qt::black, 0.8, Qt::DashLine};
-const LineStyle kHighLimitStyle{Qt::black, 0.8, Qt::DotLine};
+template <typename Formula>
+std::vector<PointF> SampledLog(Formula formula, double from, double to) {
+  return Sampled(formula, LogSteps(from, to, kSamples));
+}
 
-Axis RatioAxis(const QString& symbol) {
-  return {kMinRatio,
-          kMaxRatio,
-          Scale::Logarithmic,
-          QStringLiteral("<i>q</i> = ") + symbol + QStringLiteral("/<i>δ</i>"),
-          {},
-          {}};
+PlotAxes LogAxes(const PlotAxis& x, const PlotAxis& y) {
+  PlotAxes axes;
+  axes.xTicks = DecadeTicks(x.min, x.max);
+  for (const PlotTick& tick : LogMinorTicks(x.min, x.max)) axes.xTicks.push_back(tick);
+  axes.yTicks = DecadeTicks(y.min, y.max);
+  return axes;
+}
+
+void Draw(QPainter& painter, const QRectF& rect, double pt, const Graph& graph) {
+  DrawOnCanvas(painter, rect, pt, [&graph](Canvas& canvas, int width, int height) {
+    const PlotFrame frame{
+        {kLeftMargin, kTopMargin, width - 1 - kRightMargin, height - 1 - kBottomMargin},
+        graph.x,
+        graph.y};
+    DrawPlotAxes(canvas, frame, graph.axes);
+    std::vector<LegendEntry> legend;
+    for (const Line& line : graph.lines) {
+      DrawPlotCurve(canvas, frame, line.points, line.pen);
+      if (!line.legend.empty()) legend.push_back({line.legend, line.pen});
+    }
+    const PixelBox& area = frame.area;
+    const double legendHeight = static_cast<double>(legend.size()) * kPlotTextRow;
+    PointF corner{static_cast<double>(area.left + kLegendInset),
+                  static_cast<double>(area.top + kLegendInset)};
+    if (graph.legend != LegendCorner::TopLeft) corner.y = area.bottom - kLegendInset - legendHeight;
+    if (graph.legend == LegendCorner::BottomRight) {
+      corner.x = area.right - kLegendInset - graph.legendWidth;
+    }
+    DrawPlotLegend(canvas, corner, legend);
+  });
+}
+
+Graph ImpedanceGraph(const char* ratioTitle) {
+  Graph graph =
+      NewGraph({kMinRatio, kMaxRatio, AxisScale::Logarithmic}, {1e-3, 200, AxisScale::Logarithmic});
+  graph.axes = LogAxes(graph.x, graph.y);
+  graph.axes.xTitle = ratioTitle;
+  graph.axes.yTitle = "R~/R=, ωLi/R=";
+  graph.legend = LegendCorner::BottomRight;
+  graph.legendWidth = 210;
+  return graph;
+}
+
+// The exact curves of one geometry and its approximations: the low-frequency
+// ones up to `lowUpTo`, the high-frequency ones from 0.7 on.
+void AddImpedance(Graph& graph, RelativeImpedance (*exact)(double),
+                  RelativeImpedance (*low)(double), RelativeImpedance (*high)(double),
+                  double lowUpTo, Rgb color, const char* lowLegend, const char* highLegend) {
+  const auto part = [](RelativeImpedance (*f)(double), double RelativeImpedance::*member) {
+    return [f, member](double q) { return f(q).*member; };
+  };
+  constexpr double kHighFrom = 0.7;
+  graph.lines.push_back(
+      {SampledLog(part(exact, &RelativeImpedance::resistance), kMinRatio, kMaxRatio),
+       {color, kExactWidth, PenStyle::Solid},
+       "R~/R="});
+  graph.lines.push_back(
+      {SampledLog(part(exact, &RelativeImpedance::reactance), kMinRatio, kMaxRatio),
+       {color, kExactWidth, PenStyle::DashDot},
+       "ωLi/R="});
+  graph.lines.push_back({SampledLog(part(low, &RelativeImpedance::resistance), kMinRatio, lowUpTo),
+                         kLowLimitPen, lowLegend});
+  graph.lines.push_back(
+      {SampledLog(part(low, &RelativeImpedance::reactance), kMinRatio, lowUpTo), kLowLimitPen, ""});
+  graph.lines.push_back(
+      {SampledLog(part(high, &RelativeImpedance::resistance), kHighFrom, kMaxRatio), kHighLimitPen,
+       highLegend});
+  graph.lines.push_back(
+      {SampledLog(part(high, &RelativeImpedance::reactance), kHighFrom, kMaxRatio), kHighLimitPen,
+       ""});
 }
 
 }  // namespace
 
 void DrawSlabImpedance(QPainter& painter, const QRectF& rect, double pt) {
-  Plot plot(RatioAxis(QStringLiteral("<i>h</i>")),
-            {1e-3,
-             200,
-             Scale::Logarithmic,
-             QStringLiteral("<i>R</i><sub>~</sub>/<i>R</i><sub>=</sub>,  "
-                            "<i>ωL</i><sub>i</sub>/<i>R</i><sub>=</sub>"),
-             {},
-             {}});
-  plot.Add(Sampled([](double q) { return SlabImpedance(q).resistance; }, kMinRatio, kMaxRatio,
-                   {kSlabColour, 1.4, Qt::SolidLine},
-                   QStringLiteral("<i>R</i><sub>~</sub>/<i>R</i><sub>=</sub>")));
-  plot.Add(Sampled([](double q) { return SlabImpedance(q).reactance; }, kMinRatio, kMaxRatio,
-                   {kSlabColour, 1.4, Qt::DashDotLine},
-                   QStringLiteral("<i>ωL</i><sub>i</sub>/<i>R</i><sub>=</sub>")));
-  plot.Add(Sampled([](double q) { return SlabImpedanceLowFrequency(q).resistance; }, kMinRatio, 2,
-                   kLimitStyle,
-                   QStringLiteral("1 + 4<i>q</i><sup>4</sup>/45,  2<i>q</i><sup>2</sup>/3")));
-  plot.Add(Sampled([](double q) { return SlabImpedanceLowFrequency(q).reactance; }, kMinRatio, 2,
-                   kLimitStyle, {}));
-  plot.Add(Sampled([](double q) { return SlabImpedanceHighFrequency(q).resistance; }, 0.7,
-                   kMaxRatio, kHighLimitStyle, QStringLiteral("<i>q</i>")));
-  plot.SetLegendCorner(Qt::BottomRightCorner);
-  plot.Draw(painter, rect, pt);
+  Graph graph = ImpedanceGraph("q = h/δ");
+  AddImpedance(graph, SlabImpedance, SlabImpedanceLowFrequency, SlabImpedanceHighFrequency, 2,
+               kPureRed, "1 + 4q⁴/45,  2q²/3", "q");
+  Draw(painter, rect, pt, graph);
 }
 
 void DrawWireImpedance(QPainter& painter, const QRectF& rect, double pt) {
-  Plot plot(RatioAxis(QStringLiteral("<i>R</i>")),
-            {1e-3,
-             200,
-             Scale::Logarithmic,
-             QStringLiteral("<i>R</i><sub>~</sub>/<i>R</i><sub>=</sub>,  "
-                            "<i>ωL</i><sub>i</sub>/<i>R</i><sub>=</sub>"),
-             {},
-             {}});
-  plot.Add(Sampled([](double q) { return WireImpedance(q).resistance; }, kMinRatio, kMaxRatio,
-                   {kWireColour, 1.4, Qt::SolidLine},
-                   QStringLiteral("<i>R</i><sub>~</sub>/<i>R</i><sub>=</sub>")));
-  plot.Add(Sampled([](double q) { return WireImpedance(q).reactance; }, kMinRatio, kMaxRatio,
-                   {kWireColour, 1.4, Qt::DashDotLine},
-                   QStringLiteral("<i>ωL</i><sub>i</sub>/<i>R</i><sub>=</sub>")));
-  plot.Add(Sampled([](double q) { return WireImpedanceLowFrequency(q).resistance; }, kMinRatio, 2.5,
-                   kLimitStyle,
-                   QStringLiteral("1 + <i>q</i><sup>4</sup>/48,  <i>q</i><sup>2</sup>/4")));
-  plot.Add(Sampled([](double q) { return WireImpedanceLowFrequency(q).reactance; }, kMinRatio, 2.5,
-                   kLimitStyle, {}));
-  plot.Add(
-      Sampled([](double q) { return WireImpedanceHighFrequency(q).resistance; }, 0.7, kMaxRatio,
-              kHighLimitStyle,
-              QStringLiteral("<i>q</i>/2 + 1/4 + 3/(32<i>q</i>),  <i>q</i>/2 − 3/(32<i>q</i>)")));
-  plot.Add(Sampled([](double q) { return WireImpedanceHighFrequency(q).reactance; }, 0.7, kMaxRatio,
-                   kHighLimitStyle, {}));
-  plot.SetLegendCorner(Qt::BottomRightCorner);
-  plot.Draw(painter, rect, pt);
+  Graph graph = ImpedanceGraph("q = R/δ");
+  AddImpedance(graph, WireImpedance, WireImpedanceLowFrequency, WireImpedanceHighFrequency, 2.5,
+               kPureBlue, "1 + q⁴/48,  q²/4", "q/2 + 1/4 + 3/(32q),  q/2 − 3/(32q)");
+  Draw(painter, rect, pt, graph);
 }
 
 void DrawImpedanceComparison(QPainter& painter, const QRectF& rect, double pt) {
-  Plot plot({kMinRatio,
-             kMaxRatio,
-             Scale::Logarithmic,
-             QStringLiteral(
-                 "<i>q</i> = <i>h</i>/<i>δ</i> (пластина),  <i>q</i> = <i>R</i>/<i>δ</i> (провод)"),
-             {},
-             {}},
-            {0.8,
-             200,
-             Scale::Logarithmic,
-             QStringLiteral("<i>R</i><sub>~</sub>/<i>R</i><sub>=</sub>"),
-             {1, 10, 100},
-             {}});
-  plot.Add(Sampled([](double q) { return SlabImpedance(q).resistance; }, kMinRatio, kMaxRatio,
-                   {kSlabColour, 1.4, Qt::SolidLine},
-                   QStringLiteral("пластина толщиной 2<i>h</i>")));
-  plot.Add(Sampled([](double q) { return WireImpedance(q).resistance; }, kMinRatio, kMaxRatio,
-                   {kWireColour, 1.4, Qt::SolidLine}, QStringLiteral("провод радиусом <i>R</i>")));
-  plot.SetLegendCorner(Qt::TopLeftCorner);
-  plot.Draw(painter, rect, pt);
+  Graph graph =
+      NewGraph({kMinRatio, kMaxRatio, AxisScale::Logarithmic}, {0.8, 200, AxisScale::Logarithmic});
+  graph.axes = LogAxes(graph.x, graph.y);
+  graph.axes.yTicks = {{1, "1"}, {10, "10"}, {100, "100"}};
+  graph.axes.xTitle = "q = h/δ (пластина),  q = R/δ (провод)";
+  graph.axes.yTitle = "R~/R=";
+  graph.lines.push_back(
+      {SampledLog([](double q) { return SlabImpedance(q).resistance; }, kMinRatio, kMaxRatio),
+       {kPureRed, kExactWidth, PenStyle::Solid},
+       "пластина толщиной 2h"});
+  graph.lines.push_back(
+      {SampledLog([](double q) { return WireImpedance(q).resistance; }, kMinRatio, kMaxRatio),
+       {kPureBlue, kExactWidth, PenStyle::Solid},
+       "провод радиусом R"});
+  Draw(painter, rect, pt, graph);
 }
 
 void DrawKelvinFunctions(QPainter& painter, const QRectF& rect, double pt) {
   constexpr double kMaxArgument = 6;
-  Plot plot(
-      {0, kMaxArgument, Scale::Linear, QStringLiteral("<i>x</i>"), Steps(0, kMaxArgument, 6), {}},
-      {-10,
-       15,
-       Scale::Linear,
-       QStringLiteral("ber <i>x</i>,  bei <i>x</i>"),
-       Steps(-10, 15, 5),
-       {}});
-  plot.Add(Sampled([](double x) { return KelvinBer(x); }, Steps(0, kMaxArgument, kSamples),
-                   {kCurveColours[0], 1.4, Qt::SolidLine}, QStringLiteral("ber <i>x</i>")));
-  plot.Add(Sampled([](double x) { return KelvinBei(x); }, Steps(0, kMaxArgument, kSamples),
-                   {kCurveColours[1], 1.4, Qt::SolidLine}, QStringLiteral("bei <i>x</i>")));
-  plot.Add(Sampled([](double x) { return std::hypot(KelvinBer(x), KelvinBei(x)); },
-                   Steps(0, kMaxArgument, kSamples), kLimitStyle,
-                   QStringLiteral("|ber <i>x</i> + <i>j</i> bei <i>x</i>|")));
-  plot.SetLegendCorner(Qt::TopLeftCorner);
-  plot.Draw(painter, rect, pt);
+  Graph graph = NewGraph({0, kMaxArgument, AxisScale::Linear}, {-10, 15, AxisScale::Linear});
+  graph.axes.xTicks = LinearTicks(graph.x.min, graph.x.max);
+  graph.axes.yTicks = LinearTicks(graph.y.min, graph.y.max);
+  graph.axes.xTitle = "x";
+  graph.axes.yTitle = "ber x,  bei x";
+  const std::vector<double> at = LinearSteps(0, kMaxArgument, kSamples);
+  graph.lines.push_back({Sampled([](double x) { return KelvinBer(x); }, at),
+                         {kSeriesColors[0], kExactWidth, PenStyle::Solid},
+                         "ber x"});
+  graph.lines.push_back({Sampled([](double x) { return KelvinBei(x); }, at),
+                         {kSeriesColors[1], kExactWidth, PenStyle::Solid},
+                         "bei x"});
+  graph.lines.push_back(
+      {Sampled([](double x) { return std::hypot(KelvinBer(x), KelvinBei(x)); }, at), kLowLimitPen,
+       "|ber x + j bei x|"});
+  Draw(painter, rect, pt, graph);
 }
 
 void DrawSkinDepthChart(QPainter& painter, const QRectF& rect, double pt) {
-  Plot plot(
-      {1, 1e9, Scale::Logarithmic, QStringLiteral("частота <i>f</i>, Гц"), {}, {}},
-      {1e-4, 1e3, Scale::Logarithmic, QStringLiteral("глубина скин-слоя <i>δ</i>, мм"), {}, {}});
-  const Qt::PenStyle dashes[] = {Qt::SolidLine, Qt::DashLine};
+  Graph graph = NewGraph({1, 1e9, AxisScale::Logarithmic}, {1e-4, 1e3, AxisScale::Logarithmic});
+  graph.axes = LogAxes(graph.x, graph.y);
+  graph.axes.xTicks = DecadeTicks(graph.x.min, graph.x.max);
+  graph.axes.xTitle = "частота f, Гц";
+  graph.axes.yTitle = "глубина скин-слоя δ, мм";
+  graph.legend = LegendCorner::BottomLeft;
+  const PenStyle dashes[] = {PenStyle::Solid, PenStyle::Dash};
   std::size_t index = 0;
   for (const Material& material : Materials()) {
-    Curve curve{
-        {},
-        {kCurveColours[index % std::size(kCurveColours)], 1.2,
-         dashes[index / std::size(kCurveColours)]},
-        QString::fromUtf8(material.name.data(), static_cast<qsizetype>(material.name.size()))};
     const double conductivity = static_cast<double>(ReadNumber(material.conductivity));
     const double permeability = static_cast<double>(ReadNumber(material.permeability));
-    for (double f : LogSteps(1, std::min(1e9, material.constantPermeabilityUpTo), 60)) {
-      curve.points.emplace_back(f, SkinDepth(f, conductivity, permeability) * 1e3);
-    }
-    plot.Add(std::move(curve));
+    graph.lines.push_back(
+        {SampledLog([&](double f) { return SkinDepth(f, conductivity, permeability) * 1e3; }, 1,
+                    std::min(graph.x.max, material.constantPermeabilityUpTo)),
+         {kSeriesColors[index % std::size(kSeriesColors)], kExactWidth,
+          dashes[index / std::size(kSeriesColors)]},
+         std::string(material.name)});
     ++index;
   }
-  plot.SetLegendCorner(Qt::BottomLeftCorner);
-  plot.Draw(painter, rect, pt);
+  Draw(painter, rect, pt, graph);
 }
 
 }  // namespace skin::docs
