@@ -1,12 +1,16 @@
 #include "docs/tool/field_figures.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
+#include "docs/tool/canvas_figure.h"
 #include "docs/tool/decimal_text.h"
 #include "docs/tool/model_values.h"
-#include "docs/tool/plot.h"
 #include "model/field_profile.h"
+#include "picture/plot.h"
 
 namespace skin::docs {
 namespace {
@@ -16,6 +20,16 @@ constexpr double kDegree = std::numbers::pi / 180;
 const double kProfileRatios[] = {0.5, 2, 5};
 const double kProfilePhasesDeg[] = {0, 45, 90, 135};
 const double kEnvelopeRatios[] = {0.5, 1, 2, 5, 10};
+
+// Room around each plotting area for the tick labels and the titles, and the
+// row of the legend below the panels.
+constexpr int kLeftMargin = 40;
+constexpr int kTopMargin = 22;
+constexpr int kRightMargin = 10;
+constexpr int kBottomMargin = 36;
+constexpr int kLegendRow = 18;
+constexpr int kCurveWidth = 2;
+const PlotPen kEnvelopePen{kBlack, 1, PenStyle::Dash};
 
 using FieldFunction = double (*)(double r, const ModelParams& params);
 
@@ -37,112 +51,143 @@ double Amplitude(FieldFunction field, const ModelParams& params, double s) {
                     FieldAt(field, AtPhase(params, 90 * kDegree), s));
 }
 
-QString RatioValue(double ratio) { return FixedText(ratio, ratio < 1 ? 1 : (ratio < 10 ? 1 : 2)); }
-
-QString RatioText(double ratio, const QString& symbol) {
-  return symbol + QStringLiteral("/<i>δ</i> = ") + RatioValue(ratio);
+std::vector<double> Steps(double from, double to, int n) {
+  std::vector<double> values;
+  for (int i = 0; i <= n; ++i) values.push_back(from + (to - from) * i / n);
+  return values;
 }
+
+std::string RatioValue(double ratio) { return FixedText(ratio, ratio < 10 ? 1 : 2).toStdString(); }
 
 struct Geometry {
   FieldFunction field;
-  const char16_t* position;
-  const char16_t* symbol;
-  const char16_t* title;
-  const QColor& colour;
+  const char* position;  // the axis across the conductor
+  const char* symbol;    // its half-size
+  const char* title;
+  Rgb color;
 };
 
-const Geometry kSlab{PlaneFieldRatio, u"<i>x</i>/<i>h</i>", u"<i>h</i>", u"пластина", kSlabColour};
-const Geometry kWire{CylinderFieldRatio, u"<i>r</i>/<i>R</i>", u"<i>R</i>", u"провод", kWireColour};
+const Geometry kSlab{PlaneFieldRatio, "x/h", "h", "пластина", kPureRed};
+const Geometry kWire{CylinderFieldRatio, "r/R", "R", "провод", kPureBlue};
 
-constexpr double kLegendRowPt = 16;
-
-// The legend of the envelope panels, below them: one entry "quantity = ratio"
-// for each ratio, in the dash patterns of the curves.
-void DrawRatioLegend(QPainter& painter, const QRectF& rect, double pt, const QString& quantity) {
-  std::vector<LegendEntry> legend;
-  const int count = static_cast<int>(std::size(kEnvelopeRatios));
-  for (int i = 0; i < count; ++i) {
-    const LineStyle style = SeriesStyle(Qt::black, i, count);
-    legend.push_back({style, quantity + QStringLiteral(" = ") + RatioValue(kEnvelopeRatios[i])});
-  }
-  DrawLegendRow(painter, rect, legend, pt);
+// Curve `index` of `count` of one geometry: its colour from 40 % darker (the
+// first) to 45 % lighter (the last), and a dash pattern of its own, so that
+// the curves are told apart also in grey print.
+PlotPen SeriesPen(Rgb color, int index, int count) {
+  static constexpr PenStyle kDashes[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot,
+                                         PenStyle::DashDot};
+  const double t = count > 1 ? -0.4 + 0.85 * index / (count - 1) : 0;
+  const auto mix = [t](std::uint8_t c) {
+    return static_cast<std::uint8_t>(std::lround(t < 0 ? c * (1 + t) : c + (255 - c) * t));
+  };
+  return {
+      {mix(color.r), mix(color.g), mix(color.b)}, kCurveWidth, kDashes[index % std::size(kDashes)]};
 }
 
-// The phases are told apart by dash patterns; the envelope keeps the plain dashes.
-LineStyle PhaseStyle(const Geometry& geometry, int phase) {
-  static const Qt::PenStyle kDashes[] = {Qt::SolidLine, Qt::DashDotLine, Qt::DotLine,
-                                         Qt::DashDotDotLine};
-  LineStyle style =
-      SeriesStyle(geometry.colour, phase, static_cast<int>(std::size(kProfilePhasesDeg)), 1.1);
-  style.dash = kDashes[phase];
-  return style;
+// The phases in the geometry's colour, each in a dash pattern of its own; the
+// envelope is black and dashed.
+PlotPen PhasePen(const Geometry& geometry, int phase) {
+  static constexpr PenStyle kDashes[] = {PenStyle::Solid, PenStyle::DashDot, PenStyle::Dot,
+                                         PenStyle::Dash};
+  PlotPen pen = SeriesPen(geometry.color, phase, static_cast<int>(std::size(kProfilePhasesDeg)));
+  pen.style = kDashes[phase];
+  return pen;
+}
+
+PlotFrame PanelFrame(int left, int width, int height) {
+  return {{left + kLeftMargin, kTopMargin, left + width - 1 - kRightMargin,
+           height - 1 - kLegendRow - kBottomMargin},
+          {-1, 1, AxisScale::Linear},
+          {-1, 1, AxisScale::Linear}};
+}
+
+// A legend in one row across the bottom of the canvas: the entries side by
+// side, each in an equal share of the width.
+void DrawLegendRow(Canvas& canvas, int width, int height, const std::vector<LegendEntry>& entries) {
+  const double share = static_cast<double>(width) / static_cast<double>(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::array<LegendEntry, 1> entry = {entries[i]};
+    DrawPlotLegend(canvas,
+                   {kLeftMargin / 2.0 + share * static_cast<double>(i),
+                    static_cast<double>(height - kLegendRow)},
+                   entry);
+  }
 }
 
 void DrawProfilePanels(QPainter& painter, const QRectF& rect, double pt, const Geometry& geometry) {
-  const FieldFunction field = geometry.field;
-  const LineStyle envelopeStyle{Qt::black, 0.8, Qt::DashLine};
-  const int phases = static_cast<int>(std::size(kProfilePhasesDeg));
-  const double panelWidth = rect.width() / std::size(kProfileRatios);
-  const double panelHeight = rect.height() - kLegendRowPt * pt;
-  for (std::size_t panel = 0; panel < std::size(kProfileRatios); ++panel) {
-    const ModelParams params = ParamsForRatio(kProfileRatios[panel], 0);
-    Plot plot(
-        {-1, 1, Scale::Linear, QString::fromUtf16(geometry.position), Steps(-1, 1, 4), {}},
-        {-1,
-         1,
-         Scale::Linear,
-         panel == 0 ? QStringLiteral("<i>E<sub>z</sub></i>(<i>t</i>) / |<i>Ė</i><sub>п</sub>|")
-                    : QString(),
-         Steps(-1, 1, 4),
-         {}});
-    plot.SetTitle(RatioText(kProfileRatios[panel], QString::fromUtf16(geometry.symbol)));
+  DrawOnCanvas(painter, rect, pt, [&geometry](Canvas& canvas, int width, int height) {
+    const int phases = static_cast<int>(std::size(kProfilePhasesDeg));
+    const int panels = static_cast<int>(std::size(kProfileRatios));
+    const int panelWidth = width / panels;
+    for (int panel = 0; panel < panels; ++panel) {
+      const PlotFrame frame = PanelFrame(panel * panelWidth, panelWidth, height);
+      PlotAxes axes;
+      axes.xTicks = LinearTicks(-1, 1);
+      axes.yTicks = LinearTicks(-1, 1);
+      axes.xTitle = geometry.position;
+      if (panel == 0) axes.yTitle = "Ez(t) / |Ėп|";
+      const double ratio = kProfileRatios[panel];
+      axes.topTitle = std::string(geometry.symbol) + "/δ = " + RatioValue(ratio);
+      DrawPlotAxes(canvas, frame, axes);
+      const ModelParams params = ParamsForRatio(ratio, 0);
+      for (int i = 0; i < phases; ++i) {
+        const ModelParams atPhase = AtPhase(params, kProfilePhasesDeg[i] * kDegree);
+        std::vector<PointF> curve;
+        for (double s : Steps(-1, 1, kSamples))
+          curve.push_back({s, FieldAt(geometry.field, atPhase, s)});
+        DrawPlotCurve(canvas, frame, curve, PhasePen(geometry, i));
+      }
+      for (double sign : {1.0, -1.0}) {
+        std::vector<PointF> envelope;
+        for (double s : Steps(-1, 1, kSamples))
+          envelope.push_back({s, sign * Amplitude(geometry.field, params, s)});
+        DrawPlotCurve(canvas, frame, envelope, kEnvelopePen);
+      }
+    }
+    std::vector<LegendEntry> legend;
     for (int i = 0; i < phases; ++i) {
-      const ModelParams atPhase = AtPhase(params, kProfilePhasesDeg[i] * kDegree);
-      Curve curve{{}, PhaseStyle(geometry, i), {}};
-      for (double s : Steps(-1, 1, kSamples))
-        curve.points.emplace_back(s, FieldAt(field, atPhase, s));
-      plot.Add(std::move(curve));
+      legend.push_back({"ωt = " + std::to_string(static_cast<int>(kProfilePhasesDeg[i])) + "°",
+                        PhasePen(geometry, i)});
     }
-    for (double sign : {1.0, -1.0}) {
-      Curve envelope{{}, envelopeStyle, {}};
-      for (double s : Steps(-1, 1, kSamples))
-        envelope.points.emplace_back(s, sign * Amplitude(field, params, s));
-      plot.Add(std::move(envelope));
-    }
-    plot.Draw(painter,
-              QRectF(rect.left() + panel * panelWidth, rect.top(), panelWidth, panelHeight), pt);
-  }
-  std::vector<LegendEntry> legend;
-  for (int i = 0; i < phases; ++i) {
-    legend.push_back(
-        {PhaseStyle(geometry, i), QStringLiteral("<i>ωt</i> = %1°").arg(kProfilePhasesDeg[i])});
-  }
-  legend.push_back({envelopeStyle, QStringLiteral("±|<i>Ė</i>|/|<i>Ė</i><sub>п</sub>|")});
-  DrawLegendRow(
-      painter,
-      QRectF(rect.left(), rect.bottom() - kLegendRowPt * pt, rect.width(), kLegendRowPt * pt),
-      legend, pt);
+    legend.push_back({"±|Ė|/|Ėп|", kEnvelopePen});
+    DrawLegendRow(canvas, width, height, legend);
+  });
 }
 
-void DrawEnvelopePanel(QPainter& painter, const QRectF& rect, double pt, const Geometry& geometry,
-                       bool titled) {
-  Plot plot({0, 1, Scale::Linear, QString::fromUtf16(geometry.position), Steps(0, 1, 5), {}},
-            {0,
-             1,
-             Scale::Linear,
-             QStringLiteral("|<i>Ė</i>| / |<i>Ė</i><sub>п</sub>|"),
-             Steps(0, 1, 5),
-             {}});
-  if (titled) plot.SetTitle(QString::fromUtf16(geometry.title));
-  const int count = static_cast<int>(std::size(kEnvelopeRatios));
-  for (int i = 0; i < count; ++i) {
-    const ModelParams params = ParamsForRatio(kEnvelopeRatios[i], 0);
-    Curve curve{{}, SeriesStyle(geometry.colour, i, count), {}};
-    for (double s : Steps(0, 1, kSamples))
-      curve.points.emplace_back(s, Amplitude(geometry.field, params, s));
-    plot.Add(std::move(curve));
-  }
-  plot.Draw(painter, rect, pt);
+// The amplitude from the centre to the surface for each ratio, in panels side
+// by side, with the ratios' legend below them.
+void DrawEnvelopePanels(QPainter& painter, const QRectF& rect, double pt,
+                        const std::vector<Geometry>& geometries, const char* quantity) {
+  DrawOnCanvas(painter, rect, pt, [&](Canvas& canvas, int width, int height) {
+    const int count = static_cast<int>(std::size(kEnvelopeRatios));
+    const int panelWidth = width / static_cast<int>(geometries.size());
+    for (std::size_t panel = 0; panel < geometries.size(); ++panel) {
+      const Geometry& geometry = geometries[panel];
+      PlotFrame frame = PanelFrame(static_cast<int>(panel) * panelWidth, panelWidth, height);
+      frame.x.min = 0;
+      frame.y.min = 0;
+      PlotAxes axes;
+      axes.xTicks = LinearTicks(0, 1);
+      axes.yTicks = LinearTicks(0, 1);
+      axes.xTitle = geometry.position;
+      axes.yTitle = "|Ė| / |Ėп|";
+      if (geometries.size() > 1) axes.topTitle = geometry.title;
+      DrawPlotAxes(canvas, frame, axes);
+      for (int i = 0; i < count; ++i) {
+        const ModelParams params = ParamsForRatio(kEnvelopeRatios[i], 0);
+        std::vector<PointF> curve;
+        for (double s : Steps(0, 1, kSamples))
+          curve.push_back({s, Amplitude(geometry.field, params, s)});
+        DrawPlotCurve(canvas, frame, curve, SeriesPen(geometry.color, i, count));
+      }
+    }
+    std::vector<LegendEntry> legend;
+    for (int i = 0; i < count; ++i) {
+      legend.push_back({std::string(quantity) + " = " + RatioValue(kEnvelopeRatios[i]),
+                        SeriesPen(kBlack, i, count)});
+    }
+    DrawLegendRow(canvas, width, height, legend);
+  });
 }
 
 }  // namespace
@@ -156,24 +201,11 @@ void DrawWireProfiles(QPainter& painter, const QRectF& rect, double pt) {
 }
 
 void DrawSlabEnvelopes(QPainter& painter, const QRectF& rect, double pt) {
-  const double plotHeight = rect.height() - kLegendRowPt * pt;
-  DrawEnvelopePanel(painter, QRectF(rect.topLeft(), QSizeF(rect.width(), plotHeight)), pt, kSlab,
-                    false);
-  DrawRatioLegend(painter,
-                  QRectF(rect.left(), rect.top() + plotHeight, rect.width(), kLegendRowPt * pt), pt,
-                  QStringLiteral("<i>h</i>/<i>δ</i>"));
+  DrawEnvelopePanels(painter, rect, pt, {kSlab}, "h/δ");
 }
 
 void DrawEnvelopes(QPainter& painter, const QRectF& rect, double pt) {
-  const double panelWidth = rect.width() / 2;
-  const double plotHeight = rect.height() - kLegendRowPt * pt;
-  DrawEnvelopePanel(painter, QRectF(rect.topLeft(), QSizeF(panelWidth, plotHeight)), pt, kSlab,
-                    true);
-  DrawEnvelopePanel(painter, QRectF(rect.left() + panelWidth, rect.top(), panelWidth, plotHeight),
-                    pt, kWire, true);
-  DrawRatioLegend(painter,
-                  QRectF(rect.left(), rect.top() + plotHeight, rect.width(), kLegendRowPt * pt), pt,
-                  QStringLiteral("<i>q</i>"));
+  DrawEnvelopePanels(painter, rect, pt, {kSlab, kWire}, "q");
 }
 
 }  // namespace skin::docs

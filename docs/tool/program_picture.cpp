@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "docs/tool/model_values.h"
-#include "docs/tool/plot.h"
+#include "docs/tool/html_text.h"
 #include "model/constants.h"
 #include "model/field_profile.h"
 #include "picture/qpainter_canvas.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "docs/tool/plot.h"
+#include "docs/tool/html_text.h"
 
 namespace skin::docs {
 namespace {
