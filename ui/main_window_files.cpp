@@ -16,6 +16,7 @@
 
 #include "model/field_profile.h"
 #include "model/profile_table.h"
+#include "picture/frame_views.h"
 #include "picture/picture_file.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
@@ -125,15 +126,17 @@ ModelParams MainWindow::frameParams(const ShownFrame& frame) const {
 }
 
 // The scene for a paint area of `size` with the switch as the buttons stand,
-// and the frame's curves.
+// and the frame's curves with the views shown in the window.
 void MainWindow::paintFrame(QPainter& painter, QSize size, const ShownFrame& frame,
                             const ModelParams& params, Rgb background) const {
   QPainterCanvas canvas(painter);
   SceneGeometry geometry;
-  DrawRunningPicture(canvas,
-                     {size.width(), size.height(), background, startButton_->isChecked(),
-                      stopButton_->isChecked()},
-                     geometry, params, frame.geometryIndex);
+  DrawScene(canvas,
+            {size.width(), size.height(), background, startButton_->isChecked(),
+             stopButton_->isChecked()},
+            geometry);
+  DrawFrame(canvas, geometry,
+            FrameContent{params, frame.geometryIndex, frame.frame, nullptr, frameViews(), false});
 }
 
 // The inputs as the fields show them, the geometry, and the five result texts.

@@ -5,8 +5,11 @@
 
 #include <QClipboard>
 #include <QImage>
+#include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSpinBox>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -87,6 +90,15 @@ class ExportTest : public skin::testing::ShownWindowTest {
     QTest::keySequence(WindowDriver(*window_).field(names::ERadProv1), key);
   }
 
+  // Picks an item of «Вид» with the mouse, the menu opened as from the bar.
+  void clickViewItem(const char* item) {
+    auto* menu = Find<QMenu>(window_.get(), names::MmVid);
+    QAction* action = Find<QAction>(window_.get(), item);
+    menu->popup(window_->mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  }
+
   // Pause after `frames` frames of a run; the frame on screen is frames - 1.
   void runAndPause(int frames) {
     WindowDriver d(*window_);
@@ -128,23 +140,37 @@ class ExportTest : public skin::testing::ShownWindowTest {
   }
 
   // At the paint box's size the picture is the one on screen, pixel for
-  // pixel, and the one skin-effect-cli renders for that frame.
+  // pixel, with the views shown there, and the one skin-effect-cli renders
+  // for that frame.
+  void thePictureIsTheOneOnScreen_data() {
+    QTest::addColumn<bool>("views");
+    QTest::addColumn<QStringList>("cliViews");
+    QTest::newRow("no view") << false << QStringList{};
+    QTest::newRow("envelope and legend") << true << QStringList{"--envelope", "--legend"};
+  }
   void thePictureIsTheOneOnScreen() {
+    QFETCH(bool, views);
+    QFETCH(QStringList, cliViews);
+    const auto forgetViews = qScopeGuard([] { QSettings().clear(); });
     WindowDriver d(*window_);
     d.pick(2);
     runAndPause(4);
-    QCOMPARE(AnswerDialogs([&] { press(kSavePicture); },
-                           {ChooseFile(path("shown.png")), ChooseSize({})}),
-             2);
-    const QImage saved(path("shown.png"));
+    if (views) {
+      for (const char* item : {names::MmOgibayushaya, names::MmLegenda}) clickViewItem(item);
+    }
+    const QString shown = path(QTest::currentDataTag() + QStringLiteral(".png"));
+    QCOMPARE(AnswerDialogs([&] { press(kSavePicture); }, {ChooseFile(shown), ChooseSize({})}), 2);
+    const QImage saved(shown);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              window_->picture().convertToFormat(QImage::Format_RGB32));
     const QSize size = saved.size();
-    QVERIFY(RunCli({"render", "--geometry", "comparison", "--frame", "3", "--size",
-                    QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), "--output",
-                    path("cli.png")}));
+    const QString rendered = path(QTest::currentDataTag() + QStringLiteral("-cli.png"));
+    QVERIFY(RunCli(QStringList{"render", "--geometry", "comparison", "--frame", "3", "--size",
+                               QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
+                               "--output", rendered} +
+                   cliViews));
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
-             QImage(path("cli.png")).convertToFormat(QImage::Format_RGB32));
+             QImage(rendered).convertToFormat(QImage::Format_RGB32));
   }
 
   // A larger size lays the scene out anew, as skin-effect-cli does for it.
