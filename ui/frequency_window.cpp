@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
@@ -16,12 +15,12 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
+#include "ui/file_dialogs.h"
 #include "ui/object_names.h"
 #include "ui/window_look.h"
 
@@ -48,7 +47,6 @@ constexpr double kReadoutStep = 0.01;
 const QString kRatioFromKey = QStringLiteral("frequencyWindow/ratioFrom");
 const QString kRatioToKey = QStringLiteral("frequencyWindow/ratioTo");
 const QString kApproximationsKey = QStringLiteral("frequencyWindow/approximations");
-const QString kLastFolderKey = QStringLiteral("dialogs/lastFolder");
 
 const QString kPng = QStringLiteral("png");
 const QString kSvg = QStringLiteral("svg");
@@ -115,13 +113,11 @@ QLabel* MakeLine(QWidget* parent, const char* name, const QString& accessibleNam
   return line;
 }
 
-// The kind of file a path names by its suffix, else the dialog's filter.
-QString ExportKind(const QString& path, int filterIndex) {
+// What a file is by its suffix, which the dialog adds from the chosen kind
+// where the name has none; any other suffix is taken for PNG.
+QString ExportKind(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
-  for (const QString& kind : {kPng, kSvg, kCsv}) {
-    if (suffix == kind) return kind;
-  }
-  return QStringList{kPng, kSvg, kCsv}.value(filterIndex, kPng);
+  return suffix == kSvg || suffix == kCsv ? suffix : kPng;
 }
 
 }  // namespace
@@ -368,24 +364,14 @@ void FrequencyWindow::showReadout(std::optional<double> frequency) {
 void FrequencyWindow::showStatus(const QString& text) { status_->setText(text); }
 
 void FrequencyWindow::on_SbExport_clicked() {
-  QSettings settings;
-  QFileDialog dialog(this, QStringLiteral("Сохранить частотные характеристики"));
-  dialog.setObjectName(QLatin1String(names::DlgExport));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
   const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
                             QStringLiteral("Рисунок SVG (*.svg)"),
                             QStringLiteral("Таблица CSV (*.csv)")};
-  dialog.setNameFilters(filters);
-  dialog.setDirectory(settings
-                          .value(kLastFolderKey, QStandardPaths::writableLocation(
-                                                     QStandardPaths::DocumentsLocation))
-                          .toString());
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  QString path = dialog.selectedFiles().constFirst();
-  const QString kind = ExportKind(path, filters.indexOf(dialog.selectedNameFilter()));
-  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + kind;
-  settings.setValue(kLastFolderKey, QFileInfo(path).absolutePath());
-  exportTo(path, kind);
+  const QString path =
+      AskFileName(this, {names::DlgExport, QStringLiteral("Сохранить частотные характеристики"),
+                         filters, QString(), true});
+  if (path.isEmpty()) return;
+  exportTo(path, ExportKind(path));
 }
 
 // Writes the picture as shown, or the samples as the command line's CSV,

@@ -285,6 +285,25 @@ class FrequencyWindowTest : public QObject {
     QVERIFY(QImage(folder.filePath(QStringLiteral("plain.png"))).width() > 0);
   }
 
+  // The program's file dialogs share one last folder: after a save here the
+  // main window's «Открыть параметры…» opens in the same folder.
+  void theFileDialogsShareTheLastFolder() {
+    skin::FrequencyWindow* frequency = open();
+    QTemporaryDir folder;
+    SaveThroughDialog(control<QPushButton>(frequency, names::SbExport),
+                      folder.filePath(QStringLiteral("response.csv")));
+    QString opened;
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    skin::testing::AnswerDialogs(
+        [&] { QTest::keySequence(window_.get(), QKeySequence(Qt::CTRL | Qt::Key_O)); },
+        {[&opened](QWidget* dialog) {
+          opened = qobject_cast<QFileDialog*>(dialog)->directory().absolutePath();
+          QTest::keyClick(dialog, Qt::Key_Escape);
+        }});
+    QCOMPARE(opened, QDir(folder.path()).absolutePath());
+  }
+
   void aFailedSaveSaysSoAndLeavesNothing() {
     skin::FrequencyWindow* frequency = open();
     QTemporaryDir folder;
