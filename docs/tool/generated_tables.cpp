@@ -1,6 +1,7 @@
 #include "docs/tool/generated_tables.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 #include <functional>
@@ -66,14 +67,23 @@ QString FromUtf8(std::string_view text) {
 double Conductivity(const Material& m) { return static_cast<double>(ReadNumber(m.conductivity)); }
 double Permeability(const Material& m) { return static_cast<double>(ReadNumber(m.permeability)); }
 
+// A text of the preset table in a narrow column: it breaks at its spaces,
+// but a number stays with its unit or name ("100 %", "58,0 МСм/м", "AISI 304")
+// and a line never begins with "=", "≈" or a dash.
+QString ColumnLatex(const QString& text) {
+  static const QRegularExpression spaceByNumber(
+      QStringLiteral("(?<=[0-9\\x{2070}-\\x{2079}\\x{00B9}\\x{00B2}\\x{00B3}]) | (?=[0-9=≈—])"));
+  return LatexText(QString(text).replace(spaceByNumber, QString(QChar(0x00A0))));
+}
+
 // The preset's name as the «Материал» menu shows it.
-QString NameCell(const Material& m) { return WordBreakingLatex(FromUtf8(m.name)); }
+QString NameCell(const Material& m) { return ColumnLatex(FromUtf8(m.name)); }
 
 // The source the preset's tooltip cites, and the remark after it.
 QString SourceCell(const Material& m) {
   QString text = FromUtf8(m.source);
   if (!m.remark.empty()) text += QStringLiteral("; ") + FromUtf8(m.remark);
-  return WordBreakingLatex(text);
+  return ColumnLatex(text);
 }
 
 QString MaterialsTable() {
