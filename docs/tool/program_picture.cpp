@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "docs/tool/model_values.h"
 #include "docs/tool/html_text.h"
+#include "docs/tool/model_values.h"
 #include "model/constants.h"
 #include "model/field_profile.h"
 #include "picture/qpainter_canvas.h"
