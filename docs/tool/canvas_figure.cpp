@@ -25,4 +25,10 @@ void DrawOnCanvas(QPainter& painter, const QRectF& rect, double pt,
   painter.restore();
 }
 
+std::vector<double> Steps(double from, double to, int n) {
+  std::vector<double> values;
+  for (int i = 0; i <= n; ++i) values.push_back(from + (to - from) * i / n);
+  return values;
+}
+
 }  // namespace skin::docs

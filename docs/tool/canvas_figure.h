@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <functional>
+#include <vector>
 
 #include "picture/canvas.h"
 
@@ -14,5 +15,9 @@ namespace skin::docs {
 // pixels at 0.75 and 1.5 pt. `draw` gets the canvas and its size in pixels.
 void DrawOnCanvas(QPainter& painter, const QRectF& rect, double pt,
                   const std::function<void(Canvas& canvas, int width, int height)>& draw);
+
+// n + 1 evenly spaced values from `from` to `to`, where the figures sample
+// their curves.
+std::vector<double> Steps(double from, double to, int n);
 
 }  // namespace skin::docs

@@ -51,12 +51,6 @@ double Amplitude(FieldFunction field, const ModelParams& params, double s) {
                     FieldAt(field, AtPhase(params, 90 * kDegree), s));
 }
 
-std::vector<double> Steps(double from, double to, int n) {
-  std::vector<double> values;
-  for (int i = 0; i <= n; ++i) values.push_back(from + (to - from) * i / n);
-  return values;
-}
-
 std::string RatioValue(double ratio) { return FixedText(ratio, ratio < 10 ? 1 : 2).toStdString(); }
 
 struct Geometry {

@@ -69,12 +69,6 @@ std::vector<double> LogSteps(double from, double to, int n) {
   return values;
 }
 
-std::vector<double> LinearSteps(double from, double to, int n) {
-  std::vector<double> values;
-  for (int i = 0; i <= n; ++i) values.push_back(from + (to - from) * i / n);
-  return values;
-}
-
 template <typename Formula>
 std::vector<PointF> Sampled(Formula formula, const std::vector<double>& at) {
   std::vector<PointF> points;
@@ -200,7 +194,7 @@ void DrawKelvinFunctions(QPainter& painter, const QRectF& rect, double pt) {
   graph.axes.yTicks = LinearTicks(graph.y.min, graph.y.max);
   graph.axes.xTitle = "x";
   graph.axes.yTitle = "ber x,  bei x";
-  const std::vector<double> at = LinearSteps(0, kMaxArgument, kSamples);
+  const std::vector<double> at = Steps(0, kMaxArgument, kSamples);
   graph.lines.push_back({Sampled([](double x) { return KelvinBer(x); }, at),
                          {kSeriesColors[0], kExactWidth, PenStyle::Solid},
                          "ber x"});
