@@ -119,7 +119,7 @@ void DrawProfilePanels(QPainter& painter, const QRectF& rect, double pt, const G
       axes.xTicks = LinearTicks(-1, 1);
       axes.yTicks = LinearTicks(-1, 1);
       axes.xTitle = geometry.position;
-      if (panel == 0) axes.yTitle = "Ez(t) / |Ėп|";
+      if (panel == 0) axes.yTitle = std::string("Ez(t) / |Ėп|");
       const double ratio = kProfileRatios[panel];
       axes.topTitle = std::string(geometry.symbol) + "/δ = " + RatioValue(ratio);
       DrawPlotAxes(canvas, frame, axes);
@@ -164,7 +164,7 @@ void DrawEnvelopePanels(QPainter& painter, const QRectF& rect, double pt,
       axes.xTicks = LinearTicks(0, 1);
       axes.yTicks = LinearTicks(0, 1);
       axes.xTitle = geometry.position;
-      axes.yTitle = "|Ė| / |Ėп|";
+      axes.yTitle = std::string("|Ė| / |Ėп|");
       if (geometries.size() > 1) axes.topTitle = geometry.title;
       DrawPlotAxes(canvas, frame, axes);
       for (int i = 0; i < count; ++i) {

@@ -118,7 +118,7 @@ Graph ImpedanceGraph(const char* ratioTitle) {
       NewGraph({kMinRatio, kMaxRatio, AxisScale::Logarithmic}, {1e-3, 200, AxisScale::Logarithmic});
   graph.axes = LogAxes(graph.x, graph.y);
   graph.axes.xTitle = ratioTitle;
-  graph.axes.yTitle = "R~/R=, ωLi/R=";
+  graph.axes.yTitle = std::string("R~/R=, ωLi/R=");
   graph.legend = LegendCorner::BottomRight;
   graph.legendWidth = 210;
   return graph;
@@ -174,8 +174,8 @@ void DrawImpedanceComparison(QPainter& painter, const QRectF& rect, double pt) {
       NewGraph({kMinRatio, kMaxRatio, AxisScale::Logarithmic}, {0.8, 200, AxisScale::Logarithmic});
   graph.axes = LogAxes(graph.x, graph.y);
   graph.axes.yTicks = {{1, "1"}, {10, "10"}, {100, "100"}};
-  graph.axes.xTitle = "q = h/δ (пластина),  q = R/δ (провод)";
-  graph.axes.yTitle = "R~/R=";
+  graph.axes.xTitle = std::string("q = h/δ (пластина),  q = R/δ (провод)");
+  graph.axes.yTitle = std::string("R~/R=");
   graph.lines.push_back(
       {SampledLog([](double q) { return SlabImpedance(q).resistance; }, kMinRatio, kMaxRatio),
        {kPureRed, kExactWidth, PenStyle::Solid},
@@ -192,8 +192,10 @@ void DrawKelvinFunctions(QPainter& painter, const QRectF& rect, double pt) {
   Graph graph = NewGraph({0, kMaxArgument, AxisScale::Linear}, {-10, 15, AxisScale::Linear});
   graph.axes.xTicks = LinearTicks(graph.x.min, graph.x.max);
   graph.axes.yTicks = LinearTicks(graph.y.min, graph.y.max);
-  graph.axes.xTitle = "x";
-  graph.axes.yTitle = "ber x,  bei x";
+  // A string, not a literal, is assigned to the titles: g++ 12 at -O3 warns
+  // falsely (-Wrestrict) when a short literal is assigned to a string.
+  graph.axes.xTitle = std::string("x");
+  graph.axes.yTitle = std::string("ber x,  bei x");
   const std::vector<double> at = Steps(0, kMaxArgument, kSamples);
   graph.lines.push_back({Sampled([](double x) { return KelvinBer(x); }, at),
                          {kSeriesColors[0], kExactWidth, PenStyle::Solid},
@@ -211,8 +213,8 @@ void DrawSkinDepthChart(QPainter& painter, const QRectF& rect, double pt) {
   Graph graph = NewGraph({1, 1e9, AxisScale::Logarithmic}, {1e-4, 1e3, AxisScale::Logarithmic});
   graph.axes = LogAxes(graph.x, graph.y);
   graph.axes.xTicks = DecadeTicks(graph.x.min, graph.x.max);
-  graph.axes.xTitle = "частота f, Гц";
-  graph.axes.yTitle = "глубина скин-слоя δ, мм";
+  graph.axes.xTitle = std::string("частота f, Гц");
+  graph.axes.yTitle = std::string("глубина скин-слоя δ, мм");
   graph.legend = LegendCorner::BottomLeft;
   const PenStyle dashes[] = {PenStyle::Solid, PenStyle::Dash};
   std::size_t index = 0;
