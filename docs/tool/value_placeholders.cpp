@@ -63,26 +63,6 @@ double FieldAmplitude(const Args& args, double (*field)(double, const ModelParam
                     field(r * inQuadrature.Radius, inQuadrature));
 }
 
-// The n-th positive zero of ber or bei, by bisection between sign changes
-// found on a grid of step 0.01.
-double KelvinZero(const Args& args) {
-  const bool ber = args.Text(QStringLiteral("fn")) == u"ber";
-  const auto f = [ber](double x) { return ber ? KelvinBer(x) : KelvinBei(x); };
-  int wanted = static_cast<int>(args.Number(QStringLiteral("n")));
-  constexpr double kGrid = 0.01;
-  for (double a = kGrid; a < 20; a += kGrid) {
-    double b = a + kGrid;
-    if ((f(a) > 0) == (f(b) > 0) || --wanted > 0) continue;
-    double low = a;
-    for (int i = 0; i < 60; ++i) {
-      const double mid = (low + b) / 2;
-      ((f(low) > 0) == (f(mid) > 0) ? low : b) = mid;
-    }
-    return (low + b) / 2;
-  }
-  args.Fail(QStringLiteral("finds no such zero below 20"));
-}
-
 // Number of frames a run draws within the observation time T: ModelTime =
 // n TimeStep for n = 0, 1, ... while it does not exceed T.
 double RunFrames(const Args& args) {
@@ -157,13 +137,13 @@ double SlabInnerLossShare(const Args& args) {
   return (std::sinh(q) + std::sin(q)) / (std::sinh(2 * q) + std::sin(2 * q));
 }
 
-// The n-th root above 0.5 of f, by bisection between the sign changes that a
-// grid of step 0.01 finds.
+// The n-th root of f above `from`, by bisection between the sign changes
+// that a grid of step 0.01 finds below 20.
 template <typename F>
-double NthRoot(const Args& args, F f) {
+double NthRoot(const Args& args, F f, double from = 0.5) {
   int wanted = static_cast<int>(args.Number(QStringLiteral("n")));
   constexpr double kGrid = 0.01;
-  for (double a = 0.5; a < 20; a += kGrid) {
+  for (double a = from; a < 20; a += kGrid) {
     double b = a + kGrid;
     if ((f(a) > 0) == (f(b) > 0) || --wanted > 0) continue;
     double low = a;
@@ -174,6 +154,13 @@ double NthRoot(const Args& args, F f) {
     return (low + b) / 2;
   }
   args.Fail(QStringLiteral("finds no such root below 20"));
+}
+
+// The n-th positive zero of ber or bei.
+double KelvinZero(const Args& args) {
+  const bool ber = args.Text(QStringLiteral("fn")) == u"ber";
+  return NthRoot(
+      args, [ber](double x) { return ber ? KelvinBer(x) : KelvinBei(x); }, 0.01);
 }
 
 using Handler = std::function<QString(const Args&)>;
