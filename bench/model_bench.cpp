@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/compute_parameters.h"
+#include "model/constants.h"
 #include "model/field_profile.h"
 #include "model/frequency_response.h"
 #include "model/impedance.h"
@@ -54,7 +55,6 @@ BENCHMARK(BM_ComputeParameters);
 // The 101 samples of one frame, both geometries, default inputs; the frames
 // run through one period.
 void BM_FrameSamples(benchmark::State& state) {
-  constexpr int kFramesPerPeriod = 48;
   skin::ModelParams params;
   skin::ComputeTrace trace;
   skin::ComputeParameters(skin::InputTexts{}, params, trace);
@@ -62,7 +62,7 @@ void BM_FrameSamples(benchmark::State& state) {
   for (auto _ : state) {
     params.ModelTime = FrameModelTime(frame, params);
     benchmark::DoNotOptimize(skin::FrameSamples(params));
-    frame = (frame + 1) % kFramesPerPeriod;
+    frame = (frame + 1) % skin::kFramesPerPeriod;
   }
 }
 BENCHMARK(BM_FrameSamples);

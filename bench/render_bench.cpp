@@ -75,7 +75,7 @@ void BM_RenderFrameWithViews(benchmark::State& state) {
   ComputeParameters(InputTexts{}, params, trace);
   const RunProfile profile = RunProfile::ForFrames(params);
   QImage image(800, 400, QImage::Format_RGB32);
-  image.fill(QColor(kLight3D.r, kLight3D.g, kLight3D.b));
+  image.fill(ToQColor(kLight3D));
   SceneGeometry geometry;
   {
     QPainter painter(&image);

@@ -19,15 +19,6 @@ namespace {
 
 constexpr int kDefaultPoints = 50;
 
-const QString kRadius = QStringLiteral("radius");
-const QString kConductivity = QStringLiteral("conductivity");
-const QString kPermeability = QStringLiteral("permeability");
-
-int Usage(const char* message) {
-  std::fprintf(stderr, "impedance: %s\nTry 'skin-effect-cli impedance --help'.\n", message);
-  return kExitUsage;
-}
-
 // A positive number typed as in the window, or nothing.
 std::optional<double> PositiveNumber(const QString& text) {
   try {
@@ -36,16 +27,6 @@ std::optional<double> PositiveNumber(const QString& text) {
   } catch (const ModelError&) {
   }
   return std::nullopt;
-}
-
-// The texts of the conductor with one frequency text; the time is not read.
-InputTexts ConductorTexts(const QCommandLineParser& parser, const std::string& frequency) {
-  const InputTexts defaults;
-  const auto text = [&](const QString& name, const std::string& fallback) {
-    return parser.isSet(name) ? WindowText(parser.value(name)).toStdString() : fallback;
-  };
-  return {text(kRadius, defaults.radius), frequency, text(kConductivity, defaults.conductivity),
-          text(kPermeability, defaults.permeability), defaults.time};
 }
 
 const char* OptionName(ResponseInput input) {
@@ -89,9 +70,8 @@ std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
     case ResponseFaultKind::NotPositive:
       return option + " must be greater than 0.";
     case ResponseFaultKind::ProductNotPositive:
-      return "omega mu sigma must be greater than 0: --conductivity and --permeability must be of "
-             "the same "
-             "sign and not 0.";
+      return "omega mu sigma must be greater than 0: --conductivity and --permeability must be "
+             "of the same sign and not 0.";
     case ResponseFaultKind::ResultOutOfRange:
       return "The skin depth or R/delta at " + frequency + " Hz is beyond the range of a double.";
   }
@@ -107,7 +87,7 @@ struct Sweep {
 Sweep AtFrequencies(const QCommandLineParser& parser, const QStringList& frequencies) {
   Sweep sweep;
   for (const QString& frequency : frequencies) {
-    const InputTexts texts = ConductorTexts(parser, WindowText(frequency).toStdString());
+    const InputTexts texts = ReadConductorOptions(parser, WindowText(frequency).toStdString());
     const OperatingPointReading reading = ReadOperatingPoint(texts);
     if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
       sweep.error = FaultText(*fault, texts, texts.frequency);
@@ -122,7 +102,7 @@ Sweep AtFrequencies(const QCommandLineParser& parser, const QStringList& frequen
 Sweep OverRange(const QCommandLineParser& parser, const QString& fromText,
                 const std::vector<double>& frequencies) {
   Sweep sweep;
-  const InputTexts texts = ConductorTexts(parser, WindowText(fromText).toStdString());
+  const InputTexts texts = ReadConductorOptions(parser, WindowText(fromText).toStdString());
   const OperatingPointReading first = ReadOperatingPoint(texts);
   if (const auto* fault = std::get_if<ResponseFault>(&first)) {
     sweep.error = FaultText(*fault, texts, texts.frequency);
@@ -164,32 +144,11 @@ int RunImpedance(const QStringList& arguments) {
       parser,
       QStringLiteral(
           "Prints the AC resistance and the internal reactance of the flat conductor "
-          "(half-thickness "
-          "h) "
-          "and of the wire (radius R), each over its DC resistance: Rac/Rdc and omega Li/Rdc at "
-          "the "
-          "ratio "
-          "q = R/delta, for the given frequencies or ratios. Numbers are typed as in the window "
-          "(decimal "
-          "comma; a full stop is read as the comma). CSV by default; a point given by its ratio "
-          "has an "
-          "empty frequency."));
-  const InputTexts defaults;
-  auto add = [&](const QString& name, const QString& description, const QString& value) {
-    parser.addOption({name, description, value});
-  };
-  add(kRadius,
-      QStringLiteral("Radius of the wire or half-thickness of the slab, mm (default \"%1\").")
-          .arg(QString::fromStdString(defaults.radius)),
-      QStringLiteral("MM"));
-  add(kConductivity,
-      QStringLiteral("Conductivity, S/m (default \"%1\").")
-          .arg(QString::fromStdString(defaults.conductivity)),
-      QStringLiteral("S_M"));
-  add(kPermeability,
-      QStringLiteral("Relative magnetic permeability (default \"%1\").")
-          .arg(QString::fromStdString(defaults.permeability)),
-      QStringLiteral("MU"));
+          "(half-thickness h) and of the wire (radius R), each over its DC resistance: "
+          "Rac/Rdc and omega Li/Rdc at the ratio q = R/delta, for the given frequencies or "
+          "ratios. Numbers are typed as in the window (decimal comma; a full stop is read as "
+          "the comma). CSV by default; a point given by its ratio has an empty frequency."));
+  AddConductorOptions(parser);
   const QCommandLineOption frequency(QStringLiteral("frequency"),
                                      QStringLiteral("A frequency in Hz; may be repeated."),
                                      QStringLiteral("HZ"));
@@ -213,39 +172,36 @@ int RunImpedance(const QStringList& arguments) {
   for (const QCommandLineOption& option : {frequency, from, to, points, ratio, json})
     parser.addOption(option);
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
-  if (!parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "Unexpected argument '%s'.\n",
-                 qPrintable(parser.positionalArguments().first()));
-    return kExitUsage;
-  }
 
   const bool byFrequency = parser.isSet(frequency);
   const bool byRatio = parser.isSet(ratio);
   const bool byRange = parser.isSet(from) || parser.isSet(to) || parser.isSet(points);
   if (byFrequency + byRatio + byRange != 1) {
-    return Usage("give --frequency, --ratio or --from and --to, one kind only.");
+    return UsageError("impedance", "give --frequency, --ratio or --from and --to, one kind only.");
   }
 
   Sweep sweep;
   if (byRatio) {
     for (const QString& text : parser.values(ratio)) {
       const std::optional<double> q = PositiveNumber(text);
-      if (!q) return Usage("every --ratio must be a positive number.");
+      if (!q) return UsageError("impedance", "every --ratio must be a positive number.");
       sweep.points.push_back(ResponseAt(*q, std::nullopt));
     }
   } else if (byFrequency) {
     sweep = AtFrequencies(parser, parser.values(frequency));
   } else {
     if (!parser.isSet(from) || !parser.isSet(to))
-      return Usage("a sweep needs both --from and --to.");
+      return UsageError("impedance", "a sweep needs both --from and --to.");
     const std::optional<double> first = PositiveNumber(parser.value(from));
     const std::optional<double> last = PositiveNumber(parser.value(to));
-    if (!first || !last) return Usage("--from and --to must be positive numbers.");
-    if (*first > *last) return Usage("--from must not be greater than --to.");
+    if (!first || !last)
+      return UsageError("impedance", "--from and --to must be positive numbers.");
+    if (*first > *last) return UsageError("impedance", "--from must not be greater than --to.");
     bool isNumber = true;
     const int count = parser.isSet(points) ? parser.value(points).toInt(&isNumber) : kDefaultPoints;
     if (!isNumber || count < (*first == *last ? 1 : 2)) {
-      return Usage("--points must be a whole number, at least 2 unless --from equals --to.");
+      return UsageError("impedance",
+                        "--points must be a whole number, at least 2 unless --from equals --to.");
     }
     sweep = OverRange(parser, parser.value(from), LogSpaced(*first, *last, count));
   }

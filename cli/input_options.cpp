@@ -12,42 +12,58 @@
 namespace skin::cli {
 namespace {
 
-const QString kRadius = QStringLiteral("radius");
-const QString kFrequency = QStringLiteral("frequency");
-const QString kConductivity = QStringLiteral("conductivity");
-const QString kPermeability = QStringLiteral("permeability");
-const QString kTime = QStringLiteral("time");
+// The options of the five input fields, in the window's order.
+struct InputOption {
+  const char* name;
+  const char* description;
+  std::string InputTexts::*text;
+  bool conductor;  // describes the conductor, not the current or the time
+};
 
-std::string OptionText(const QCommandLineParser& parser, const QString& name,
-                       const std::string& fallback) {
-  if (!parser.isSet(name)) return fallback;
-  return WindowText(parser.value(name)).toStdString();
+constexpr InputOption kInputOptions[] = {
+    {"radius", "Radius of the wire or half-thickness of the slab, mm", &InputTexts::radius, true},
+    {"frequency", "Frequency of the current, Hz", &InputTexts::frequency, false},
+    {"conductivity", "Conductivity, S/m", &InputTexts::conductivity, true},
+    {"permeability", "Relative magnetic permeability", &InputTexts::permeability, true},
+    {"time", "Observation time, s", &InputTexts::time, false},
+};
+
+void AddOptions(QCommandLineParser& parser, bool conductorOnly) {
+  const InputTexts defaults;
+  for (const InputOption& option : kInputOptions) {
+    if (conductorOnly && !option.conductor) continue;
+    parser.addOption({QString::fromLatin1(option.name),
+                      QStringLiteral("%1 (default \"%2\").")
+                          .arg(QString::fromUtf8(option.description),
+                               QString::fromStdString(defaults.*option.text)),
+                      QStringLiteral("text")});
+  }
+}
+
+// The defaults with the texts of the options given (of those the parser has).
+InputTexts ReadOptions(const QCommandLineParser& parser) {
+  InputTexts texts;
+  for (const InputOption& option : kInputOptions) {
+    const QString name = QString::fromLatin1(option.name);
+    if (parser.optionNames().contains(name)) {
+      texts.*option.text = WindowText(parser.value(name)).toStdString();
+    }
+  }
+  return texts;
 }
 
 }  // namespace
 
-void AddInputOptions(QCommandLineParser& parser) {
-  const InputTexts defaults;
-  auto add = [&](const QString& name, const char* what, const std::string& value) {
-    parser.addOption({name,
-                      QStringLiteral("%1 (default \"%2\").")
-                          .arg(QString::fromUtf8(what), QString::fromStdString(value)),
-                      QStringLiteral("text")});
-  };
-  add(kRadius, "Radius of the wire or half-thickness of the slab, mm", defaults.radius);
-  add(kFrequency, "Frequency of the current, Hz", defaults.frequency);
-  add(kConductivity, "Conductivity, S/m", defaults.conductivity);
-  add(kPermeability, "Relative magnetic permeability", defaults.permeability);
-  add(kTime, "Observation time, s", defaults.time);
-}
+void AddInputOptions(QCommandLineParser& parser) { AddOptions(parser, false); }
 
-InputTexts ReadInputOptions(const QCommandLineParser& parser) {
-  const InputTexts defaults;
-  return {OptionText(parser, kRadius, defaults.radius),
-          OptionText(parser, kFrequency, defaults.frequency),
-          OptionText(parser, kConductivity, defaults.conductivity),
-          OptionText(parser, kPermeability, defaults.permeability),
-          OptionText(parser, kTime, defaults.time)};
+InputTexts ReadInputOptions(const QCommandLineParser& parser) { return ReadOptions(parser); }
+
+void AddConductorOptions(QCommandLineParser& parser) { AddOptions(parser, true); }
+
+InputTexts ReadConductorOptions(const QCommandLineParser& parser, const std::string& frequency) {
+  InputTexts texts = ReadOptions(parser);
+  texts.frequency = frequency;
+  return texts;
 }
 
 void SetCommandDescription(QCommandLineParser& parser, const QString& description) {
@@ -77,7 +93,7 @@ QString WindowText(QString text) { return text.replace(QLatin1Char('.'), QLatin1
 
 // Qt's help option would also offer --help-all, which the commands do not
 // serve, and its usage line would name the program's path, not the command.
-bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments) {
+bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, bool takesArguments) {
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays help on commandline options."));
   parser.addOption(help);
@@ -96,7 +112,19 @@ bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments) {
     std::fputs(text.toUtf8().constData(), stdout);
     std::exit(kExitOk);
   }
+  if (!takesArguments && !parser.positionalArguments().isEmpty()) {
+    const QByteArray command = name.toUtf8();
+    std::fprintf(stderr, "%s: unexpected argument '%s'.\nTry '%s --help'.\n", command.constData(),
+                 parser.positionalArguments().constFirst().toUtf8().constData(),
+                 command.constData());
+    return false;
+  }
   return true;
+}
+
+int UsageError(const char* command, const char* message) {
+  std::fprintf(stderr, "%s: %s\n", command, message);
+  return kExitUsage;
 }
 
 bool Compute(const InputTexts& input, ModelParams& params, ComputeTrace& trace) {

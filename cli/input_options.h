@@ -17,6 +17,13 @@ void AddInputOptions(QCommandLineParser& parser);
 // stop is read as the decimal comma, as the window's key filter does.
 InputTexts ReadInputOptions(const QCommandLineParser& parser);
 
+// --radius, --conductivity and --permeability alone: the conductor.
+void AddConductorOptions(QCommandLineParser& parser);
+
+// The conductor's three texts as ReadInputOptions reads them, with
+// `frequency` and the window's default time.
+InputTexts ReadConductorOptions(const QCommandLineParser& parser, const std::string& frequency);
+
 // The command's description in its --help, followed by the exit statuses.
 void SetCommandDescription(QCommandLineParser& parser, const QString& description);
 
@@ -31,10 +38,16 @@ extern const char kFrameRangeMessage[];
 // Text typed as in the window, with a full stop read as the decimal comma.
 QString WindowText(QString text);
 
-// Parses, and on a usage error prints the message with a hint and returns
-// false; --help (or -h) prints the help, headed by the command's name as
-// arguments[0] gives it, and exits with status 0.
-bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments);
+// Parses, and on a usage error (an unknown option, a missing value, or an
+// argument where the command takes none) prints the message with a hint and
+// returns false; --help (or -h) prints the help, headed by the command's name
+// as arguments[0] gives it, and exits with status 0.
+bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments,
+                   bool takesArguments = false);
+
+// A usage error found after parsing: prints "command: message" on standard
+// error and gives kExitUsage.
+int UsageError(const char* command, const char* message);
 
 // Runs ComputeParameters; on a refused input prints the message on standard
 // error and returns false. `trace` and `params` hold what was computed.

@@ -43,7 +43,7 @@ int RunKelvin(const QStringList& arguments) {
   QStringList values;
   for (const QString& argument : arguments.mid(1))
     (IsOption(argument) ? options : values) << argument;
-  if (!ParseOrReport(parser, options)) return kExitUsage;
+  if (!ParseOrReport(parser, options, true)) return kExitUsage;
   values = parser.positionalArguments() + values;
   if (values.isEmpty()) {
     std::fprintf(stderr, "kelvin: at least one argument X is needed.\n");

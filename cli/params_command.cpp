@@ -51,11 +51,6 @@ int RunParams(const QStringList& arguments) {
   const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
   parser.addOption(json);
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
-  if (!parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "Unexpected argument '%s'.\n",
-                 qPrintable(parser.positionalArguments().first()));
-    return kExitUsage;
-  }
 
   ModelParams params;
   ComputeTrace trace;

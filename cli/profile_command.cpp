@@ -24,17 +24,8 @@ int RunProfile(const QStringList& arguments) {
   parser.addOption(frame);
   parser.addOption(json);
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
-
-  if (!parser.positionalArguments().isEmpty()) {
-    std::fprintf(stderr, "profile: unexpected argument '%s'.\n",
-                 parser.positionalArguments().first().toUtf8().constData());
-    return kExitUsage;
-  }
   const std::optional<int> frameNumber = ReadFrame(parser, frame);
-  if (!frameNumber) {
-    std::fprintf(stderr, "profile: %s\n", kFrameRangeMessage);
-    return kExitUsage;
-  }
+  if (!frameNumber) return UsageError("profile", kFrameRangeMessage);
 
   ModelParams params;
   ComputeTrace trace;

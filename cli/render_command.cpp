@@ -44,11 +44,6 @@ struct PictureOptions {
   QString output;
 };
 
-int Usage(const char* message) {
-  std::fprintf(stderr, "render: %s\n", message);
-  return kExitUsage;
-}
-
 std::optional<ViewName> ViewNamed(const QString& name) {
   for (const ViewName& view : kViews) {
     if (name == QLatin1String(view.name)) return view;
@@ -136,34 +131,34 @@ int RunRender(const QStringList& arguments) {
                                   QStringLiteral("FILE"));
   parser.addOptions({frame, geometry, view, size, switchState, envelope, legend, output});
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
-  if (!parser.positionalArguments().isEmpty()) return Usage("unexpected argument.");
 
   PictureOptions options;
   const std::optional<int> frameNumber = ReadFrame(parser, frame);
-  if (!frameNumber) return Usage(kFrameRangeMessage);
+  if (!frameNumber) return UsageError("render", kFrameRangeMessage);
   options.frame = *frameNumber;
   const std::optional<int> index = GeometryIndex(parser.value(geometry));
-  if (!index) return Usage("the geometry must be flat, cylinder or comparison.");
+  if (!index) return UsageError("render", "the geometry must be flat, cylinder or comparison.");
   options.geometryIndex = *index;
   const std::optional<ViewName> viewName = ViewNamed(parser.value(view));
-  if (!viewName) return Usage("the view must be profile, section, amplitude, loss or phase.");
+  if (!viewName)
+    return UsageError("render", "the view must be profile, section, amplitude, loss or phase.");
   options.view = viewName->view;
   options.frameViews = {parser.isSet(envelope), parser.isSet(legend)};
   if (options.view != View::Profile && (options.frameViews.envelope || options.frameViews.legend)) {
-    return Usage("--envelope and --legend go with --view profile.");
+    return UsageError("render", "--envelope and --legend go with --view profile.");
   }
   options.width = viewName->defaultSize.width();
   options.height = viewName->defaultSize.height();
   if (parser.isSet(size) && !ReadSize(parser.value(size), options.width, options.height)) {
-    return Usage("the size must be WxH, each side from 1 to 10000 pixels.");
+    return UsageError("render", "the size must be WxH, each side from 1 to 10000 pixels.");
   }
   const QString state = parser.value(switchState);
   if (state != QLatin1String("open") && state != QLatin1String("closed")) {
-    return Usage("the switch must be open or closed.");
+    return UsageError("render", "the switch must be open or closed.");
   }
   options.switchClosed = state == QLatin1String("closed");
   options.output = parser.value(output);
-  if (options.output.isEmpty()) return Usage("--output FILE is needed.");
+  if (options.output.isEmpty()) return UsageError("render", "--output FILE is needed.");
 
   ModelParams params;
   ComputeTrace trace;

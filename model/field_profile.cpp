@@ -133,6 +133,12 @@ double FrameModelTime(int frame, const ModelParams& params) {
   return StoreDouble(static_cast<long double>(frame) * params.TimeStep);
 }
 
+bool FrameWithinRun(int frame, const ModelParams& params) {
+  ModelParams atFrame = params;
+  atFrame.ModelTime = FrameModelTime(frame, params);
+  return RunGoesOn(atFrame);
+}
+
 std::vector<ProfileSample> FrameSamples(const ModelParams& params) {
   return RunProfile::ForFrames(params).At(params.ModelTime);
 }
@@ -199,7 +205,12 @@ std::vector<ProfileSample> RunProfile::At(double modelTime) const {
   return values;
 }
 
-std::vector<AmplitudeSample> RunProfile::Amplitudes() const {
+const std::vector<AmplitudeSample>& RunProfile::Amplitudes() const {
+  if (amplitudes_.size() != samples_.size()) amplitudes_ = computeAmplitudes();
+  return amplitudes_;
+}
+
+std::vector<AmplitudeSample> RunProfile::computeAmplitudes() const {
   const double slabSurface = std::hypot(slabSurface_.real, slabSurface_.imag);
   const double wireSurface = std::hypot(wireSurface_.real, wireSurface_.imag);
   std::vector<double> slabPhases;

@@ -31,6 +31,9 @@ constexpr bool RunGoesOn(const ModelParams& params) {
   return !(params.ModelTime > params.ProcessTime);
 }
 
+// The same rule for frame n of a run: its model time has not passed T.
+bool FrameWithinRun(int frame, const ModelParams& params);
+
 // One sample of a frame's profile.
 struct ProfileSample {
   double r;         // m
@@ -79,7 +82,9 @@ class RunProfile {
 
   // The normalised instantaneous fields at each radius at the model time t.
   std::vector<ProfileSample> At(double modelTime) const;
-  std::vector<AmplitudeSample> Amplitudes() const;
+  // The amplitudes and phase lags at each radius, relative to the surface;
+  // worked out on the first call and kept, as they do not change in a run.
+  const std::vector<AmplitudeSample>& Amplitudes() const;
 
  private:
   struct Complex {
@@ -95,12 +100,14 @@ class RunProfile {
   explicit RunProfile(const ModelParams& params);
   void measureSurface();
   void add(double r);
+  std::vector<AmplitudeSample> computeAmplitudes() const;
 
   ModelParams params_;
   long double sqrt2OverDepth_;
   Complex slabSurface_;
   Complex wireSurface_;
   std::vector<Sample> samples_;
+  mutable std::vector<AmplitudeSample> amplitudes_;
 };
 
 }  // namespace skin

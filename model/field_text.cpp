@@ -7,17 +7,14 @@ namespace {
 
 constexpr std::string_view kMinusSign = "\u2212";
 
-bool IsNumberCharacter(char c) {
-  return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'E' || c == 'e';
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
 bool MayHoldFieldText(std::string_view text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](char c) { return IsNumberCharacter(c) || c == ','; }) &&
+  return std::all_of(
+             text.begin(), text.end(),
+             [](char c) { return IsNumberCharacter(static_cast<unsigned char>(c)) || c == ','; }) &&
          std::count(text.begin(), text.end(), ',') <= 1;
 }
 

@@ -6,6 +6,11 @@
 
 namespace skin {
 
+// The characters of a number besides the comma: 0-9 + - E e.
+constexpr bool IsNumberCharacter(char32_t c) {
+  return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'E' || c == U'e';
+}
+
 // Whether one of the five input fields may hold this UTF-8 text: only the
 // characters 0-9 + - E e and at most one comma, in any order and of any
 // length (the empty text included). The key filter lets nothing else in, and

@@ -95,8 +95,8 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
 
   const std::vector<AmplitudeSample> samples =
       profile ? profile->Amplitudes() : std::vector<AmplitudeSample>{};
-  const bool flat = geometryIndex != kCylinderGeometry;
-  const bool cylinder = geometryIndex != kFlatGeometry;
+  const bool flat = ShowsFlat(geometryIndex);
+  const bool cylinder = ShowsCylinder(geometryIndex);
   double largestLag = 0;
   for (const AmplitudeSample& at : samples) {
     if (flat) largestLag = std::max(largestLag, at.planeLagDegrees);

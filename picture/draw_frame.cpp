@@ -24,9 +24,6 @@ constexpr int kTimeExponentDigits = 2;
 // A frame advances the phase by 360/48 = 7.5 degrees, 15 half degrees.
 constexpr int kHalfDegreesPerFrame = 720 / kFramesPerPeriod;
 
-bool ShowsFlat(int geometryIndex) { return geometryIndex != kCylinderGeometry; }
-bool ShowsCylinder(int geometryIndex) { return geometryIndex != kFlatGeometry; }
-
 void DrawLegend(Canvas& canvas, const SceneGeometry& g, const FrameContent& frame) {
   const int x = g.CenterX - g.HalfSpan + kReadoutInset;
   int y = g.TopMargin + kReadoutInset;
@@ -51,7 +48,7 @@ void DrawEnvelope(Canvas& canvas, const SceneGeometry& g, const FrameContent& fr
                   const RunProfile& profile) {
   const int horizontalScale = kTicksPerUnit * g.TickStepX;
   const int verticalScale = kTicksPerUnit * g.TickStepY;
-  const std::vector<AmplitudeSample> amplitudes = profile.Amplitudes();
+  const std::vector<AmplitudeSample>& amplitudes = profile.Amplitudes();
   if (amplitudes.empty()) return;
   canvas.setPenWidth(1);
   canvas.setPenStyle(PenStyle::Dash);
@@ -132,10 +129,7 @@ std::string TimeReadout(double modelTime, int frame) {
 void DrawRunningPicture(Canvas& canvas, const SceneState& state, SceneGeometry& geometry,
                         const ModelParams& params, int geometryIndex) {
   DrawScene(canvas, state, geometry);
-  ClipToGraphBox(canvas, geometry);
-  canvas.setPenWidth(kCurvePenWidth);
-  DrawProfiles(canvas, geometry, params, geometryIndex);
-  canvas.clearClip();
+  DrawFrame(canvas, geometry, FrameContent{params, geometryIndex, 0, nullptr, {}, false});
 }
 
 }  // namespace skin

@@ -39,8 +39,8 @@ void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
   if (!HasPointsOnTheConductor(radius)) return;
   const int horizontalScale = kTicksPerUnit * geometry.TickStepX;  // pixels per unit of Ez/EzMax
   const int verticalScale = kTicksPerUnit * geometry.TickStepY;    // pixels per Radius
-  const bool drawFlat = geometryIndex != kCylinderGeometry;
-  const bool drawCylinder = geometryIndex != kFlatGeometry;
+  const bool drawFlat = ShowsFlat(geometryIndex);
+  const bool drawCylinder = ShowsCylinder(geometryIndex);
 
   Point previousFlat{};
   Point previousCylinder{};

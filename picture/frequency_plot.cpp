@@ -137,13 +137,6 @@ std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& ma
   return ticks;
 }
 
-std::vector<PlotTick> WithMinorTicks(double min, double max) {
-  std::vector<PlotTick> ticks = DecadeTicks(min, max);
-  const std::vector<PlotTick> minor = LogMinorTicks(min, max);
-  ticks.insert(ticks.end(), minor.begin(), minor.end());
-  return ticks;
-}
-
 }  // namespace
 
 PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int height) {
@@ -173,8 +166,8 @@ void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const Plot
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.rectangle(0, 0, frame.area.right + kRightRoom, frame.area.bottom + kBottomRoom);
   PlotAxes axes;
-  axes.xTicks = WithMinorTicks(frame.x.min, frame.x.max);
-  axes.yTicks = WithMinorTicks(frame.y.min, frame.y.max);
+  axes.xTicks = LogTicks(frame.x.min, frame.x.max);
+  axes.yTicks = LogTicks(frame.y.min, frame.y.max);
   axes.topTicks = RatioTicks(frame, data.marker);
   axes.xTitle = "f, Гц";
   axes.yTitle = "R~/R=, ωLi/R=";

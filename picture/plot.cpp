@@ -144,6 +144,13 @@ std::vector<PlotTick> LogMinorTicks(double min, double max) {
   return ticks;
 }
 
+std::vector<PlotTick> LogTicks(double min, double max) {
+  std::vector<PlotTick> ticks = DecadeTicks(min, max);
+  const std::vector<PlotTick> minor = LogMinorTicks(min, max);
+  ticks.insert(ticks.end(), minor.begin(), minor.end());
+  return ticks;
+}
+
 std::vector<PlotTick> LinearTicks(double min, double max) {
   constexpr int kFewestTicks = 4;
   const int decade = static_cast<int>(std::floor(std::log10((max - min) / kFewestTicks)));

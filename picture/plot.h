@@ -58,6 +58,8 @@ struct PlotTick {
 std::vector<PlotTick> DecadeTicks(double min, double max);
 // Unlabelled ticks at 2 to 9 times each power of ten between min and max.
 std::vector<PlotTick> LogMinorTicks(double min, double max);
+// Both: the labelled decades, then the unlabelled ticks between them.
+std::vector<PlotTick> LogTicks(double min, double max);
 // Ticks at multiples of 1, 2 or 5 times a power of ten, at least four of
 // them between min and max, labelled with the decimal comma.
 std::vector<PlotTick> LinearTicks(double min, double max);

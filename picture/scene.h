@@ -15,6 +15,10 @@ inline constexpr int kFlatGeometry = 0;
 inline constexpr int kCylinderGeometry = 1;
 inline constexpr int kComparisonGeometry = 2;
 
+// Whether a selector index shows the flat conductor's curve, the wire's.
+constexpr bool ShowsFlat(int geometryIndex) { return geometryIndex != kCylinderGeometry; }
+constexpr bool ShowsCylinder(int geometryIndex) { return geometryIndex != kFlatGeometry; }
+
 // What the static picture depends on besides its size.
 struct SceneState {
   int width = 0;  // of the paint area

@@ -37,9 +37,6 @@ ColorScale ScaleOf(SectionMode mode) {
   return mode == SectionMode::Instantaneous ? ColorScale::Diverging : ColorScale::Sequential;
 }
 
-bool ShowsFlat(int geometryIndex) { return geometryIndex != kCylinderGeometry; }
-bool ShowsCylinder(int geometryIndex) { return geometryIndex != kFlatGeometry; }
-
 // The map's values at the profile's radii, for the slab and for the wire.
 struct RadialValues {
   std::vector<double> plane;
@@ -61,6 +58,13 @@ RadialValues ValuesOf(const SectionContent& content) {
     values.cylinder.push_back(loss ? at.cylinder * at.cylinder : at.cylinder);
   }
   return values;
+}
+
+// The scale's colour table, built once for all frames.
+const ColorTable& TableOf(ColorScale scale) {
+  static const ColorTable diverging(ColorScale::Diverging);
+  static const ColorTable sequential(ColorScale::Sequential);
+  return scale == ColorScale::Diverging ? diverging : sequential;
 }
 
 // The value at r/R = rr (0 to 1) between the two nearest radii.
@@ -200,7 +204,7 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
   } else {
     canvas.textOut(kMargin, kMargin / 2, Caption(content));
     const RadialValues values = ValuesOf(content);
-    const ColorTable colors(scale);
+    const ColorTable& colors = TableOf(scale);
     const int namesY = layout.bar.y + layout.bar.height + kLabelGap;
     if (layout.strip.width > 1 && layout.strip.height > 0) {
       DrawStrip(canvas, layout.strip, values.plane, colors);

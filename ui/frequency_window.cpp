@@ -125,6 +125,7 @@ QString ExportKind(const QString& path) {
 FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QLatin1String(names::FChastHar));
   setWindowTitle(kCaption);
+  setAccessibleName(kCaption);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
   setAutoFillBackground(true);

@@ -22,10 +22,6 @@ constexpr QKeySequence::StandardKey kEditingShortcuts[] = {QKeySequence::Copy, Q
                                                            QKeySequence::SelectAll,
                                                            QKeySequence::Undo, QKeySequence::Redo};
 
-bool IsNumberCharacter(char32_t c) {
-  return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'E' || c == U'e';
-}
-
 }  // namespace
 
 KeyVerdict FilterNumberKey(char32_t c, std::uint8_t length, std::uint8_t commaPosition,

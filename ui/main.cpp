@@ -14,7 +14,6 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("skin-effect"));
   QApplication::setApplicationName(QStringLiteral("skin-effect"));
-  QApplication::setOrganizationName(QStringLiteral("skin-effect"));
   QApplication::setApplicationVersion(QStringLiteral(SKIN_EFFECT_VERSION));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(skin::kWindowIconPath)));
 

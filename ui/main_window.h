@@ -39,7 +39,6 @@ class AuthorsWindow;
 class AboutWindow;
 class SectionWindow;
 class FrequencyWindow;
-struct InputTexts;
 
 // Hands a document's path, relative to the current directory, to the desktop.
 using DocumentOpener = std::function<void(const QString& relativePath)>;
@@ -109,7 +108,10 @@ class MainWindow final : public QMainWindow {
   void computeParameters();
   void paintScene();
   void on_PbGraf_resized();
+  // Draws animation frame `frame` at its model time, which params_ takes.
   void drawAnimationFrame(int frame, bool wipeBox);
+  // While paused: draws `frame`, and the run goes on from the one after it.
+  void stepToFrame(int frame);
   void describePicture();
   void placeResultLabels(int left);
   void setInputsEnabled(bool enabled);

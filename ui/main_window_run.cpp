@@ -105,7 +105,6 @@ void MainWindow::on_SbStop_clicked() {
 void MainWindow::on_GrafTime_timeout() {
   animationTimer_->switchOff();
   runReportingErrors([this] {
-    params_.ModelTime = FrameModelTime(frameCount_, params_);
     drawAnimationFrame(frameCount_, frameCount_ > 0);
     if (!stopButton_->isChecked() && RunGoesOn(params_)) {
       animationTimer_->switchOn();
@@ -192,6 +191,7 @@ void MainWindow::on_PbGraf_resized() {
 // box wiped (but for the first frame of a run, which goes into the box the
 // start or stop has just drawn) and the curves of that instant drawn into it.
 void MainWindow::drawAnimationFrame(int frame, bool wipeBox) {
+  params_.ModelTime = FrameModelTime(frame, params_);
   {
     QPainter painter(&picture_);
     QPainterCanvas canvas(painter);
@@ -213,22 +213,17 @@ void MainWindow::redrawShownFrame() {
 // the one before the frame on show, and counts one down. The run then goes on
 // from FrameCount as ever.
 void MainWindow::on_MmSledKadr_triggered() {
-  if (!nextFrameItem_->isEnabled()) return;
-  runReportingErrors([this] {
-    params_.ModelTime = FrameModelTime(frameCount_, params_);
-    drawAnimationFrame(frameCount_, true);
-    ++frameCount_;
-  });
-  updateFrameStepping();
-  describePicture();
+  if (nextFrameItem_->isEnabled()) stepToFrame(frameCount_);
 }
 
 void MainWindow::on_MmPredKadr_triggered() {
-  if (!previousFrameItem_->isEnabled()) return;
-  runReportingErrors([this] {
-    params_.ModelTime = FrameModelTime(frameCount_ - 2, params_);
-    drawAnimationFrame(frameCount_ - 2, true);
-    --frameCount_;
+  if (previousFrameItem_->isEnabled()) stepToFrame(frameCount_ - 2);
+}
+
+void MainWindow::stepToFrame(int frame) {
+  runReportingErrors([this, frame] {
+    drawAnimationFrame(frame, true);
+    frameCount_ = frame + 1;
   });
   updateFrameStepping();
   describePicture();
@@ -242,7 +237,7 @@ void MainWindow::updateFrameStepping() {
                       !animationTimer_->isActive();
   bool nextWithinTime = false;
   try {
-    nextWithinTime = !(FrameModelTime(frameCount_, params_) > params_.ProcessTime);
+    nextWithinTime = FrameWithinRun(frameCount_, params_);
   } catch (const ModelError&) {
     nextWithinTime = false;
   }

@@ -88,13 +88,10 @@ void MainWindow::showSectionFrame() {
     sectionWindow_->showInstant(params_, index, *shownFrame_);
     return;
   }
-  const InputTexts input{radiusEdit_->text().toStdString(), frequencyEdit_->text().toStdString(),
-                         conductivityEdit_->text().toStdString(),
-                         permeabilityEdit_->text().toStdString(), timeEdit_->text().toStdString()};
   ModelParams params;
   ComputeTrace trace;
   try {
-    ComputeParameters(input, params, trace);
+    ComputeParameters(currentInput(), params, trace);
     params.ModelTime = 0;
     sectionWindow_->showInstant(params, index, 0);
   } catch (const ModelError& error) {

@@ -102,11 +102,9 @@ void SectionWindow::createControls() {
 }
 
 void SectionWindow::showInstant(const ModelParams& params, int geometryIndex, int frame) {
-  const bool runChanged =
-      !profile_ || !profile_->MadeFor(params) || geometryIndex != geometryIndex_;
-  if (!profile_ || !profile_->MadeFor(params)) {
-    profile_.emplace(RunProfile::Evenly(params, kSectionRadii));
-  }
+  const bool newRun = !profile_ || !profile_->MadeFor(params);
+  const bool runChanged = newRun || geometryIndex != geometryIndex_;
+  if (newRun) profile_.emplace(RunProfile::Evenly(params, kSectionRadii));
   params_ = params;
   geometryIndex_ = geometryIndex;
   frame_ = frame;

@@ -15,7 +15,7 @@ constexpr int kGap = 2;
 StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     auto* panel = new QLabel(this);
-    panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+    panel->setObjectName(QLatin1String(names::StatusPanel) + QString::number(i));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setTextFormat(Qt::PlainText);
     panels_[i] = panel;

@@ -15,7 +15,4 @@ inline constexpr char kCylinderPart3[] = "Files/t_c_3.pdf";
 inline constexpr char kReference[] = "Files/spravka.pdf";
 inline constexpr char kUserGuide[] = "Files/uprav.pdf";
 
-inline constexpr const char* kAll[] = {kFlatPart1,     kFlatPart2,     kFlatPart3, kCylinderPart1,
-                                       kCylinderPart2, kCylinderPart3, kReference, kUserGuide};
-
 }  // namespace skin::documents

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,6 @@ namespace skin::docs {
 namespace {
 
 constexpr int kSamples = 200;
-constexpr double kDegree = std::numbers::pi / 180;
 const double kProfileRatios[] = {0.5, 2, 5};
 const double kProfilePhasesDeg[] = {0, 45, 90, 135};
 const double kEnvelopeRatios[] = {0.5, 1, 2, 5, 10};
@@ -31,24 +29,15 @@ constexpr int kLegendRow = 18;
 constexpr int kCurveWidth = 2;
 const PlotPen kEnvelopePen{kBlack, 1, PenStyle::Dash};
 
-using FieldFunction = double (*)(double r, const ModelParams& params);
-
 // Field at the relative position s (-1 to 1; the field is even in s) and the
 // phase omega t of the model parameters.
 double FieldAt(FieldFunction field, const ModelParams& params, double s) {
   return field(std::fabs(s) * params.Radius, params);
 }
 
-ModelParams AtPhase(ModelParams params, double phase) {
-  params.ModelTime = phase / params.Omega;
-  return params;
-}
-
-// |F| of the complex profile F from two instants a quarter period apart:
-// Re F at omega t = 0 and -Im F at omega t = 90 degrees.
+// |F| at the relative position s.
 double Amplitude(FieldFunction field, const ModelParams& params, double s) {
-  return std::hypot(FieldAt(field, AtPhase(params, 0), s),
-                    FieldAt(field, AtPhase(params, 90 * kDegree), s));
+  return FieldAmplitude(field, params, std::fabs(s) * params.Radius);
 }
 
 std::string RatioValue(double ratio) { return FixedText(ratio, ratio < 10 ? 1 : 2).toStdString(); }

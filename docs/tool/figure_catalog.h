@@ -16,7 +16,7 @@ struct Figure {
   std::function<void(QPainter& painter, const QRectF& rect, double pt)> draw;
 };
 
-// The figure that <figure src="name"> names in a source, or nullptr.
+// The figure that \skinfigure{name} names in a source, or nullptr.
 const Figure* FindFigure(const QString& name);
 
 }  // namespace skin::docs

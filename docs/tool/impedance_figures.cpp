@@ -11,6 +11,7 @@
 #include "model/kelvin.h"
 #include "model/materials.h"
 #include "model/number_text.h"
+#include "picture/frequency_plot.h"
 #include "picture/plot.h"
 
 namespace skin::docs {
@@ -29,6 +30,9 @@ constexpr int kBottomMargin = 38;
 constexpr int kLegendInset = 8;
 
 constexpr int kExactWidth = 2;
+// The wire's low-frequency series, 1 + q^4/48, holds a little further than
+// the slab's; its figure draws it up to here.
+constexpr double kWireLowApproximationUpTo = 2.5;
 const PlotPen kLowLimitPen{kBlack, 1, PenStyle::Dash};
 const PlotPen kHighLimitPen{kBlack, 1, PenStyle::Dot};
 
@@ -62,13 +66,6 @@ Graph NewGraph(PlotAxis x, PlotAxis y) {
   return graph;
 }
 
-// Ratios spread evenly on a logarithmic axis from `from` to `to`.
-std::vector<double> LogSteps(double from, double to, int n) {
-  std::vector<double> values;
-  for (int i = 0; i <= n; ++i) values.push_back(from * std::pow(to / from, double(i) / n));
-  return values;
-}
-
 template <typename Formula>
 std::vector<PointF> Sampled(Formula formula, const std::vector<double>& at) {
   std::vector<PointF> points;
@@ -78,13 +75,12 @@ std::vector<PointF> Sampled(Formula formula, const std::vector<double>& at) {
 
 template <typename Formula>
 std::vector<PointF> SampledLog(Formula formula, double from, double to) {
-  return Sampled(formula, LogSteps(from, to, kSamples));
+  return Sampled(formula, LogSpaced(from, to, kSamples + 1));
 }
 
 PlotAxes LogAxes(const PlotAxis& x, const PlotAxis& y) {
   PlotAxes axes;
-  axes.xTicks = DecadeTicks(x.min, x.max);
-  for (const PlotTick& tick : LogMinorTicks(x.min, x.max)) axes.xTicks.push_back(tick);
+  axes.xTicks = LogTicks(x.min, x.max);
   axes.yTicks = DecadeTicks(y.min, y.max);
   return axes;
 }
@@ -125,14 +121,14 @@ Graph ImpedanceGraph(const char* ratioTitle) {
 }
 
 // The exact curves of one geometry and its approximations: the low-frequency
-// ones up to `lowUpTo`, the high-frequency ones from 0.7 on.
+// ones up to `lowUpTo`, the high-frequency ones from where the frequency
+// window draws them on.
 void AddImpedance(Graph& graph, RelativeImpedance (*exact)(double),
                   RelativeImpedance (*low)(double), RelativeImpedance (*high)(double),
                   double lowUpTo, Rgb color, const char* lowLegend, const char* highLegend) {
   const auto part = [](RelativeImpedance (*f)(double), double RelativeImpedance::*member) {
     return [f, member](double q) { return f(q).*member; };
   };
-  constexpr double kHighFrom = 0.7;
   graph.lines.push_back(
       {SampledLog(part(exact, &RelativeImpedance::resistance), kMinRatio, kMaxRatio),
        {color, kExactWidth, PenStyle::Solid},
@@ -146,26 +142,27 @@ void AddImpedance(Graph& graph, RelativeImpedance (*exact)(double),
   graph.lines.push_back(
       {SampledLog(part(low, &RelativeImpedance::reactance), kMinRatio, lowUpTo), kLowLimitPen, ""});
   graph.lines.push_back(
-      {SampledLog(part(high, &RelativeImpedance::resistance), kHighFrom, kMaxRatio), kHighLimitPen,
-       highLegend});
+      {SampledLog(part(high, &RelativeImpedance::resistance), kHighApproximationsFrom, kMaxRatio),
+       kHighLimitPen, highLegend});
   graph.lines.push_back(
-      {SampledLog(part(high, &RelativeImpedance::reactance), kHighFrom, kMaxRatio), kHighLimitPen,
-       ""});
+      {SampledLog(part(high, &RelativeImpedance::reactance), kHighApproximationsFrom, kMaxRatio),
+       kHighLimitPen, ""});
 }
 
 }  // namespace
 
 void DrawSlabImpedance(QPainter& painter, const QRectF& rect, double pt) {
   Graph graph = ImpedanceGraph("q = h/δ");
-  AddImpedance(graph, SlabImpedance, SlabImpedanceLowFrequency, SlabImpedanceHighFrequency, 2,
-               kPureRed, "1 + 4q⁴/45,  2q²/3", "q");
+  AddImpedance(graph, SlabImpedance, SlabImpedanceLowFrequency, SlabImpedanceHighFrequency,
+               kLowApproximationsUpTo, kPureRed, "1 + 4q⁴/45,  2q²/3", "q");
   Draw(painter, rect, pt, graph);
 }
 
 void DrawWireImpedance(QPainter& painter, const QRectF& rect, double pt) {
   Graph graph = ImpedanceGraph("q = R/δ");
-  AddImpedance(graph, WireImpedance, WireImpedanceLowFrequency, WireImpedanceHighFrequency, 2.5,
-               kPureBlue, "1 + q⁴/48,  q²/4", "q/2 + 1/4 + 3/(32q),  q/2 − 3/(32q)");
+  AddImpedance(graph, WireImpedance, WireImpedanceLowFrequency, WireImpedanceHighFrequency,
+               kWireLowApproximationUpTo, kPureBlue, "1 + q⁴/48,  q²/4",
+               "q/2 + 1/4 + 3/(32q),  q/2 − 3/(32q)");
   Draw(painter, rect, pt, graph);
 }
 
@@ -211,8 +208,8 @@ void DrawKelvinFunctions(QPainter& painter, const QRectF& rect, double pt) {
 
 void DrawSkinDepthChart(QPainter& painter, const QRectF& rect, double pt) {
   Graph graph = NewGraph({1, 1e9, AxisScale::Logarithmic}, {1e-4, 1e3, AxisScale::Logarithmic});
-  graph.axes = LogAxes(graph.x, graph.y);
   graph.axes.xTicks = DecadeTicks(graph.x.min, graph.x.max);
+  graph.axes.yTicks = DecadeTicks(graph.y.min, graph.y.max);
   graph.axes.xTitle = std::string("частота f, Гц");
   graph.axes.yTitle = std::string("глубина скин-слоя δ, мм");
   graph.legend = LegendCorner::BottomLeft;

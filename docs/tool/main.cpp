@@ -22,7 +22,6 @@
 #include "docs/tool/figure_catalog.h"
 #include "docs/tool/figure_pdf.h"
 #include "docs/tool/macro_file.h"
-#include "docs/tool/model_values.h"
 
 namespace {
 

@@ -46,9 +46,16 @@ ModelParams ParamsForRatio(double ratio, double phase) {
   const double depth = SkinDepth(defaults.frequency, defaults.conductivity, defaults.permeability);
   Inputs inputs = defaults;
   inputs.radiusMm = ratio * depth * 1e3;
-  ModelParams params = Compute(inputs);
+  return AtPhase(Compute(inputs), phase);
+}
+
+ModelParams AtPhase(ModelParams params, double phase) {
   params.ModelTime = phase / params.Omega;
   return params;
+}
+
+double FieldAmplitude(FieldFunction field, const ModelParams& params, double r) {
+  return std::hypot(field(r, AtPhase(params, 0)), field(r, AtPhase(params, 90 * kDegree)));
 }
 
 std::string RefusalText(const InputTexts& texts) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <numbers>
 #include <string>
 
 #include "model/compute_parameters.h"
@@ -32,6 +33,18 @@ double SkinDepth(double frequency, double conductivity, double permeability);
 // that Radius / SkinDepth equals `ratio` (to about 1e-12), ModelTime at `phase`
 // radians of the period.
 ModelParams ParamsForRatio(double ratio, double phase);
+
+inline constexpr double kDegree = std::numbers::pi / 180;
+
+// The parameters at `phase` radians of the period: ModelTime = phase / omega.
+ModelParams AtPhase(ModelParams params, double phase);
+
+// One of the model's field profiles, PlaneFieldRatio or CylinderFieldRatio.
+using FieldFunction = double (*)(double r, const ModelParams& params);
+
+// |F(r)| of the complex profile F, from two instants a quarter period apart:
+// Re F at omega t = 0 and -Im F at omega t = 90 degrees.
+double FieldAmplitude(FieldFunction field, const ModelParams& params, double r);
 
 // The message the program shows for these texts (with its full stop). Throws
 // std::runtime_error when the model accepts them.

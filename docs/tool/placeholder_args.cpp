@@ -73,7 +73,7 @@ InputTexts Args::Texts() const {
 }
 
 void Args::Fail(const QString& message) const {
-  throw std::runtime_error(("{{" + name_ + "}} " + message).toStdString());
+  throw std::runtime_error(("\\val{" + name_ + "}: " + message).toStdString());
 }
 
 }  // namespace skin::docs

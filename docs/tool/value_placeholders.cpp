@@ -26,7 +26,6 @@
 namespace skin::docs {
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kEpsilon0 = 8.8541878128e-12;  // F/m, electric constant (CODATA 2018)
 
 QString Formatted(const Args& args, double value) { return NumberText(value, args.Digits()); }
@@ -46,28 +45,26 @@ QString ProgramText(const Args& args) {
   return QString::fromStdString(**text);
 }
 
-double FieldRatio(const Args& args, double (*field)(double, const ModelParams&)) {
+double FieldRatio(const Args& args, FieldFunction field) {
   const ModelParams params =
       ParamsForRatio(args.Ratio(), args.Number(QStringLiteral("phi"), 0) * kDegree);
   return field(args.Number(QStringLiteral("s")) * params.Radius, params);
 }
 
-// |F| of the complex profile F at the relative position s, from the two
-// instants omega t = 0 (Re F) and omega t = 90 degrees (-Im F).
-double FieldAmplitude(const Args& args, double (*field)(double, const ModelParams&)) {
-  const double ratio = args.Ratio();
-  const double r = args.Number(QStringLiteral("s"));
-  const ModelParams inPhase = ParamsForRatio(ratio, 0);
-  const ModelParams inQuadrature = ParamsForRatio(ratio, 90 * kDegree);
-  return std::hypot(field(r * inPhase.Radius, inPhase),
-                    field(r * inQuadrature.Radius, inQuadrature));
+// |F| at the relative position s of the ratio's conductor.
+double AmplitudeAt(const Args& args, FieldFunction field) {
+  const ModelParams params = ParamsForRatio(args.Ratio(), 0);
+  return FieldAmplitude(field, params, args.Number(QStringLiteral("s")) * params.Radius);
 }
 
-// Number of frames a run draws within the observation time T: ModelTime =
-// n TimeStep for n = 0, 1, ... while it does not exceed T.
-double RunFrames(const Args& args) {
+// Number of frames a run draws within the observation time T, by the
+// model's rule, from the estimate T / TimeStep.
+int RunFrames(const Args& args) {
   const ModelParams params = Compute(args.ModelInputs());
-  return std::floor(params.ProcessTime / params.TimeStep) + 1;
+  int last = static_cast<int>(params.ProcessTime / params.TimeStep);
+  while (last > 0 && !FrameWithinRun(last, params)) --last;
+  while (FrameWithinRun(last + 1, params)) ++last;
+  return last + 1;
 }
 
 QString DurationText(double seconds) {
@@ -183,8 +180,7 @@ const QHash<QString, Handler>& Handlers() {
        [](const Args& a) { return Formatted(a, 100 * (WireImpedance(a.Ratio()).resistance - 1)); }},
       {QStringLiteral("wire_r_high"),
        [](const Args& a) {
-         const double q = a.Ratio();
-         return Formatted(a, q / 2 + 0.25 + 3 / (32 * q));
+         return Formatted(a, WireImpedanceHighFrequency(a.Ratio()).resistance);
        }},
       {QStringLiteral("wire_r"),
        [](const Args& a) { return Formatted(a, WireImpedance(a.Ratio()).resistance); }},
@@ -263,9 +259,9 @@ const QHash<QString, Handler>& Handlers() {
       {QStringLiteral("kelvin_arg"),
        [](const Args& a) { return Formatted(a, std::sqrt(2.0) * a.Ratio()); }},
       {QStringLiteral("plane_amp"),
-       [](const Args& a) { return Formatted(a, FieldAmplitude(a, PlaneFieldRatio)); }},
+       [](const Args& a) { return Formatted(a, AmplitudeAt(a, PlaneFieldRatio)); }},
       {QStringLiteral("cylinder_amp"),
-       [](const Args& a) { return Formatted(a, FieldAmplitude(a, CylinderFieldRatio)); }},
+       [](const Args& a) { return Formatted(a, AmplitudeAt(a, CylinderFieldRatio)); }},
       {QStringLiteral("kelvin_zero"), [](const Args& a) { return Formatted(a, KelvinZero(a)); }},
       {QStringLiteral("eps_ratio"),
        [](const Args& a) {
@@ -296,7 +292,8 @@ const QHash<QString, Handler>& Handlers() {
        [](const Args& a) { return Formatted(a, 1e3 * SlabResistance(a, true)); }},
       {QStringLiteral("run_frames"),
        [](const Args& a) {
-         return FixedText(RunFrames(a), 1 + static_cast<int>(std::log10(RunFrames(a))));
+         const int frames = RunFrames(a);
+         return FixedText(frames, 1 + static_cast<int>(std::log10(frames)));
        }},
       {QStringLiteral("run_duration"),
        [](const Args& a) {
@@ -442,7 +439,7 @@ const QHash<QString, Handler>& Handlers() {
 QString PlaceholderValue(const QString& name, const PlaceholderArgs& args) {
   const auto found = Handlers().find(name);
   if (found == Handlers().end())
-    throw std::runtime_error("unknown placeholder {{" + name.toStdString() + "}}");
+    throw std::runtime_error("unknown value \\val{" + name.toStdString() + "}");
   return found.value()(Args(name, args));
 }
 

@@ -22,8 +22,8 @@ namespace skin::docs {
 namespace {
 
 // Frames shown: an eighth of a period after the start (48 frames a period),
-// and for the views a quarter and an eighth, where the curves stand apart
-// from their envelopes.
+// and for the views frame 10 (omega t = 75 degrees), where the curves stand
+// apart from their envelopes.
 constexpr int kShownFrame = 6;
 constexpr int kViewsFrame = 10;
 constexpr int kComparisonIndex = 2;

@@ -3,25 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include "tests/cli/cli_run.h"
+
 namespace {
 
-struct Outcome {
-  int status;
-  QString err;
-};
+using skin::testing::CliRun;
 
 class RenderCommand : public testing::Test {
  protected:
-  Outcome Render(QStringList arguments) {
-    arguments.prepend(QStringLiteral("render"));
-    QProcess process;
-    process.start(QStringLiteral(SKIN_EFFECT_CLI), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+  CliRun Render(const QStringList& arguments) {
+    return skin::testing::RunCli(QStringList{QStringLiteral("render")} + arguments);
   }
 
   QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
@@ -35,7 +29,7 @@ bool IsPure(QRgb pixel, int r, int g, int b) {
 
 // The default picture: 800 x 400, flat geometry, switch closed, frame 0.
 TEST_F(RenderCommand, WritesThePngOfTheDefaultFrame) {
-  const Outcome run = Render({"--output", Path("frame.png")});
+  const CliRun run = Render({"--output", Path("frame.png")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QImage image(Path("frame.png"));
   ASSERT_FALSE(image.isNull());
@@ -46,8 +40,8 @@ TEST_F(RenderCommand, WritesThePngOfTheDefaultFrame) {
 }
 
 TEST_F(RenderCommand, FollowsSizeGeometryAndSwitch) {
-  const Outcome run = Render({"--size", "783x167", "--geometry", "cylinder", "--switch", "open",
-                              "--frame", "24", "--output", Path("small.png")});
+  const CliRun run = Render({"--size", "783x167", "--geometry", "cylinder", "--switch", "open",
+                             "--frame", "24", "--output", Path("small.png")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QImage image(Path("small.png"));
   ASSERT_EQ(image.size(), QSize(783, 167));
@@ -66,7 +60,7 @@ TEST_F(RenderCommand, FollowsSizeGeometryAndSwitch) {
 }
 
 TEST_F(RenderCommand, WritesSvgWhenTheNameSaysSo) {
-  const Outcome run = Render({"--geometry", "comparison", "--output", Path("frame.svg")});
+  const CliRun run = Render({"--geometry", "comparison", "--output", Path("frame.svg")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QSvgRenderer svg(Path("frame.svg"));
   ASSERT_TRUE(svg.isValid());
@@ -79,7 +73,7 @@ TEST_F(RenderCommand, WritesSvgWhenTheNameSaysSo) {
 }
 
 TEST_F(RenderCommand, RefusedInputWritesNothing) {
-  const Outcome run = Render({"--radius", "0", "--output", Path("refused.png")});
+  const CliRun run = Render({"--radius", "0", "--output", Path("refused.png")});
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(run.err.contains(QStringLiteral("Floating point division by zero.")))
       << run.err.toStdString();
@@ -95,7 +89,7 @@ TEST_F(RenderCommand, ProfileWithEnvelopeAndLegend) {
   ASSERT_EQ(Render({"--geometry", "comparison", "--view", "profile", "--output", Path("same.png")})
                 .status,
             0);
-  const Outcome run =
+  const CliRun run =
       Render({"--geometry", "comparison", "--envelope", "--legend", "--output", Path("views.png")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QImage plain(Path("plain.png"));
@@ -126,7 +120,7 @@ TEST_F(RenderCommand, CrossSectionsOfEachMode) {
         Case{{"--view", "amplitude"}, "amplitude.png"}, Case{{"--view", "loss"}, "loss.png"}}) {
     QStringList arguments = c.arguments;
     arguments << "--output" << Path(c.file);
-    const Outcome run = Render(arguments);
+    const CliRun run = Render(arguments);
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     images << QImage(Path(c.file));
     ASSERT_EQ(images.back().size(), QSize(400, 400));
@@ -146,7 +140,7 @@ TEST_F(RenderCommand, CrossSectionsOfEachMode) {
 }
 
 TEST_F(RenderCommand, PhasePlotOfBothConductors) {
-  const Outcome run =
+  const CliRun run =
       Render({"--view", "phase", "--geometry", "comparison", "--output", Path("phase.svg")});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
   const QSvgRenderer svg(Path("phase.svg"));
@@ -170,7 +164,7 @@ class RenderUsage : public RenderCommand, public testing::WithParamInterface<Usa
 TEST_P(RenderUsage, IsAUsageError) {
   QStringList arguments = GetParam().arguments;
   arguments.replaceInStrings(QStringLiteral("OUT"), Path("out.png"));
-  const Outcome run = Render(arguments);
+  const CliRun run = Render(arguments);
   EXPECT_EQ(run.status, 2) << run.err.toStdString();
   EXPECT_FALSE(run.err.isEmpty());
   EXPECT_FALSE(QFile::exists(Path("out.png")));
@@ -196,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file that cannot be written is an input/output failure, status 3, not a
 // usage error.
 TEST_F(RenderCommand, AnUnwritableFileIsItsOwnFailure) {
-  const Outcome run = Render({"--output", "/nonexistent-dir/out.png"});
+  const CliRun run = Render({"--output", "/nonexistent-dir/out.png"});
   EXPECT_EQ(run.status, 3);
   EXPECT_TRUE(run.err.contains(QStringLiteral("render: cannot write '/nonexistent-dir/out.png'.")))
       << run.err.toStdString();

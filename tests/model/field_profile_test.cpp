@@ -290,7 +290,6 @@ struct AmplitudeRow {
 class AmplitudeReference : public ::testing::TestWithParam<AmplitudeRow> {};
 
 TEST_P(AmplitudeReference, MatchesMpmath) {
-  constexpr double kEps = std::numeric_limits<double>::epsilon();
   const AmplitudeRow& row = GetParam();
   const std::vector<AmplitudeSample> amplitudes =
       RunProfile::Evenly(ProfileParams(row.radiusOverDepth, 0), 1001).Amplitudes();

@@ -72,21 +72,20 @@ struct ExactRow {
 // that lies next to the midpoint of two doubles.
 constexpr double kOneUlp = std::numeric_limits<double>::epsilon();
 
-class KelvinSeriesAccuracy : public ::testing::TestWithParam<ExactRow> {};
+class KelvinWithinOneUlp : public ::testing::TestWithParam<ExactRow> {};
 
-TEST_P(KelvinSeriesAccuracy, WithinOneUlpOfExactValues) {
-  constexpr double kTolerance = kOneUlp;
+TEST_P(KelvinWithinOneUlp, OfTheReferenceValue) {
   const ExactRow& row = GetParam();
   const KelvinPair pair = KelvinBerBei(row.x);
-  EXPECT_LE(RelativeError(pair.ber, row.ber), kTolerance)
+  EXPECT_LE(RelativeError(pair.ber, row.ber), kOneUlp)
       << "x = " << row.x << ": ber " << pair.ber << ", expected " << row.ber;
-  EXPECT_LE(RelativeError(pair.bei, row.bei), kTolerance)
+  EXPECT_LE(RelativeError(pair.bei, row.bei), kOneUlp)
       << "x = " << row.x << ": bei " << pair.bei << ", expected " << row.bei;
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(
-    Mpmath, KelvinSeriesAccuracy,
+    SeriesMpmath, KelvinWithinOneUlp,
     ::testing::Values(ExactRow{0.1, 0.99999843750006782, 0.0024999995659722293},
                       ExactRow{0.25, 0.99993896494723026, 0.015624894036251741},
                       ExactRow{0.75, 0.995056831262989, 0.14054775619933291},
@@ -142,19 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Mpmath, KelvinExpansionAccuracy,
 // The envelope grows as e^y, so y's rounding alone would move the result by
 // up to y/2 ulps; with it taken as the model takes it, what remains is the
 // extended arithmetic of the rest, within one ulp.
-class KelvinExpansionFormula : public ::testing::TestWithParam<ExactRow> {};
-
-TEST_P(KelvinExpansionFormula, WithinOneUlp) {
-  const ExactRow& row = GetParam();
-  const KelvinPair pair = KelvinBerBei(row.x);
-  EXPECT_LE(RelativeError(pair.ber, row.ber), kOneUlp)
-      << "x = " << row.x << ": ber " << pair.ber << ", expected " << row.ber;
-  EXPECT_LE(RelativeError(pair.bei, row.bei), kOneUlp)
-      << "x = " << row.x << ": bei " << pair.bei << ", expected " << row.bei;
-}
-
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Mpmath, KelvinExpansionFormula,
+INSTANTIATE_TEST_SUITE_P(ExpansionFormulaMpmath, KelvinWithinOneUlp,
                          ::testing::Values(ExactRow{kJustAbove20, 47489.412200941363, 114775.28040898564},
                                            ExactRow{20.5, 6749.3272359824052, 174572.87702156799},
                                            ExactRow{30, -46117608.479716207, 109955729.40526532},
