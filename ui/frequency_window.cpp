@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
-#include <QShortcut>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
@@ -137,9 +136,7 @@ FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
   restoreSettings();
   resize(kDefaultSize);
 
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setObjectName(QLatin1String(names::ScZakryt));
-  connect(escape, &QShortcut::activated, this, &QWidget::close);
+  CloseWithEscape(this);
 }
 
 void FrequencyWindow::createRangeControls() {

@@ -1,4 +1,5 @@
 // The «Анализ» menu: the frequency response.
+#include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -8,6 +9,26 @@ namespace skin {
 void MainWindow::createAnalysisItems() {
   connect(AddItem(analysisMenu_, names::MmSChastHar, QStringLiteral("Частотные характеристики…")),
           &QAction::triggered, this, &MainWindow::on_MmSChastHar_triggered);
+}
+
+// One window, made the first time and shown again after that.
+void MainWindow::on_MmSChastHar_triggered() {
+  if (!frequencyWindow_) {
+    frequencyWindow_ = new FrequencyWindow(this);
+    frequencyWindow_->setInputs(currentInput());
+  }
+  frequencyWindow_->showInFront();
+}
+
+void MainWindow::on_ERadProv1_textChanged() { followInputs(); }
+void MainWindow::on_EChastota2_textChanged() { followInputs(); }
+void MainWindow::on_EProvod3_textChanged() { followInputs(); }
+void MainWindow::on_EMagProv4_textChanged() { followInputs(); }
+
+// The frequency response follows every change of the inputs it reads, typed,
+// pasted or set by the program.
+void MainWindow::followInputs() {
+  if (frequencyWindow_) frequencyWindow_->setInputs(currentInput());
 }
 
 }  // namespace skin

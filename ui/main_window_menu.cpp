@@ -5,12 +5,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-#include "model/compute_parameters.h"
 
 #include "ui/about_window.h"
 #include "ui/authors_window.h"
 #include "ui/document_opener.h"
-#include "ui/frequency_window.h"
 #include "ui/info_texts.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
@@ -102,26 +100,6 @@ void MainWindow::on_MmSOpr_triggered() {
 
 void MainWindow::on_N9_triggered() {
   if (about_) about_->showText(QStringLiteral("История версий"), VersionHistoryText());
-}
-
-// One window, made the first time and shown again after that.
-void MainWindow::on_MmSChastHar_triggered() {
-  if (!frequencyWindow_) {
-    frequencyWindow_ = new FrequencyWindow(this);
-    frequencyWindow_->setInputs(currentInput());
-  }
-  frequencyWindow_->showInFront();
-}
-
-void MainWindow::on_ERadProv1_textChanged() { followInputs(); }
-void MainWindow::on_EChastota2_textChanged() { followInputs(); }
-void MainWindow::on_EProvod3_textChanged() { followInputs(); }
-void MainWindow::on_EMagProv4_textChanged() { followInputs(); }
-
-// The frequency response follows every change of the inputs it reads, typed,
-// pasted or set by the program.
-void MainWindow::followInputs() {
-  if (frequencyWindow_) frequencyWindow_->setInputs(currentInput());
 }
 
 void MainWindow::on_N6_triggered() {

@@ -110,7 +110,6 @@ inline constexpr char LRezhim[] = "LRezhim";
 inline constexpr char CbRezhim[] = "CbRezhim";        // the mode
 inline constexpr char PbSechenie[] = "PbSechenie";    // the colour map
 inline constexpr char PbAmplituda[] = "PbAmplituda";  // amplitude and phase along the radius
-inline constexpr char AcZakrytSechenie[] = "AcZakrytSechenie";  // Escape
 
 // Frequency response window
 inline constexpr char FChastHar[] = "FChastHar";
@@ -124,6 +123,6 @@ inline constexpr char DlgExport[] = "DlgExport";  // its file dialog
 inline constexpr char PbChastHar[] = "PbChastHar";
 inline constexpr char LOtschet[] = "LOtschet";        // the readout at the pointer
 inline constexpr char LSostoyanie[] = "LSostoyanie";  // the status line
-inline constexpr char ScZakryt[] = "ScZakryt";        // Escape
+inline constexpr char ScZakryt[] = "ScZakryt";        // Escape, in each window it closes
 
 }  // namespace skin::names

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include <QAction>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -84,12 +83,7 @@ void SectionWindow::createControls() {
       QStringLiteral("Амплитуда |E|/|E(R)| сплошными линиями и отставание фазы в градусах "
                      "штриховыми линиями в зависимости от r/R"));
 
-  auto* closeItem = new QAction(QStringLiteral("Закрыть"), this);
-  closeItem->setObjectName(QLatin1String(names::AcZakrytSechenie));
-  closeItem->setShortcut(Qt::Key_Escape);
-  closeItem->setShortcutContext(Qt::WindowShortcut);
-  addAction(closeItem);
-  connect(closeItem, &QAction::triggered, this, &QWidget::close);
+  CloseWithEscape(this);
 
   auto* modeRow = new QHBoxLayout;
   modeRow->addWidget(label);

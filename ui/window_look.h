@@ -16,4 +16,9 @@ inline constexpr Rgb kFieldColor{240, 240, 240};  // the edit fields' menu-like 
 
 void SetBackground(QWidget* widget, Rgb color, QPalette::ColorRole role = QPalette::Window);
 
+// Escape closes the window, as it closes a dialog, wherever the focus is in
+// it (the information windows, which hold no controls, take the key in their
+// own keyPressEvent).
+void CloseWithEscape(QWidget* window);
+
 }  // namespace skin

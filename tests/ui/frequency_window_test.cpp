@@ -14,12 +14,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "model/frequency_response.h"
+#include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/frequency_window.h"
 #include "ui/object_names.h"
@@ -338,11 +338,6 @@ class FrequencyWindowTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication app(argc, argv);
-  FrequencyWindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+SKIN_TEST_MAIN(FrequencyWindowTest)
 
 #include "frequency_window_test.moc"

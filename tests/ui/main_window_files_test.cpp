@@ -82,31 +82,6 @@ class ExportTest : public skin::testing::ShownWindowTest {
 
   QString path(const QString& name) const { return folder_.filePath(name); }
 
-  // A key pressed in the radius field of the window, made active again after
-  // a dialog.
-  void press(QKeySequence key) {
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keySequence(WindowDriver(*window_).field(names::ERadProv1), key);
-  }
-
-  // Picks an item of «Вид» with the mouse, the menu opened as from the bar.
-  void clickViewItem(const char* item) {
-    auto* menu = Find<QMenu>(window_.get(), names::MmVid);
-    QAction* action = Find<QAction>(window_.get(), item);
-    menu->popup(window_->mapToGlobal(QPoint(0, 0)));
-    QVERIFY(QTest::qWaitForWindowExposed(menu));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-  }
-
-  // Pause after `frames` frames of a run; the frame on screen is frames - 1.
-  void runAndPause(int frames) {
-    WindowDriver d(*window_);
-    d.click(names::SbPusk);
-    for (int i = 0; i < frames; ++i) d.tick();
-    d.click(names::SbPausa);
-  }
-
  private slots:
   // The frame on screen: before the first run frame 0 of what the fields
   // hold; during a run and after it the last frame drawn, with the inputs of
@@ -127,7 +102,7 @@ class ExportTest : public skin::testing::ShownWindowTest {
     QFETCH(QStringList, cliArguments);
     WindowDriver d(*window_);
     d.type(names::ERadProv1, QStringLiteral("2,5"));
-    if (frames > 0) runAndPause(frames);
+    if (frames > 0) d.runAndPause(frames);
     if (stopAndRetype) {
       d.click(names::SbStop);
       d.type(names::ERadProv1, QStringLiteral("7"));
@@ -154,9 +129,9 @@ class ExportTest : public skin::testing::ShownWindowTest {
     const auto forgetViews = qScopeGuard([] { QSettings().clear(); });
     WindowDriver d(*window_);
     d.pick(2);
-    runAndPause(4);
+    d.runAndPause(4);
     if (views) {
-      for (const char* item : {names::MmOgibayushaya, names::MmLegenda}) clickViewItem(item);
+      for (const char* item : {names::MmOgibayushaya, names::MmLegenda}) d.clickViewItem(item);
     }
     const QString shown = path(QTest::currentDataTag() + QStringLiteral(".png"));
     QCOMPARE(AnswerDialogs([&] { press(kSavePicture); }, {ChooseFile(shown), ChooseSize({})}), 2);
@@ -181,7 +156,7 @@ class ExportTest : public skin::testing::ShownWindowTest {
   }
   void aLargerPictureIsLaidOutForItsSize() {
     QFETCH(QString, name);
-    runAndPause(2);
+    WindowDriver(*window_).runAndPause(2);
     const QSize size(1200, 700);
     QCOMPARE(
         AnswerDialogs([&] { press(kSavePicture); }, {ChooseFile(path(name)), ChooseSize(size)}), 2);
@@ -210,7 +185,7 @@ class ExportTest : public skin::testing::ShownWindowTest {
 
   void theResultsGoToTheClipboardAsText() {
     WindowDriver d(*window_);
-    runAndPause(1);
+    d.runAndPause(1);
     press(kCopyResults);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("R или h проводника,мм: 1,0\n"
                                                                   "Частота тока, Гц: 50000\n"
@@ -229,7 +204,7 @@ class ExportTest : public skin::testing::ShownWindowTest {
   // The printed page carries the title, the inputs and the results; its text
   // is read back from the PDF by pdftotext.
   void thePrintedPageCarriesTheResults() {
-    runAndPause(2);
+    WindowDriver(*window_).runAndPause(2);
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("page.pdf"));

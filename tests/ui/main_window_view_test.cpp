@@ -28,23 +28,6 @@ std::unique_ptr<MainWindow> ShownWindow() {
   return window;
 }
 
-// Picks an item of «Вид» with the mouse, the menu opened as from the bar.
-void ClickViewItem(MainWindow& window, const char* item) {
-  auto* menu = Find<QMenu>(&window, names::MmVid);
-  QAction* action = Find<QAction>(&window, item);
-  menu->popup(window.mapToGlobal(QPoint(0, 0)));
-  if (!QTest::qWaitForWindowExposed(menu)) qFatal("the menu did not open");
-  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-}
-
-// Starts a run, lets `frames` ticks draw frames 0 to frames - 1, and pauses.
-void RunAndPause(MainWindow& window, int frames) {
-  WindowDriver d(window);
-  d.click(names::SbPusk);
-  for (int k = 0; k < frames; ++k) d.tick();
-  d.click(names::SbPausa);
-}
-
 QString Description(MainWindow& window) {
   return Find<QWidget>(&window, names::PbSechenie)->accessibleDescription();
 }
@@ -72,14 +55,14 @@ class ViewsTest : public QObject {
       QAction* action = Find<QAction>(window.get(), name.constData());
       QVERIFY(action->isCheckable());
       QVERIFY(!action->isChecked());
-      ClickViewItem(*window, name.constData());
+      WindowDriver(*window).clickViewItem(name.constData());
       QVERIFY(action->isChecked());
       QCOMPARE(QSettings().value(key).toBool(), true);
     }
     {
       const auto window = ShownWindow();
       QVERIFY(Find<QAction>(window.get(), name.constData())->isChecked());
-      ClickViewItem(*window, name.constData());
+      WindowDriver(*window).clickViewItem(name.constData());
     }
     const auto window = ShownWindow();
     QVERIFY(!Find<QAction>(window.get(), name.constData())->isChecked());
@@ -89,12 +72,12 @@ class ViewsTest : public QObject {
   // frame is again exactly the one drawn without it.
   void switchingAViewOffRestoresThePictureExactly() {
     const auto window = ShownWindow();
-    RunAndPause(*window, 5);
+    WindowDriver(*window).runAndPause(5);
     const QImage plain = window->picture().copy();
     for (const char* item : {names::MmOgibayushaya, names::MmLegenda}) {
-      ClickViewItem(*window, item);
+      WindowDriver(*window).clickViewItem(item);
       QVERIFY(window->picture() != plain);
-      ClickViewItem(*window, item);
+      WindowDriver(*window).clickViewItem(item);
       QCOMPARE(window->picture(), plain);
     }
   }
@@ -130,11 +113,11 @@ class ViewsTest : public QObject {
     QList<QImage> clockFrames;  // frame k after ticks 0..k
     for (int frames = 1; frames <= 5; ++frames) {
       const auto window = ShownWindow();
-      RunAndPause(*window, frames);
+      WindowDriver(*window).runAndPause(frames);
       clockFrames << window->picture().copy();
     }
     const auto window = ShownWindow();
-    RunAndPause(*window, 3);  // frames 0, 1, 2 drawn; FrameCount 3
+    WindowDriver(*window).runAndPause(3);  // frames 0, 1, 2 drawn; FrameCount 3
     QTest::keyClick(window.get(), Qt::Key_Right);
     QCOMPARE(window->frameCount(), 4);
     QCOMPARE(window->picture(), clockFrames[3]);
@@ -159,7 +142,7 @@ class ViewsTest : public QObject {
   void noStepPastTheObservationTime() {
     const auto window = ShownWindow();
     WindowDriver(*window).type(names::ETime5, QStringLiteral("0"));
-    RunAndPause(*window, 1);
+    WindowDriver(*window).runAndPause(1);
     QCOMPARE(window->frameCount(), 1);
     QVERIFY(!Find<QAction>(window.get(), names::MmSledKadr)->isEnabled());
     QTest::keyClick(window.get(), Qt::Key_Right);
@@ -168,13 +151,13 @@ class ViewsTest : public QObject {
 
   void sectionWindowIsOneNonModalInstanceThatEscapeCloses() {
     const auto window = ShownWindow();
-    ClickViewItem(*window, names::MmSechenie);
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
     auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
     QVERIFY(QTest::qWaitForWindowExposed(section));
     QVERIFY(!section->isModal());
     QCOMPARE(section->size(), QSize(400, 400));
     QCOMPARE(section->windowTitle(), QStringLiteral("Сечение проводника"));
-    ClickViewItem(*window, names::MmSechenie);
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
     QCOMPARE(window->findChildren<skin::SectionWindow*>().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(section));
     QTest::keyClick(section, Qt::Key_Escape);
@@ -188,7 +171,7 @@ class ViewsTest : public QObject {
   // first start and once the box is empty, t = 0 of the inputs as typed.
   void sectionFollowsTheMainWindowsFrame() {
     const auto window = ShownWindow();
-    ClickViewItem(*window, names::MmSechenie);
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
     const QString atRest = QStringLiteral("мгновенная плотность тока Jz/Jmax;  ") +
                            QString::fromStdString(skin::TimeReadout(0, 0));
     QCOMPARE(Description(*window), atRest);
@@ -212,7 +195,7 @@ class ViewsTest : public QObject {
   void sectionModeIsRemembered() {
     {
       const auto window = ShownWindow();
-      ClickViewItem(*window, names::MmSechenie);
+      WindowDriver(*window).clickViewItem(names::MmSechenie);
       auto* mode = Find<QComboBox>(window.get(), names::CbRezhim);
       QCOMPARE(mode->currentIndex(), 0);
       mode->setFocus();
@@ -223,7 +206,7 @@ class ViewsTest : public QObject {
                skin::SectionMode::Amplitude);
     }
     const auto window = ShownWindow();
-    ClickViewItem(*window, names::MmSechenie);
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
     QCOMPARE(Find<QComboBox>(window.get(), names::CbRezhim)->currentIndex(), 1);
     QCOMPARE(Find<skin::SectionWindow>(window.get(), names::FSechenie)->mode(),
              skin::SectionMode::Amplitude);

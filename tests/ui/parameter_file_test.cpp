@@ -80,14 +80,6 @@ class ParameterFilesTest : public skin::testing::ShownWindowTest {
     return texts;
   }
 
-  // A key pressed in the radius field of the window, made active again after
-  // a dialog.
-  void press(QKeySequence key) {
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keySequence(WindowDriver(*window_).field(names::ERadProv1), key);
-  }
-
  private slots:
   // The file holds the texts exactly as typed, odd as they may be, and gives
   // them back; saving what was opened writes the same bytes again.

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -216,6 +217,23 @@ class WindowDriver {
     QMetaObject::invokeMethod(timer(), "timeout");
   }
 
+  // Starts a run, lets `frames` ticks draw frames 0 to frames - 1, and
+  // pauses: the frame on screen is frames - 1.
+  void runAndPause(int frames) const {
+    click(names::SbPusk);
+    for (int k = 0; k < frames; ++k) tick();
+    click(names::SbPausa);
+  }
+
+  // Picks an item of «Вид» with the mouse, the menu opened as from the bar.
+  void clickViewItem(const char* item) const {
+    auto* menu = Find<QMenu>(&window_, names::MmVid);
+    QAction* action = Find<QAction>(&window_, item);
+    menu->popup(window_.mapToGlobal(QPoint(0, 0)));
+    if (!QTest::qWaitForWindowExposed(menu)) qFatal("the menu did not open");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  }
+
   bool inputsEnabled() const {
     for (const char* name :
          {names::ERadProv1, names::EChastota2, names::EProvod3, names::EMagProv4, names::ETime5}) {
@@ -234,6 +252,14 @@ class ShownWindowTest : public QObject {
 
  protected:
   std::unique_ptr<MainWindow> window_;
+
+  // A key pressed in the radius field of the window, made active again after
+  // a dialog.
+  void press(QKeySequence key) {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QTest::keySequence(WindowDriver(*window_).field(names::ERadProv1), key);
+  }
 
  private slots:
   void init() {
