@@ -19,7 +19,6 @@ constexpr int kTickLength = 4;
 constexpr int kHalfTextHeight = 6;
 constexpr int kSampleLength = 20;
 constexpr int kLegendGap = 130;  // from the first entry of the legend to the second
-constexpr int kCurveWidth = 2;
 
 struct Box {
   int left;
@@ -124,7 +123,7 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
 
   // The legend above the box: the amplitude solid, the lag dashed.
   const int legendY = kTop / 2 - 1;
-  canvas.setPenWidth(kCurveWidth);
+  canvas.setPenWidth(kCurvePenWidth);
   Line(canvas, box.left, legendY, box.left + kSampleLength, legendY);
   canvas.textOut(box.left + kSampleLength + 4, legendY - kHalfTextHeight, "|E|/|E(R)|");
   canvas.setPenWidth(1);
@@ -139,7 +138,7 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
   const auto curves = [&](Rgb color, double AmplitudeSample::*amplitude,
                           double AmplitudeSample::*lagDegrees) {
     canvas.setPenColor(color);
-    canvas.setPenWidth(kCurveWidth);
+    canvas.setPenWidth(kCurvePenWidth);
     Polyline(canvas, box, samples, radius,
              [&](const AmplitudeSample& at) { return at.*amplitude; });
     canvas.setPenWidth(1);

@@ -33,6 +33,14 @@ struct PointF {
   friend bool operator==(const PointF&, const PointF&) = default;
 };
 
+// A box of pixels, its edges included, as Canvas::rectangle draws them.
+struct PixelBox {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
 // Which point of a text's box lies at the position the text is drawn at.
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };

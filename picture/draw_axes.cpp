@@ -50,7 +50,7 @@ void DrawTicks(Canvas& canvas, const SceneGeometry& g, int i) {
 
 }  // namespace
 
-GraphBox GraphBoxOf(const SceneGeometry& g) {
+PixelBox GraphBoxOf(const SceneGeometry& g) {
   return {g.CenterX - g.HalfSpan, g.TopMargin, g.CenterX + g.HalfSpan,
           g.TopMargin + 2 * g.GraphHalfHeight};
 }

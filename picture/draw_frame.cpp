@@ -80,7 +80,7 @@ void DrawEnvelope(Canvas& canvas, const SceneGeometry& g, const FrameContent& fr
 // box is wider than one pixel there and would spill past it, out of reach of
 // that wipe, and pile up from frame to frame.
 void ClipToGraphBox(Canvas& canvas, const SceneGeometry& geometry) {
-  const GraphBox box = GraphBoxOf(geometry);
+  const PixelBox box = GraphBoxOf(geometry);
   canvas.setClipRect(box.left, box.top, box.right, box.bottom);
 }
 

@@ -28,14 +28,6 @@ struct PlotAxis {
   double valueAt(double fraction) const;
 };
 
-// A box of pixels, its edges included, as Canvas::rectangle draws them.
-struct PixelBox {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-
 // The plotting area and the axes mapped onto it: x from its left to its
 // right edge, y from its bottom to its top edge.
 struct PlotFrame {

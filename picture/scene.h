@@ -41,15 +41,9 @@ int RoundHalfEven(double value);
 // and switch, and ends with DrawAxes.
 void DrawScene(Canvas& canvas, const SceneState& state, SceneGeometry& geometry);
 
-// The graph box's corners, its outline included: the pixels DrawAxes paints
-// anew, and so the only ones a frame may draw on.
-struct GraphBox {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-GraphBox GraphBoxOf(const SceneGeometry& geometry);
+// The graph box, its outline included: the pixels DrawAxes paints anew, and
+// so the only ones a frame may draw on.
+PixelBox GraphBoxOf(const SceneGeometry& geometry);
 
 // Draws the empty graph box with axes, ticks and labels and sets the two tick
 // steps. Leaves the pen black, 1 px, and the brush solid white.

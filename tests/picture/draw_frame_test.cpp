@@ -6,23 +6,16 @@
 #include "model/field_profile.h"
 #include "picture/frame_views.h"
 #include "picture/scene.h"
+#include "tests/picture/picture_test_support.h"
 #include "tests/picture/recording_canvas.h"
 
 namespace skin::test {
 namespace {
 
-ModelParams DefaultParamsAt(int frame) {
-  ModelParams params;
-  ComputeTrace trace;
-  ComputeParameters(InputTexts{}, params, trace);
-  params.ModelTime = FrameModelTime(frame, params);
-  return params;
-}
-
 // The running picture is the scene with its empty box, then the curves with
 // the tick's pen: exactly what the window holds once that frame is drawn.
 TEST(RunningPicture, IsTheSceneThenTheCurves) {
-  const ModelParams params = DefaultParamsAt(7);
+  const ModelParams params = ParamsAtFrame(7);
   const SceneState state{806, 389, kLight3D, true, false};
 
   RecordingCanvas running;
@@ -32,7 +25,7 @@ TEST(RunningPicture, IsTheSceneThenTheCurves) {
   RecordingCanvas steps;
   SceneGeometry stepsGeometry;
   DrawScene(steps, state, stepsGeometry);
-  const GraphBox box = GraphBoxOf(stepsGeometry);
+  const PixelBox box = GraphBoxOf(stepsGeometry);
   steps.setClipRect(box.left, box.top, box.right, box.bottom);
   steps.setPenWidth(kCurvePenWidth);
   DrawProfiles(steps, stepsGeometry, params, kComparisonGeometry);
@@ -46,7 +39,7 @@ TEST(RunningPicture, IsTheSceneThenTheCurves) {
 // A later frame drawn by the tick over a running picture leaves the same
 // curves as the running picture of that frame.
 TEST(RunningPicture, EndsWithTheCurvesAFrameDraws) {
-  const ModelParams params = DefaultParamsAt(30);
+  const ModelParams params = ParamsAtFrame(30);
   const SceneState state{800, 400, kLight3D, true, false};
   RecordingCanvas running;
   SceneGeometry geometry;
@@ -66,7 +59,7 @@ TEST(RunningPicture, EndsWithTheCurvesAFrameDraws) {
 // to the graph box (40, 10)-(760, 276) with its outline, and the curves keep
 // the points DrawProfiles computes; the clip goes when the frame is done.
 TEST(FrameClip, CoversEverythingAFrameDrawsAndKeepsThePoints) {
-  const ModelParams params = DefaultParamsAt(0);
+  const ModelParams params = ParamsAtFrame(0);
   SceneGeometry geometry;
   RecordingCanvas scene;
   DrawScene(scene, {800, 400}, geometry);

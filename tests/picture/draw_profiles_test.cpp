@@ -7,6 +7,7 @@
 #include "model/compute_parameters.h"
 #include "model/field_profile.h"
 #include "picture/scene.h"
+#include "tests/picture/picture_test_support.h"
 #include "tests/picture/recording_canvas.h"
 
 namespace skin::test {
@@ -17,23 +18,6 @@ namespace {
 // flat curve lies at -23.607 px and the cylinder curve at -64.663 px at
 // frame 0, and at the mirror values at frame 24 (half a period); both reach
 // +-360 px at the surface.
-
-// Parameters of the default inputs with another radius text, at frame N.
-ModelParams FrameParams(const char* radius, int frame) {
-  ModelParams params;
-  ComputeTrace trace;
-  ComputeParameters({.radius = radius}, params, trace);
-  params.ModelTime = FrameModelTime(frame, params);
-  return params;
-}
-
-// The 800 x 400 picture: CenterX 400, AxisY 143, scales 360 and 130.
-SceneGeometry Geometry800x400() {
-  RecordingCanvas scene;
-  SceneGeometry geometry;
-  DrawScene(scene, {800, 400}, geometry);
-  return geometry;
-}
 
 std::vector<Segment> DrawnSegments(const ModelParams& params, int geometryIndex) {
   RecordingCanvas canvas;
@@ -67,7 +51,8 @@ class DefaultInputCurves : public testing::TestWithParam<CurveCase> {};
 // Per sample: the red pair (lower, upper) before the blue pair.
 TEST_P(DefaultInputCurves, PairsInOrderAndColour) {
   const CurveCase& c = GetParam();
-  const std::vector<Segment> segments = DrawnSegments(FrameParams("1,0", c.frame), c.geometryIndex);
+  const std::vector<Segment> segments =
+      DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.geometryIndex);
   std::vector<Rgb> pattern;
   if (c.flatStartX != kNone) pattern.insert(pattern.end(), {kPureRed, kPureRed});
   if (c.cylinderStartX != kNone) pattern.insert(pattern.end(), {kPureBlue, kPureBlue});
@@ -89,7 +74,7 @@ std::map<std::pair<int, int>, std::vector<Segment>> Curves(const std::vector<Seg
 
 TEST_P(DefaultInputCurves, RunFromTheCentreToTheSurface) {
   const CurveCase& c = GetParam();
-  const auto curves = Curves(DrawnSegments(FrameParams("1,0", c.frame), c.geometryIndex));
+  const auto curves = Curves(DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.geometryIndex));
   for (const auto& [key, curve] : curves) {
     const auto [blue, side] = key;
     SCOPED_TRACE(testing::Message() << (blue ? "blue" : "red") << (side > 0 ? " lower" : " upper"));
@@ -112,7 +97,8 @@ TEST_P(DefaultInputCurves, RunFromTheCentreToTheSurface) {
 
 TEST_P(DefaultInputCurves, UpperHalfMirrorsTheLowerOne) {
   const CurveCase& c = GetParam();
-  const std::vector<Segment> segments = DrawnSegments(FrameParams("1,0", c.frame), c.geometryIndex);
+  const std::vector<Segment> segments =
+      DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.geometryIndex);
   for (std::size_t k = 0; k + 1 < segments.size(); k += 2) {
     const Segment& lower = segments[k];
     const Segment& upper = segments[k + 1];
@@ -128,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, DefaultInputCurves, testing::ValuesIn(kCurveCas
 TEST(ProfileCurves, SetOnlyThePenColour) {
   RecordingCanvas canvas;
   canvas.setPenWidth(kCurvePenWidth);
-  DrawProfiles(canvas, Geometry800x400(), FrameParams("1,0", 3), kComparisonGeometry);
+  DrawProfiles(canvas, Geometry800x400(), ParamsAtFrame(3, "1,0"), kComparisonGeometry);
   for (const Call& call : canvas.calls()) {
     EXPECT_TRUE(call.op == Op::SetPenColor || call.op == Op::MoveTo || call.op == Op::LineTo ||
                 call.op == Op::SetPenWidth);
@@ -139,7 +125,7 @@ TEST(ProfileCurves, SetOnlyThePenColour) {
 TEST(ProfileCurves, NegativeRadiusDrawsNothing) {
   for (const int frame : {0, 5}) {
     RecordingCanvas canvas;
-    DrawProfiles(canvas, Geometry800x400(), FrameParams("-1,0", frame), kComparisonGeometry);
+    DrawProfiles(canvas, Geometry800x400(), ParamsAtFrame(frame, "-1,0"), kComparisonGeometry);
     EXPECT_TRUE(canvas.calls().empty()) << "frame " << frame;
   }
 }
@@ -149,7 +135,7 @@ TEST(ProfileCurves, NegativeRadiusDrawsNothing) {
 TEST(ProfileCurves, ARadiusTheComputationRefusesDrawsNothing) {
   for (const double radius :
        {0.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
-    ModelParams params = FrameParams("1,0", 3);
+    ModelParams params = ParamsAtFrame(3, "1,0");
     params.Radius = radius;
     RecordingCanvas canvas;
     DrawProfiles(canvas, Geometry800x400(), params, kComparisonGeometry);
@@ -168,7 +154,7 @@ class NearlyUniformCurrent : public testing::TestWithParam<UniformCase> {};
 TEST_P(NearlyUniformCurrent, DrawsVerticalLines) {
   const UniformCase& c = GetParam();
   const std::vector<Segment> segments =
-      DrawnSegments(FrameParams("0,001", c.frame), kComparisonGeometry);
+      DrawnSegments(ParamsAtFrame(c.frame, "0,001"), kComparisonGeometry);
   ASSERT_EQ(segments.size(), 400u);
   for (const Segment& s : segments) {
     ASSERT_EQ(s.x1, c.x);
@@ -187,7 +173,7 @@ TEST(ProfileCurves, ThickConductorsStayInsideTheBox) {
   for (const char* radius : {"5", "208"}) {
     SCOPED_TRACE(radius);
     const std::vector<Segment> segments =
-        DrawnSegments(FrameParams(radius, 0), kComparisonGeometry);
+        DrawnSegments(ParamsAtFrame(0, radius), kComparisonGeometry);
     ASSERT_EQ(segments.size(), 400u);
     for (const Segment& s : segments) {
       ASSERT_TRUE(s.x1 >= 40 && s.x1 <= 760 && s.x2 >= 40 && s.x2 <= 760);

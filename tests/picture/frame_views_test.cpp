@@ -13,6 +13,7 @@
 #include "model/compute_parameters.h"
 #include "picture/frame_views.h"
 #include "picture/scene.h"
+#include "tests/picture/picture_test_support.h"
 #include "tests/picture/recording_canvas.h"
 
 namespace skin::test {
@@ -32,15 +33,6 @@ struct TestRun {
     return frameParams;
   }
 };
-
-// The 800 x 400 picture: box (40, 10)-(760, 276), CenterX 400, AxisY 143,
-// scales 360 and 130.
-SceneGeometry Geometry800x400() {
-  RecordingCanvas scene;
-  SceneGeometry geometry;
-  DrawScene(scene, {800, 400}, geometry);
-  return geometry;
-}
 
 RecordingCanvas Drawn(const FrameContent& frame) {
   RecordingCanvas canvas;

@@ -10,17 +10,11 @@
 #include "picture/color_scale.h"
 #include "picture/scene.h"
 #include "picture/section.h"
+#include "tests/picture/picture_test_support.h"
 #include "tests/picture/recording_canvas.h"
 
 namespace skin::test {
 namespace {
-
-ModelParams DefaultRun() {
-  ModelParams params;
-  ComputeTrace trace;
-  ComputeParameters(InputTexts{}, params, trace);
-  return params;
-}
 
 TEST(ColorScale, AnchorsAndEnds) {
   struct Case {
@@ -78,7 +72,7 @@ struct Drawing {
 
 Drawing DrawnSection(SectionMode mode, int index, const RunProfile* profile, int frame = 0) {
   Drawing drawing;
-  const ModelParams params = DefaultRun();
+  const ModelParams params = ParamsAtFrame(0);
   DrawSection(drawing.canvas, 400, 400,
               {mode, index, profile, FrameModelTime(frame, params), frame, "нет данных"});
   drawing.maps = drawing.canvas.callsOf(Op::ColorMap);
@@ -90,7 +84,7 @@ Rgb PixelOf(const Call& map, int x, int y) { return map.pixels[y * map.args[2] +
 // Each shape's map fills its box, the disc's corners keep the background, and
 // the pixels at the centre and at the surface take the values there.
 TEST(Section, MapsOfEachMode) {
-  const ModelParams params = DefaultRun();
+  const ModelParams params = ParamsAtFrame(0);
   const RunProfile profile = RunProfile::Evenly(params, kSectionRadii);
   const std::vector<AmplitudeSample> amplitudes = profile.Amplitudes();
   constexpr int kFrame = 12;  // a quarter period
@@ -153,7 +147,7 @@ TEST(Section, MapsOfEachMode) {
 }
 
 TEST(Section, CaptionStatesTheQuantityAndTheFramesTime) {
-  const RunProfile profile = RunProfile::Evenly(DefaultRun(), kSectionRadii);
+  const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(0), kSectionRadii);
   struct Case {
     SectionMode mode;
     std::string caption;
@@ -178,7 +172,7 @@ TEST(Section, WithoutAProfileTheMessageAndTheBarOnly) {
 // to 1 at the surface (solid), the lag from its largest value at the centre
 // down to 0 (dashed).
 TEST(AmplitudePlot, CurvesEndAtTheSurfaceValues) {
-  const RunProfile profile = RunProfile::Evenly(DefaultRun(), kSectionRadii);
+  const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(0), kSectionRadii);
   RecordingCanvas canvas;
   DrawAmplitudePlot(canvas, 400, 200, &profile, kComparisonGeometry);
   // box (40, 22)-(356, 170)

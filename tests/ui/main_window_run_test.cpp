@@ -44,7 +44,7 @@ RunState Resumed(int frame) { return {true, true, false, true, kResume, false, f
 RunState Halted(int frame) { return {false, true, false, true, kPause, false, frame}; }
 
 // The first pixel outside the box where two pictures differ, or (-1, -1).
-QPoint FirstChangeOutside(const QImage& before, const QImage& after, const skin::GraphBox& box) {
+QPoint FirstChangeOutside(const QImage& before, const QImage& after, const skin::PixelBox& box) {
   for (int y = 0; y < before.height(); ++y) {
     for (int x = 0; x < before.width(); ++x) {
       const bool inside = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
@@ -320,7 +320,7 @@ class RunControlTest : public skin::testing::ShownWindowTest {
         g.GraphHalfHeight % 10 == 0 || g.HalfSpan % 10 == 0,
         qPrintable(
             QStringLiteral("half-height %1, half-span %2").arg(g.GraphHalfHeight).arg(g.HalfSpan)));
-    const skin::GraphBox box = skin::GraphBoxOf(g);
+    const skin::PixelBox box = skin::GraphBoxOf(g);
     const QImage started = window_->picture();
     bool curvesDrawn = false;
     for (int frame = 0; frame < 48; ++frame) {
