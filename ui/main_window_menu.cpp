@@ -5,7 +5,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
-
 #include "ui/about_window.h"
 #include "ui/authors_window.h"
 #include "ui/document_opener.h"
