@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "model/impedance.h"
 #include "model/number_text.h"
@@ -18,6 +20,10 @@ constexpr int kTopRoom = 2 * kPlotTextRow + 10;
 constexpr int kBottomRoom = 2 * kPlotTextRow + 10;
 constexpr int kInnerMargin = 6;  // of the legend and the marker's texts from the area's edges
 constexpr int kMarkerGap = 5;    // between the marker and its texts
+
+// The decades of the value axis: those of the normal doubles.
+constexpr double kLowestDecade = -307;
+constexpr double kHighestDecade = 308;
 
 constexpr int kCurveWidth = 2;
 constexpr Rgb kFlatColor = kPureRed;
@@ -122,6 +128,10 @@ void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& mar
   canvas.setPenColor(kBlack);
 }
 
+LabelRoom AcrossRoom(const PlotFrame& frame) {
+  return {static_cast<double>(frame.area.right - frame.area.left), LabelFlow::SideBySide};
+}
+
 // The ratio's decades above the area: R/delta grows as the square root of
 // the frequency, f = f0 (q / q0)^2 through the operating point.
 std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& marker) {
@@ -130,22 +140,23 @@ std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& ma
     return *marker.frequency * scale * scale;
   };
   const auto ratioOf = [&](double frequency) {
-    return marker.ratio * std::sqrt(frequency / *marker.frequency);
+    return marker.ratio * std::sqrt(frequency) / std::sqrt(*marker.frequency);
   };
-  std::vector<PlotTick> ticks = DecadeTicks(ratioOf(frame.x.min), ratioOf(frame.x.max));
+  std::vector<PlotTick> ticks =
+      DecadeTicks(ratioOf(frame.x.min), ratioOf(frame.x.max), AcrossRoom(frame));
   for (PlotTick& tick : ticks) tick.value = frequencyOf(tick.value);
   return ticks;
 }
 
-}  // namespace
-
-PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int height) {
+// The smallest and the largest value of the curves that a logarithmic axis
+// can show, positive and finite, over the samples and the marker.
+std::optional<std::pair<double, double>> ValueRange(const FrequencyPlotData& data) {
   double low = std::numeric_limits<double>::infinity();
   double high = 0;
   const auto include = [&](const ResponsePoint& p) {
     for (const double value :
          {p.flat.resistance, p.flat.reactance, p.cylinder.resistance, p.cylinder.reactance}) {
-      if (value > 0) {
+      if (value > 0 && std::isfinite(value)) {
         low = std::min(low, value);
         high = std::max(high, value);
       }
@@ -153,8 +164,26 @@ PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int heigh
   };
   for (const ResponsePoint& sample : data.samples) include(sample);
   include(data.marker);
-  const double bottomDecade = std::floor(std::log10(low));
-  const double topDecade = std::max(std::ceil(std::log10(high)), bottomDecade + 1);
+  if (!(high > 0)) return std::nullopt;
+  return std::pair{low, high};
+}
+
+}  // namespace
+
+bool CanPlotResponse(const FrequencyPlotData& data) {
+  if (data.samples.size() < 2 || !data.marker.frequency) return false;
+  const std::optional<double>& first = data.samples.front().frequency;
+  const std::optional<double>& last = data.samples.back().frequency;
+  if (!first || !last || !(*first > 0) || !(*first < *last) || !std::isfinite(*last)) return false;
+  return ValueRange(data).has_value();
+}
+
+PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int height) {
+  const auto [low, high] = ValueRange(data).value_or(std::pair{1.0, 1.0});
+  const double bottomDecade =
+      std::clamp(std::floor(std::log10(low)), kLowestDecade, kHighestDecade - 1);
+  const double topDecade =
+      std::clamp(std::ceil(std::log10(high)), bottomDecade + 1, kHighestDecade);
   return {{kLeftRoom, kTopRoom, width - 1 - kRightRoom, height - 1 - kBottomRoom},
           {*data.samples.front().frequency, *data.samples.back().frequency, AxisScale::Logarithmic},
           {std::pow(10.0, bottomDecade), std::pow(10.0, topDecade), AxisScale::Logarithmic}};
@@ -166,8 +195,10 @@ void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const Plot
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.rectangle(0, 0, frame.area.right + kRightRoom, frame.area.bottom + kBottomRoom);
   PlotAxes axes;
-  axes.xTicks = LogTicks(frame.x.min, frame.x.max);
-  axes.yTicks = LogTicks(frame.y.min, frame.y.max);
+  axes.xTicks = LogTicks(frame.x.min, frame.x.max, AcrossRoom(frame));
+  axes.yTicks =
+      LogTicks(frame.y.min, frame.y.max,
+               {static_cast<double>(frame.area.bottom - frame.area.top), LabelFlow::Stacked});
   axes.topTicks = RatioTicks(frame, data.marker);
   axes.xTitle = "f, Гц";
   axes.yTitle = "R~/R=, ωLi/R=";

@@ -22,9 +22,16 @@ struct FrequencyPlotData {
   bool approximations = false;
 };
 
+// Whether the data can be plotted: at least two samples with frequencies
+// rising from a positive, finite first to a finite last, a marker with its
+// frequency, and some value that a logarithmic axis can show.
+bool CanPlotResponse(const FrequencyPlotData& data);
+
 // The frame of the plot in a canvas of `width` x `height` pixels: the
 // frequencies of the samples across, whole decades up the side holding every
-// exact value of the samples and of the marker. Needs at least two samples.
+// exact value of the samples and of the marker, within the decades of the
+// normal doubles (1e-307 to 1e308; smaller values are cut off at the bottom
+// of the area). Needs data that CanPlotResponse accepts.
 PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int height);
 
 // Draws the whole picture, background included, into the canvas.

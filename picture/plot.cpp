@@ -1,5 +1,6 @@
 #include "picture/plot.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,6 +18,8 @@ constexpr int kLegendGap = 6;
 // Decades labelled with their decimal digits; the others as powers of ten.
 constexpr int kLowestPlainDecade = -2;
 constexpr int kHighestPlainDecade = 3;
+// The least space between two unlabelled decade ticks, in pixels.
+constexpr double kLeastTickSpacing = 4;
 // Lets a tick at an end of the axis through despite rounding.
 constexpr double kTickSlack = 1e-9;
 
@@ -44,6 +47,23 @@ std::string SuperscriptPower(int power) {
 std::string DecadeLabel(int power) {
   if (power < kLowestPlainDecade || power > kHighestPlainDecade) return SuperscriptPower(power);
   return DecimalText(std::pow(10.0, power), power < 0 ? -power : 0);
+}
+
+// The ranges the tick functions can show.
+bool LinearRange(double min, double max) {
+  return std::isfinite(min) && std::isfinite(max) && min < max && std::isfinite(max - min);
+}
+bool LogRange(double min, double max) {
+  return std::isfinite(min) && std::isfinite(max) && min > 0 && min < max;
+}
+
+// Label every k-th decade, k = 1, 2, 5, 10, 20, 50, ...
+int NextStride(int stride) {
+  const int leading = stride;
+  int power = 1;
+  while (power * 10 <= leading) power *= 10;
+  const int digit = leading / power;
+  return (digit == 1 ? 2 : digit == 2 ? 5 : 10) * power;
 }
 
 bool Within(double value, double min, double max) {
@@ -85,6 +105,14 @@ PointF Along(PointF a, PointF b, double t) {
   return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
 }
 
+// ln(a/b) for positive a and b, also where a/b is beyond the double range
+// (an axis from 1e-300 to 1e45).
+double LogOfRatio(double a, double b) {
+  const double ratio = a / b;
+  if (std::isfinite(ratio) && ratio > 0) return std::log(ratio);
+  return std::log(a) - std::log(b);
+}
+
 bool Finite(PointF p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
 void UsePen(Canvas& canvas, const PlotPen& pen) {
@@ -104,12 +132,14 @@ void RestorePen(Canvas& canvas) {
 double PlotAxis::fraction(double value) const {
   if (scale == AxisScale::Linear) return (value - min) / (max - min);
   if (!(value > 0)) return std::numeric_limits<double>::quiet_NaN();
-  return std::log(value / min) / std::log(max / min);
+  return LogOfRatio(value, min) / LogOfRatio(max, min);
 }
 
 double PlotAxis::valueAt(double fraction) const {
   if (scale == AxisScale::Linear) return min + fraction * (max - min);
-  return min * std::pow(max / min, fraction);
+  const double span = max / min;
+  if (std::isfinite(span)) return min * std::pow(span, fraction);
+  return std::exp(std::log(min) + fraction * LogOfRatio(max, min));
 }
 
 PointF PlotFrame::toCanvas(PointF data) const {
@@ -123,6 +153,7 @@ double PlotFrame::xAt(double canvasX) const {
 
 std::vector<PlotTick> DecadeTicks(double min, double max) {
   std::vector<PlotTick> ticks;
+  if (!LogRange(min, max)) return ticks;
   const int first = static_cast<int>(std::ceil(std::log10(min) - kTickSlack));
   const int last = static_cast<int>(std::floor(std::log10(max) + kTickSlack));
   for (int power = first; power <= last; ++power) {
@@ -133,6 +164,7 @@ std::vector<PlotTick> DecadeTicks(double min, double max) {
 
 std::vector<PlotTick> LogMinorTicks(double min, double max) {
   std::vector<PlotTick> ticks;
+  if (!LogRange(min, max)) return ticks;
   const int first = static_cast<int>(std::floor(std::log10(min)));
   const int last = static_cast<int>(std::ceil(std::log10(max)));
   for (int power = first; power <= last; ++power) {
@@ -153,8 +185,12 @@ std::vector<PlotTick> LogTicks(double min, double max) {
 
 std::vector<PlotTick> LinearTicks(double min, double max) {
   constexpr int kFewestTicks = 4;
+  // Beyond this many, rounding has made the steps meaningless.
+  constexpr long long kMostTicks = 100;
+  if (!LinearRange(min, max)) return {};
   const int decade = static_cast<int>(std::floor(std::log10((max - min) / kFewestTicks)));
   double step = std::pow(10.0, decade);
+  if (!(step > 0) || !std::isfinite(min / step) || !std::isfinite(max / step)) return {};
   int decimals = std::max(0, -decade);
   for (const int multiple : {5, 2}) {
     const double wider = multiple * std::pow(10.0, decade);
@@ -167,11 +203,58 @@ std::vector<PlotTick> LinearTicks(double min, double max) {
   std::vector<PlotTick> ticks;
   const long long first = std::llround(std::ceil(min / step - kTickSlack));
   const long long last = std::llround(std::floor(max / step + kTickSlack));
+  if (last - first >= kMostTicks) return ticks;
   for (long long i = first; i <= last; ++i) {
     const double value = static_cast<double>(i) * step;
     ticks.push_back({value, DecimalText(value, decimals)});
   }
   return ticks;
+}
+
+std::vector<PlotTick> DecadeTicks(double min, double max, LabelRoom room) {
+  std::vector<PlotTick> ticks = DecadeTicks(min, max);
+  if (ticks.size() < 2) return ticks;
+  double need = kPlotTextRow;
+  if (room.flow == LabelFlow::SideBySide) {
+    double widest = 0;
+    for (const PlotTick& tick : ticks) widest = std::max(widest, PlotLabelWidth(tick.label));
+    need = widest + kPlotLabelGap;
+  }
+  const double decadePixels = room.length / (std::log10(max) - std::log10(min));
+  int stride = 1;
+  while (stride * decadePixels < need && stride < static_cast<int>(ticks.size()))
+    stride = NextStride(stride);
+  if (stride == 1) return ticks;
+  // Unlabelled ticks between the labels, at the finest step that divides
+  // the stride and leaves them apart.
+  int step = 1;
+  while (step < stride && (stride % step != 0 || step * decadePixels < kLeastTickSpacing))
+    step = NextStride(step);
+  std::vector<PlotTick> thinned;
+  for (PlotTick& tick : ticks) {
+    const int power = static_cast<int>(std::lround(std::log10(tick.value)));
+    if (power % step != 0) continue;
+    if (power % stride != 0) tick.label.clear();
+    thinned.push_back(std::move(tick));
+  }
+  return thinned;
+}
+
+std::vector<PlotTick> LogTicks(double min, double max, LabelRoom room) {
+  std::vector<PlotTick> ticks = DecadeTicks(min, max, room);
+  if (std::any_of(ticks.begin(), ticks.end(),
+                  [](const PlotTick& tick) { return tick.label.empty(); }))
+    return ticks;
+  const std::vector<PlotTick> minor = LogMinorTicks(min, max);
+  ticks.insert(ticks.end(), minor.begin(), minor.end());
+  return ticks;
+}
+
+double PlotLabelWidth(std::string_view label) {
+  const auto glyphs = std::count_if(label.begin(), label.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  });
+  return static_cast<double>(glyphs) * kPlotGlyphWidth;
 }
 
 void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "picture/canvas.h"
@@ -55,6 +56,37 @@ std::vector<PlotTick> LogTicks(double min, double max);
 // Ticks at multiples of 1, 2 or 5 times a power of ten, at least four of
 // them between min and max, labelled with the decimal comma.
 std::vector<PlotTick> LinearTicks(double min, double max);
+// Every tick function returns no ticks for a range it cannot show: an end
+// that is a NaN or an infinity, min >= max, or (logarithmic) min <= 0. The
+// count of ticks is bounded by the range of a double: a few thousand at most.
+
+// How the labels of an axis stand: side by side below or above the area,
+// each taking its width, or one above another beside it, each taking a row.
+enum class LabelFlow { SideBySide, Stacked };
+
+// The room an axis gives its labels: its length in pixels and their flow.
+struct LabelRoom {
+  double length;
+  LabelFlow flow;
+};
+
+// The decades from min to max as DecadeTicks gives them, thinned to fit the
+// room: every k-th power of ten labelled (k = 1, 2, 5, 10, 20, 50, ...,
+// the smallest that keeps neighbouring labels apart), and between them
+// unlabelled ticks at the finest such step dividing k that keeps ticks a
+// few pixels apart.
+std::vector<PlotTick> DecadeTicks(double min, double max, LabelRoom room);
+// Those decades, then, only while every decade is labelled, the unlabelled
+// ticks between them; a wide axis would be a smear of minor ticks.
+std::vector<PlotTick> LogTicks(double min, double max, LabelRoom room);
+
+// No glyph of a plot's labels (digits, the comma, the minus sign and the
+// superscripts of the program's font) is wider than this, in pixels.
+inline constexpr int kPlotGlyphWidth = 7;
+// The least space between two labels side by side, in pixels.
+inline constexpr int kPlotLabelGap = 8;
+// An upper bound of the width of a label in pixels, from its characters.
+double PlotLabelWidth(std::string_view label);
 
 struct PlotPen {
   Rgb color = kBlack;

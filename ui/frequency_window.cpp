@@ -285,9 +285,14 @@ void FrequencyWindow::recompute() {
     showStatus(FaultText(*sweep.fault));
     return;
   }
+  FrequencyPlotData data{std::move(sweep.points), ResponseAt(point.ratio, point.frequency),
+                         approximations_->isChecked()};
+  if (!CanPlotResponse(data)) {
+    showStatus(tr("Кривые не обновлены: значения не помещаются на логарифмических осях."));
+    return;
+  }
   point_ = point;
-  data_ = FrequencyPlotData{std::move(sweep.points), ResponseAt(point.ratio, point.frequency),
-                            approximations_->isChecked()};
+  data_ = std::move(data);
   frame_ = FrequencyPlotFrame(*data_, plot_->width(), plot_->height());
   exportButton_->setEnabled(true);
   showStatus({});

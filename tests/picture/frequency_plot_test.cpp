@@ -201,5 +201,114 @@ TEST(FrequencyPlot, ReadoutTextNamesTheFrequencyOnlyWhenThereIsOne) {
   EXPECT_TRUE(ReadoutText(ResponseAt(1, std::nullopt)).starts_with("R/δ = 1,000; "));
 }
 
+// Inputs at the edges of the double range give frequency spans of hundreds
+// of decades and values down to the subnormals. The plot stays bounded:
+// every tick label inside the canvas, none overlapping another, and few.
+struct ExtremeRow {
+  const char* name;
+  InputTexts inputs;
+  double ratioFrom;
+  double ratioTo;
+};
+
+void PrintTo(const ExtremeRow& row, std::ostream* out) { *out << row.name; }
+
+InputTexts With(std::string frequency, std::string conductivity = InputTexts{}.conductivity) {
+  InputTexts inputs;
+  inputs.frequency = std::move(frequency);
+  inputs.conductivity = std::move(conductivity);
+  return inputs;
+}
+
+// The box a tick label takes, from its anchor and alignment.
+struct LabelBox {
+  double left, top, right, bottom;
+};
+
+LabelBox BoxOf(const test::PlacedText& text) {
+  const double width = PlotLabelWidth(text.text);
+  const double height = kPlotTextRow;
+  double left = text.at.x;
+  if (text.align.horizontal == HorizontalAlign::Center) left -= width / 2;
+  if (text.align.horizontal == HorizontalAlign::Right) left -= width;
+  double top = text.at.y;
+  if (text.align.vertical == VerticalAlign::Middle) top -= height / 2;
+  if (text.align.vertical == VerticalAlign::Bottom) top -= height;
+  return {left, top, left + width, top + height};
+}
+
+bool Overlap(const LabelBox& a, const LabelBox& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Labels of the ticks below, beside and above the area.
+bool IsTickLabel(const test::PlacedText& text) {
+  const TextAlign below{HorizontalAlign::Center, VerticalAlign::Top};
+  const TextAlign beside{HorizontalAlign::Right, VerticalAlign::Middle};
+  const TextAlign above{HorizontalAlign::Center, VerticalAlign::Bottom};
+  return text.align == below || text.align == beside || text.align == above;
+}
+
+class ExtremeInputs : public testing::TestWithParam<ExtremeRow> {};
+
+TEST_P(ExtremeInputs, GiveABoundedPlotWithLabelsApart) {
+  const ExtremeRow& row = GetParam();
+  const OperatingPoint point = std::get<OperatingPoint>(ReadOperatingPoint(row.inputs));
+  const FrequencySpan span = SpanOfRatios(point, row.ratioFrom, row.ratioTo);
+  const ResponseSweep sweep = SweepFrequencies(point, LogSpaced(span.from, span.to, 400));
+  ASSERT_FALSE(sweep.fault);
+  Drawn drawn{{sweep.points, ResponseAt(point.ratio, point.frequency), true}, {}, {}};
+  ASSERT_TRUE(CanPlotResponse(drawn.data));
+  Draw(drawn);
+  EXPECT_GT(drawn.frame.y.min, 0);
+  EXPECT_LT(drawn.frame.y.min, drawn.frame.y.max);
+  EXPECT_LT(drawn.canvas.calls().size(), 20000u);
+
+  std::vector<test::PlacedText> labels;
+  for (const test::PlacedText& text : drawn.canvas.placedTexts()) {
+    if (IsTickLabel(text) && !text.text.empty()) labels.push_back(text);
+  }
+  EXPECT_GE(labels.size(), 4u);
+  EXPECT_LE(labels.size(), 60u);
+  for (std::size_t i = 0; i < labels.size(); ++i) {
+    const LabelBox box = BoxOf(labels[i]);
+    EXPECT_TRUE(box.left >= 0 && box.right < kWidth && box.top >= 0 && box.bottom < kHeight)
+        << labels[i].text;
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(Overlap(box, BoxOf(labels[j]))) << labels[i].text << " " << labels[j].text;
+    }
+  }
+  // The marker line, where drawn, stands inside the area.
+  for (const test::Polyline& line : drawn.canvas.polylines()) {
+    for (const PointF& p : line.points) {
+      EXPECT_TRUE(p.x >= drawn.frame.area.left && p.x <= drawn.frame.area.right);
+      EXPECT_TRUE(p.y >= drawn.frame.area.top && p.y <= drawn.frame.area.bottom);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ExtremeInputs,
+    testing::Values(ExtremeRow{"defaults", InputTexts{}, 0.05, 100},
+                    // Once an endless tick loop: values down to the subnormals.
+                    ExtremeRow{"conductivity_1e_minus_30_frequency_1e_minus_300",
+                               With("1E-300", "1E-30"), 0.05, 100},
+                    ExtremeRow{"frequency_1e300", With("1E+300"), 0.05, 100},
+                    ExtremeRow{"frequency_1e30", With("1E30"), 0.05, 100},
+                    ExtremeRow{"widest_range_frequency_1e_minus_300", With("1E-300"), 0.001,
+                               100000}),
+    [](const testing::TestParamInfo<ExtremeRow>& info) { return std::string(info.param.name); });
+
+TEST(FrequencyPlot, CannotPlotWithoutAPositiveValueOrARisingSpan) {
+  FrequencyPlotData data = DefaultData(false);
+  EXPECT_TRUE(CanPlotResponse(data));
+  FrequencyPlotData reversed = data;
+  std::swap(reversed.samples.front(), reversed.samples.back());
+  EXPECT_FALSE(CanPlotResponse(reversed));
+  data.marker = {data.marker.frequency, data.marker.ratio, {0, 0}, {0, 0}};
+  for (ResponsePoint& p : data.samples) p = {p.frequency, p.ratio, {0, 0}, {0, 0}};
+  EXPECT_FALSE(CanPlotResponse(data));
+}
+
 }  // namespace
 }  // namespace skin

@@ -7,6 +7,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/picture/recording_canvas.h"
@@ -109,6 +110,72 @@ INSTANTIATE_TEST_SUITE_P(
                 {"0", "500", "1000", "1500", "2000"},
                 {0, 500, 1000, 1500, 2000}}),
     [](const testing::TestParamInfo<TickRow>& info) { return std::string(info.param.name); });
+
+// Ranges no axis can show give no ticks, and so never reach a tick loop
+// with an exponent of an infinity.
+TEST(PlotTicks, NoneForARangeThatCannotBeShown) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::vector<std::pair<double, double>> ranges = {{0, 1},   {-1, 1}, {1, inf}, {nan, 1},
+                                                         {1, nan}, {10, 1}, {5, 5},   {-inf, inf}};
+  for (const auto& [min, max] : ranges) {
+    EXPECT_TRUE(DecadeTicks(min, max).empty()) << min << " " << max;
+    EXPECT_TRUE(LogMinorTicks(min, max).empty()) << min << " " << max;
+    EXPECT_TRUE(LogTicks(min, max, {500, LabelFlow::SideBySide}).empty()) << min << " " << max;
+  }
+  for (const auto& [min, max] : std::vector<std::pair<double, double>>{
+           {1, inf}, {nan, 1}, {10, 1}, {5, 5}, {-DBL_MAX, DBL_MAX}, {-inf, 0}}) {
+    EXPECT_TRUE(LinearTicks(min, max).empty()) << min << " " << max;
+  }
+}
+
+struct ThinnedRow {
+  const char* name;
+  double min;
+  double max;
+  LabelRoom room;
+  int stride;  // every stride-th power of ten labelled
+  int step;    // every step-th with a tick
+};
+
+void PrintTo(const ThinnedRow& row, std::ostream* out) { *out << row.name; }
+
+class ThinnedDecades : public testing::TestWithParam<ThinnedRow> {};
+
+// The labels are those of the powers of ten that are multiples of the
+// stride, and only they; unlabelled ticks at multiples of the step between.
+TEST_P(ThinnedDecades, LabelEveryStrideThPower) {
+  const ThinnedRow& row = GetParam();
+  std::vector<PlotTick> expected;
+  for (PlotTick tick : DecadeTicks(row.min, row.max)) {
+    const int power = static_cast<int>(std::lround(std::log10(tick.value)));
+    if (power % row.step != 0) continue;
+    if (power % row.stride != 0) tick.label.clear();
+    expected.push_back(tick);
+  }
+  const std::vector<PlotTick> thinned = DecadeTicks(row.min, row.max, row.room);
+  ASSERT_EQ(thinned.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(thinned[i].value, expected[i].value);
+    EXPECT_EQ(thinned[i].label, expected[i].label) << expected[i].value;
+  }
+  const std::vector<PlotTick> all = DecadeTicks(row.min, row.max);
+  const std::vector<PlotTick> withMinor = LogTicks(row.min, row.max, row.room);
+  EXPECT_EQ(withMinor.size() > all.size(), row.stride == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Axes, ThinnedDecades,
+    testing::Values(
+        // 100 pixels a decade: room for every label.
+        ThinnedRow{"roomy", 1e-2, 1e3, {500, LabelFlow::SideBySide}, 1, 1},
+        // "10⁻³⁰⁰" is six glyphs wide: 50 pixels with the gap, over 1,4 a
+        // decade; ticks 4 pixels apart or more.
+        ThinnedRow{"wide_span_across", 1e-300, 1e45, {500, LabelFlow::SideBySide}, 50, 5},
+        // A row of text, 14 pixels, over 1 pixel a decade.
+        ThinnedRow{"wide_span_stacked", 1e-307, 1e3, {310, LabelFlow::Stacked}, 20, 5},
+        ThinnedRow{"whole_double_range", 5e-324, DBL_MAX, {600, LabelFlow::SideBySide}, 100, 5}),
+    [](const testing::TestParamInfo<ThinnedRow>& info) { return std::string(info.param.name); });
 
 // A curve that leaves the area and comes back is drawn in two pieces, each
 // ending exactly on the edge it crosses; the points inside stay as mapped.

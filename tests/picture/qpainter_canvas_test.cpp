@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include "model/compute_parameters.h"
 #include "model/field_profile.h"
+#include "picture/plot.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "tests/picture/rgb_printer.h"
@@ -365,6 +368,26 @@ TEST(CanvasClip, KeepsThePenInsideAndGivesThePaintersClipBack) {
     EXPECT_EQ(PixelAt(image, x, 5), x >= 5 && x <= 14 ? kPureRed : kBackground) << "x " << x;
     EXPECT_EQ(PixelAt(image, x, 1), kPureRed) << "x " << x;
     EXPECT_EQ(PixelAt(image, x, 17), kBackground) << "x " << x;
+  }
+}
+
+// The plots keep labels apart by a bound of their width from their glyphs:
+// no label the ticks can give is wider in the font the canvas draws with.
+TEST(PlotLabelsOnImage, AreNoWiderThanTheirBound) {
+  QImage image = BlankImage(10, 10);
+  QPainter painter(&image);
+  const QPainterCanvas canvas(painter);
+  const QFontMetricsF metrics(painter.font());
+  std::vector<PlotTick> ticks = DecadeTicks(5e-324, 1.7e308);
+  for (const auto& [min, max] : {std::pair{-0.0125, 0.0125}, std::pair{-15.0, 27.0},
+                                 std::pair{0.0, 2000.0}, std::pair{-1.0, 1.0}}) {
+    const std::vector<PlotTick> linear = LinearTicks(min, max);
+    ticks.insert(ticks.end(), linear.begin(), linear.end());
+  }
+  for (const PlotTick& tick : ticks) {
+    EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(tick.label)),
+              PlotLabelWidth(tick.label))
+        << tick.label;
   }
 }
 

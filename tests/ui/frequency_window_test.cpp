@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -183,6 +184,21 @@ class FrequencyWindowTest : public QObject {
     QCOMPARE(frequency->plotData()->samples.size(), before.samples.size());
     d.type(name.constData(), valid);
     QCOMPARE(status(frequency), QString());
+  }
+
+  // A conductivity and a frequency at the edges of the double range once
+  // sent the painting into an endless tick loop: the window now draws the
+  // curves, with the value axis within the normal doubles.
+  void extremeInputsStillDraw() {
+    skin::FrequencyWindow* frequency = open();
+    skin::testing::WindowDriver d(*window_);
+    d.type(names::EProvod3, QStringLiteral("1E-30"));
+    d.type(names::EChastota2, QStringLiteral("1E-300"));
+    QCOMPARE(status(frequency), QString());
+    QCOMPARE(*frequency->plotData()->marker.frequency, 1e-300);
+    QVERIFY(frequency->plotFrame().y.min >= 1e-307);
+    const QImage picture = control<QWidget>(frequency, names::PbChastHar)->grab().toImage();
+    QVERIFY(!picture.isNull());
   }
 
   // A range that leaves the operating point out is widened to reach twice
