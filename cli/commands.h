@@ -10,6 +10,9 @@ inline constexpr int kExitRefused = 1;  // the model refused the input
 inline constexpr int kExitUsage = 2;    // unknown option, missing value, bad argument
 inline constexpr int kExitIo = 3;       // a file could not be written
 
+// The most points a command computes: more is a usage error.
+inline constexpr int kMostPoints = 100000;
+
 // The statuses as the tool's and every command's help state them.
 inline constexpr char kExitStatusHelp[] =
     "Exit status: 0 done; 1 the model refused an input; 2 a usage error (unknown\n"
