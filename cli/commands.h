@@ -8,12 +8,16 @@ namespace skin::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRefused = 1;  // the model refused the input
 inline constexpr int kExitUsage = 2;    // unknown option, missing value, bad argument
-inline constexpr int kExitIo = 3;       // a file could not be written
+inline constexpr int kExitIo = 3;       // a file or standard output could not be written
+
+// The most points a command computes: more is a usage error.
+inline constexpr int kMostPoints = 100000;
 
 // The statuses as the tool's and every command's help state them.
 inline constexpr char kExitStatusHelp[] =
     "Exit status: 0 done; 1 the model refused an input; 2 a usage error (unknown\n"
-    "option, missing value, bad argument); 3 an output file could not be written.";
+    "option, missing value, bad argument); 3 an output could not be written (a file, a\n"
+    "device or standard output), with the system's reason.";
 
 // Each command takes its own arguments as QCommandLineParser expects them:
 // the first is the name it was invoked as ("skin-effect-cli render"), then

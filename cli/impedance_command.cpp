@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
+#include "cli/output.h"
 #include "model/frequency_response.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
@@ -78,62 +81,86 @@ std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
   return {};
 }
 
-// The points computed in order, up to the first that cannot be computed.
-struct Sweep {
-  std::vector<ResponsePoint> points;
+// Where the points go as they are computed: CSV rows are printed at once,
+// the JSON object gathers them and is printed at the end. `error` is the
+// message of the first point that could not be computed, which ends the
+// points.
+class Sweep {
+ public:
+  explicit Sweep(bool json) : json_(json) {
+    if (!json_) Print(ResponseCsvHeader());
+  }
+
+  void add(std::vector<ResponsePoint> points) {
+    if (json_) {
+      points_.insert(points_.end(), points.begin(), points.end());
+    } else {
+      Print(ResponseCsvRows(points));
+    }
+  }
+
   std::string error;
+
+  void finish() const {
+    if (!json_) return;
+    QJsonArray points;
+    for (const ResponsePoint& p : points_) {
+      points.append(QJsonObject{
+          {"frequency", p.frequency ? QJsonValue(*p.frequency) : QJsonValue()},
+          {"ratio", p.ratio},
+          {"flat", QJsonObject{{"rac_rdc", p.flat.resistance}, {"wli_rdc", p.flat.reactance}}},
+          {"cylinder",
+           QJsonObject{{"rac_rdc", p.cylinder.resistance}, {"wli_rdc", p.cylinder.reactance}}}});
+    }
+    const QJsonObject root{
+        {"points", points},
+        {"error", error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(error))}};
+    Print(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
+  }
+
+ private:
+  bool json_;
+  std::vector<ResponsePoint> points_;
 };
 
-Sweep AtFrequencies(const QCommandLineParser& parser, const QStringList& frequencies) {
-  Sweep sweep;
+// A sweep is computed and printed this many points at a time.
+constexpr std::size_t kSweepPiece = 1024;
+
+void AtFrequencies(const QCommandLineParser& parser, const QStringList& frequencies, Sweep& sweep) {
   for (const QString& frequency : frequencies) {
     const InputTexts texts = ReadConductorOptions(parser, WindowText(frequency).toStdString());
     const OperatingPointReading reading = ReadOperatingPoint(texts);
     if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
       sweep.error = FaultText(*fault, texts, texts.frequency);
-      break;
+      return;
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
-    sweep.points.push_back(ResponseAt(point.ratio, point.frequency));
+    sweep.add({ResponseAt(point.ratio, point.frequency)});
   }
-  return sweep;
 }
 
-Sweep OverRange(const QCommandLineParser& parser, const QString& fromText,
-                const std::vector<double>& frequencies) {
-  Sweep sweep;
+void OverRange(const QCommandLineParser& parser, const QString& fromText,
+               const std::vector<double>& frequencies, Sweep& sweep) {
   const InputTexts texts = ReadConductorOptions(parser, WindowText(fromText).toStdString());
   const OperatingPointReading first = ReadOperatingPoint(texts);
   if (const auto* fault = std::get_if<ResponseFault>(&first)) {
     sweep.error = FaultText(*fault, texts, texts.frequency);
-    return sweep;
+    return;
   }
-  ResponseSweep computed = SweepFrequencies(std::get<OperatingPoint>(first), frequencies);
-  sweep.points = std::move(computed.points);
-  if (computed.fault) {
-    const double failed = frequencies[sweep.points.size()];
-    sweep.error =
-        FaultText(*computed.fault, texts,
-                  QString::number(failed, 'g', QLocale::FloatingPointShortest).toStdString());
+  const std::span<const double> all(frequencies);
+  for (std::size_t begin = 0; begin < all.size(); begin += kSweepPiece) {
+    const std::span<const double> piece =
+        all.subspan(begin, std::min(kSweepPiece, all.size() - begin));
+    ResponseSweep computed = SweepFrequencies(std::get<OperatingPoint>(first), piece);
+    const std::size_t done = computed.points.size();
+    sweep.add(std::move(computed.points));
+    if (computed.fault) {
+      sweep.error = FaultText(
+          *computed.fault, texts,
+          QString::number(piece[done], 'g', QLocale::FloatingPointShortest).toStdString());
+      return;
+    }
   }
-  return sweep;
-}
-
-void PrintJson(const Sweep& sweep) {
-  QJsonArray points;
-  for (const ResponsePoint& p : sweep.points) {
-    points.append(QJsonObject{
-        {"frequency", p.frequency ? QJsonValue(*p.frequency) : QJsonValue()},
-        {"ratio", p.ratio},
-        {"flat", QJsonObject{{"rac_rdc", p.flat.resistance}, {"wli_rdc", p.flat.reactance}}},
-        {"cylinder",
-         QJsonObject{{"rac_rdc", p.cylinder.resistance}, {"wli_rdc", p.cylinder.reactance}}}});
-  }
-  const QJsonObject root{
-      {"points", points},
-      {"error",
-       sweep.error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(sweep.error))}};
-  std::fputs(QJsonDocument(root).toJson(QJsonDocument::Indented).constData(), stdout);
 }
 
 }  // namespace
@@ -180,16 +207,21 @@ int RunImpedance(const QStringList& arguments) {
     return UsageError("impedance", "give --frequency, --ratio or --from and --to, one kind only.");
   }
 
-  Sweep sweep;
+  const auto pointsGiven = [&](const QCommandLineOption& option) {
+    return parser.values(option).size() <= kMostPoints;
+  };
+  if (!pointsGiven(frequency) || !pointsGiven(ratio)) {
+    return UsageError("impedance", "at most 100000 points: give at most 100000 values.");
+  }
+  std::vector<double> ratios;
+  std::vector<double> range;
   if (byRatio) {
     for (const QString& text : parser.values(ratio)) {
       const std::optional<double> q = PositiveNumber(text);
       if (!q) return UsageError("impedance", "every --ratio must be a positive number.");
-      sweep.points.push_back(ResponseAt(*q, std::nullopt));
+      ratios.push_back(*q);
     }
-  } else if (byFrequency) {
-    sweep = AtFrequencies(parser, parser.values(frequency));
-  } else {
+  } else if (byRange) {
     if (!parser.isSet(from) || !parser.isSet(to))
       return UsageError("impedance", "a sweep needs both --from and --to.");
     const std::optional<double> first = PositiveNumber(parser.value(from));
@@ -199,18 +231,24 @@ int RunImpedance(const QStringList& arguments) {
     if (*first > *last) return UsageError("impedance", "--from must not be greater than --to.");
     bool isNumber = true;
     const int count = parser.isSet(points) ? parser.value(points).toInt(&isNumber) : kDefaultPoints;
-    if (!isNumber || count < (*first == *last ? 1 : 2)) {
+    if (!isNumber || count < (*first == *last ? 1 : 2) || count > kMostPoints) {
       return UsageError("impedance",
-                        "--points must be a whole number, at least 2 unless --from equals --to.");
+                        "--points must be a whole number from 2 to 100000 (or 1 when --from "
+                        "equals --to).");
     }
-    sweep = OverRange(parser, parser.value(from), LogSpaced(*first, *last, count));
+    // A range of one frequency is one point, however many were asked for.
+    range = LogSpaced(*first, *last, *first == *last ? 1 : count);
   }
 
-  if (parser.isSet(json)) {
-    PrintJson(sweep);
+  Sweep sweep(parser.isSet(json));
+  if (byRatio) {
+    for (const double q : ratios) sweep.add({ResponseAt(q, std::nullopt)});
+  } else if (byFrequency) {
+    AtFrequencies(parser, parser.values(frequency), sweep);
   } else {
-    std::fputs(ResponseCsv(sweep.points).c_str(), stdout);
+    OverRange(parser, parser.value(from), range, sweep);
   }
+  sweep.finish();
   if (sweep.error.empty()) return kExitOk;
   std::fprintf(stderr, "%s\n", sweep.error.c_str());
   return kExitRefused;

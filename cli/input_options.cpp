@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "model/model_error.h"
 
 namespace skin::cli {
@@ -109,8 +110,8 @@ bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, boo
     const QString usage = QStringLiteral("Usage: ");
     const QString program = QCoreApplication::arguments().value(0);
     if (text.startsWith(usage + program)) text.replace(usage.size(), program.size(), name);
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::exit(kExitOk);
+    Print(text.toStdString());
+    std::exit(FinishOutput(name.toUtf8().constData(), kExitOk));
   }
   if (!takesArguments && !parser.positionalArguments().isEmpty()) {
     const QByteArray command = name.toUtf8();

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
+#include "cli/output.h"
 #include "model/kelvin.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
@@ -65,7 +66,7 @@ int RunKelvin(const QStringList& arguments) {
       if (parser.isSet(json)) {
         rows.append(QJsonObject{{"x", x}, {"ber", pair.ber}, {"bei", pair.bei}});
       } else {
-        std::printf("x = %.17g  ber = %.17g  bei = %.17g\n", x, pair.ber, pair.bei);
+        PrintFormatted("x = %.17g  ber = %.17g  bei = %.17g\n", x, pair.ber, pair.bei);
       }
     } catch (const ModelError& failure) {
       error = QStringLiteral("x = %1: %2")
@@ -77,7 +78,7 @@ int RunKelvin(const QStringList& arguments) {
   if (parser.isSet(json)) {
     const QJsonObject root{{"rows", rows},
                            {"error", error.isEmpty() ? QJsonValue() : QJsonValue(error)}};
-    std::fputs(QJsonDocument(root).toJson().constData(), stdout);
+    Print(QJsonDocument(root).toJson().toStdString());
   }
   return error.isEmpty() ? kExitOk : kExitRefused;
 }

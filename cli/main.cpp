@@ -1,10 +1,13 @@
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include "cli/commands.h"
+#include "cli/output.h"
 
 namespace {
 
@@ -41,6 +44,12 @@ constexpr Command kCommands[] = {
 };
 // clang-format on
 
+// Qt's own diagnostics, such as the note that XDG_RUNTIME_DIR is not set, are
+// no output of the tool's: only what ends the process is passed on.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) std::fprintf(stderr, "%s\n", message.toUtf8().constData());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -55,11 +64,22 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, argc > 1 ? "Unknown command '%s'.\n\n" : "%sA command is needed.\n\n",
                    name);
     }
-    std::FILE* out = askedForHelp ? stdout : stderr;
-    std::fputs(kUsage, out);
-    std::fprintf(out, "%s\n", skin::cli::kExitStatusHelp);
-    return askedForHelp ? skin::cli::kExitOk : skin::cli::kExitUsage;
+    if (!askedForHelp) {
+      std::fprintf(stderr, "%s%s\n", kUsage, skin::cli::kExitStatusHelp);
+      return skin::cli::kExitUsage;
+    }
+    skin::cli::Print(kUsage);
+    skin::cli::Print(skin::cli::kExitStatusHelp);
+    skin::cli::Print("\n");
+    return skin::cli::FinishOutput("skin-effect-cli", skin::cli::kExitOk);
   }
+
+  // A reader that goes away, or a file grown past the size limit, is a
+  // failed write with its reason (status 3), not a signal that ends the
+  // process.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  qInstallMessageHandler(KeepQtQuiet);
 
   // Drawing text needs a GUI application; a calculator must not need a display.
   std::unique_ptr<QCoreApplication> app;
@@ -72,5 +92,12 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("skin-effect-cli"));
   QStringList arguments = QCoreApplication::arguments().mid(2);
   arguments.prepend(QStringLiteral("skin-effect-cli %1").arg(QLatin1String(command->name)));
-  return command->run(arguments);
+  int status = skin::cli::kExitOk;
+  try {
+    status = command->run(arguments);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: out of memory.\n", command->name);
+    status = skin::cli::kExitRefused;
+  }
+  return skin::cli::FinishOutput(command->name, status);
 }

@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
+#include "cli/output.h"
 #include "model/model_error.h"
 
 namespace skin::cli {
@@ -25,17 +26,17 @@ void PrintJson(const ModelParams& params, const ComputeTrace& trace, const QStri
   const QJsonObject root{{"params", fields},
                          {"texts", texts},
                          {"error", error.isEmpty() ? QJsonValue() : QJsonValue(error)}};
-  std::fputs(QJsonDocument(root).toJson(QJsonDocument::Indented).constData(), stdout);
+  Print(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
 }
 
 void PrintHuman(const ModelParams& params, const ComputeTrace& trace) {
   for (const TraceText& row : kTraceTexts) {
-    if (const auto& text = trace.*row.member) std::printf("%s\n", text->c_str());
+    if (const auto& text = trace.*row.member) PrintFormatted("%s\n", text->c_str());
   }
-  std::printf("\n");
+  Print("\n");
   for (const ParamField& field : kParamFields) {
     if (field.step > 0 && !IsWritten(field, trace.completedSteps)) continue;
-    std::printf("%-13s %-24.17g %s\n", field.name, params.*field.member, field.unit);
+    PrintFormatted("%-13s %-24.17g %s\n", field.name, params.*field.member, field.unit);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
+#include "cli/output.h"
 #include "model/field_profile.h"
 #include "model/model_error.h"
 #include "model/profile_table.h"
@@ -40,6 +41,12 @@ int RunProfile(const QStringList& arguments) {
     return kExitRefused;
   }
 
+  // The window's run draws nothing then; an empty table is no profile.
+  if (samples.empty()) {
+    std::fprintf(stderr, "profile: the table has no rows: a negative radius takes no samples.\n");
+    return kExitRefused;
+  }
+
   if (parser.isSet(json)) {
     QJsonArray rows;
     for (const ProfileSample& s : samples) {
@@ -48,9 +55,9 @@ int RunProfile(const QStringList& arguments) {
                               {"flat", s.plane},
                               {"cylinder", s.cylinder}});
     }
-    std::fputs(QJsonDocument(rows).toJson().constData(), stdout);
+    Print(QJsonDocument(rows).toJson().toStdString());
   } else {
-    std::fputs(ProfileCsv(samples, params).c_str(), stdout);
+    Print(ProfileCsv(samples, params));
   }
   return kExitOk;
 }

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
+#include "cli/output.h"
 #include "model/field_profile.h"
 #include "model/model_error.h"
 #include "picture/frame_views.h"
@@ -100,8 +101,7 @@ int RunRender(const QStringList& arguments) {
   SetCommandDescription(
       parser,
       QStringLiteral("Draws the picture of one animation frame, the circuit, the graph box and "
-                     "the curves of that instant, or another view of the field, as PNG, or as "
-                     "SVG when the file name ends in .svg."));
+                     "the curves of that instant, or another view of the field, as PNG or SVG."));
   AddInputOptions(parser);
   const QCommandLineOption frame = FrameOption();
   const QCommandLineOption geometry(QStringLiteral("geometry"),
@@ -126,10 +126,17 @@ int RunRender(const QStringList& arguments) {
   const QCommandLineOption switchState(
       QStringLiteral("switch"), QStringLiteral("open or closed (default closed, as during a run)."),
       QStringLiteral("state"), QStringLiteral("closed"));
-  const QCommandLineOption output(QStringLiteral("output"),
-                                  QStringLiteral("The picture file to write (.png or .svg)."),
-                                  QStringLiteral("FILE"));
-  parser.addOptions({frame, geometry, view, size, switchState, envelope, legend, output});
+  const QCommandLineOption output(
+      QStringLiteral("output"),
+      QStringLiteral("The picture file to write (.png or .svg), or - for standard output. A "
+                     "regular file is replaced only by a complete picture; an existing pipe or "
+                     "device is written into."),
+      QStringLiteral("FILE"));
+  const QCommandLineOption format(
+      QStringLiteral("format"),
+      QStringLiteral("png or svg (default: svg for a file name ending in .svg, else png)."),
+      QStringLiteral("name"));
+  parser.addOptions({frame, geometry, view, size, switchState, envelope, legend, output, format});
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
 
   PictureOptions options;
@@ -159,25 +166,32 @@ int RunRender(const QStringList& arguments) {
   options.switchClosed = state == QLatin1String("closed");
   options.output = parser.value(output);
   if (options.output.isEmpty()) return UsageError("render", "--output FILE is needed.");
+  PictureFormat pictureFormat = FormatOfName(options.output);
+  if (parser.isSet(format)) {
+    const QString name = parser.value(format);
+    if (name != QLatin1String("png") && name != QLatin1String("svg"))
+      return UsageError("render", "the format must be png or svg.");
+    pictureFormat = name == QLatin1String("svg") ? PictureFormat::Svg : PictureFormat::Png;
+  }
 
   ModelParams params;
   ComputeTrace trace;
   if (!Compute(ReadInputOptions(parser), params, trace)) return kExitRefused;
 
-  bool written = false;
+  int error = 0;
   try {
     params.ModelTime = FrameModelTime(options.frame, params);
-    written = WritePictureFile(options.output, QSize(options.width, options.height),
-                               FrameTitle(options.frame),
-                               [&](QPainter& painter) { Paint(painter, options, params); });
+    // "-" is written through the process's own standard output.
+    const QString path =
+        options.output == QLatin1String("-") ? QStringLiteral("/dev/stdout") : options.output;
+    error = WritePictureFile(
+        path, pictureFormat, QSize(options.width, options.height), FrameTitle(options.frame),
+        [&](QPainter& painter) { Paint(painter, options, params); }, StreamTarget::WriteDirectly);
   } catch (const ModelError& error) {
     std::fprintf(stderr, "%s\n", error.UserText().c_str());
     return kExitRefused;
   }
-  if (!written) {
-    std::fprintf(stderr, "render: cannot write '%s'.\n", qPrintable(options.output));
-    return kExitIo;
-  }
+  if (error != 0) return WriteFailure("render", options.output, error);
   return kExitOk;
 }
 

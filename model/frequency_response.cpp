@@ -124,8 +124,12 @@ std::vector<double> LogSpaced(double from, double to, int count) {
   return values;
 }
 
-std::string ResponseCsv(const std::vector<ResponsePoint>& points) {
-  std::string csv = "frequency,ratio,flat_rac_rdc,flat_wli_rdc,cylinder_rac_rdc,cylinder_wli_rdc\n";
+std::string ResponseCsvHeader() {
+  return "frequency,ratio,flat_rac_rdc,flat_wli_rdc,cylinder_rac_rdc,cylinder_wli_rdc\n";
+}
+
+std::string ResponseCsvRows(const std::vector<ResponsePoint>& points) {
+  std::string csv;
   for (const ResponsePoint& p : points) {
     if (p.frequency) AppendNumber(csv, *p.frequency);
     for (const double value : {p.ratio, p.flat.resistance, p.flat.reactance, p.cylinder.resistance,
@@ -136,6 +140,10 @@ std::string ResponseCsv(const std::vector<ResponsePoint>& points) {
     csv += '\n';
   }
   return csv;
+}
+
+std::string ResponseCsv(const std::vector<ResponsePoint>& points) {
+  return ResponseCsvHeader() + ResponseCsvRows(points);
 }
 
 }  // namespace skin

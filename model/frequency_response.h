@@ -102,4 +102,9 @@ std::vector<double> LogSpaced(double from, double to, int count);
 // empty. Lines end in "\n".
 std::string ResponseCsv(const std::vector<ResponsePoint>& points);
 
+// ResponseCsv in pieces, for a table written as it is computed: the header
+// line, then the lines of the points.
+std::string ResponseCsvHeader();
+std::string ResponseCsvRows(const std::vector<ResponsePoint>& points);
+
 }  // namespace skin

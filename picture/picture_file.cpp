@@ -1,10 +1,11 @@
 #include "picture/picture_file.h"
 
+#include <cerrno>
+
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringList>
 #include <QSvgGenerator>
 
@@ -40,8 +41,7 @@ QByteArray ForViewers(const QByteArray& generated) {
   return lines.join(QLatin1Char('\n')).toUtf8();
 }
 
-bool WriteSvg(const QString& path, QSize size, const QString& title,
-              const std::function<void(QPainter&)>& paint) {
+QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) {
   QBuffer generated;
   QSvgGenerator svg;
   svg.setOutputDevice(&generated);
@@ -54,33 +54,39 @@ bool WriteSvg(const QString& path, QSize size, const QString& title,
     painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(kLight3D));
     paint(painter);
   }
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(ForViewers(generated.data())) >= 0 &&
-         file.commit();
+  return ForViewers(generated.data());
 }
 
-bool WritePng(const QString& path, QSize size, const std::function<void(QPainter&)>& paint) {
+// Empty when the image cannot be allocated.
+QByteArray PngBytes(QSize size, const std::function<void(QPainter&)>& paint) {
   QImage image(size, QImage::Format_RGB32);
-  if (image.isNull()) return false;
+  if (image.isNull()) return {};
   image.fill(ToQColor(kLight3D));
   {
     QPainter painter(&image);
     paint(painter);
   }
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
+  QBuffer encoded;
+  encoded.open(QIODevice::WriteOnly);
+  if (!image.save(&encoded, "PNG")) return {};
+  return encoded.data();
 }
 
 }  // namespace
 
 QString FrameTitle(int frame) { return QStringLiteral("Скин-эффект, кадр %1").arg(frame); }
 
-bool WritePictureFile(const QString& path, QSize size, const QString& title,
-                      const std::function<void(QPainter&)>& paint) {
-  if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-    return WriteSvg(path, size, title, paint);
-  }
-  return WritePng(path, size, paint);
+PictureFormat FormatOfName(const QString& path) {
+  return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg
+                                                                   : PictureFormat::Png;
+}
+
+int WritePictureFile(const QString& path, PictureFormat format, QSize size, const QString& title,
+                     const std::function<void(QPainter&)>& paint, StreamTarget streams) {
+  const QByteArray bytes =
+      format == PictureFormat::Svg ? SvgBytes(size, title, paint) : PngBytes(size, paint);
+  if (bytes.isEmpty()) return ENOMEM;
+  return WriteWholeFile(path, bytes, streams);
 }
 
 }  // namespace skin

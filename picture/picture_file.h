@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "files/file_output.h"
+
 class QPainter;
 
 namespace skin {
@@ -16,13 +18,18 @@ inline constexpr int kLargestPictureSide = 10000;
 // The title of the picture of animation frame `frame`.
 QString FrameTitle(int frame);
 
+enum class PictureFormat { Png, Svg };
+
+// The format a file's name asks for: SVG when it ends in ".svg" (in any
+// case), PNG otherwise.
+PictureFormat FormatOfName(const QString& path);
+
 // Writes a picture of `size` pixels that `paint` draws over the background
-// colour kLight3D: SVG when the file name ends in ".svg" (in any case), PNG
-// otherwise. The SVG carries `title` and measures one pixel as on a 96 dpi
-// screen. The file is replaced only once the whole picture is written, so a
-// failure leaves an earlier file as it was. Returns false when the picture
-// cannot be made or written.
-bool WritePictureFile(const QString& path, QSize size, const QString& title,
-                      const std::function<void(QPainter&)>& paint);
+// colour kLight3D. The SVG carries `title` and measures one pixel as on a 96
+// dpi screen. The file is written as WriteWholeFile writes it, so a failure
+// leaves an earlier file as it was. Gives 0, or why it was not written: an
+// errno (ENOMEM when the picture cannot be made) or kNotRegularFile.
+int WritePictureFile(const QString& path, PictureFormat format, QSize size, const QString& title,
+                     const std::function<void(QPainter&)>& paint, StreamTarget streams);
 
 }  // namespace skin

@@ -1,5 +1,6 @@
 #include "ui/frequency_window.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -12,11 +13,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include "files/file_output.h"
+#include "files/system_error.h"
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
 #include "ui/file_dialogs.h"
@@ -377,37 +379,35 @@ void FrequencyWindow::on_SbExport_clicked() {
   exportTo(path, ExportKind(path));
 }
 
-// Writes the picture as shown, or the samples as the command line's CSV,
-// through a file that replaces the old one only once it is complete.
+// Writes the picture as shown, or the samples as the command line's CSV, as
+// WriteWholeFile does: an old file is replaced only by a complete one.
 void FrequencyWindow::exportTo(const QString& path, const QString& kind) {
   if (!data_) return;
-  QSaveFile file(path);
-  bool written = file.open(QIODevice::WriteOnly);
-  if (written && kind == kCsv) {
-    const std::string csv = ResponseCsv(data_->samples);
-    written =
-        file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
-  } else if (written && kind == kSvg) {
+  QBuffer content;
+  content.open(QIODevice::WriteOnly);
+  if (kind == kCsv) {
+    content.write(QByteArray::fromStdString(ResponseCsv(data_->samples)));
+  } else if (kind == kSvg) {
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&content);
     svg.setSize(plot_->size());
     svg.setViewBox(QRect(QPoint(0, 0), plot_->size()));
     svg.setTitle(kCaption);
     QPainter painter(&svg);
     QPainterCanvas canvas(painter);
     DrawFrequencyPlot(canvas, *data_, frame_);
-  } else if (written) {
+  } else {
     QImage image(plot_->size(), QImage::Format_RGB32);
     QPainter painter(&image);
     QPainterCanvas canvas(painter);
     DrawFrequencyPlot(canvas, *data_, frame_);
     painter.end();
-    written = image.save(&file, "PNG");
+    image.save(&content, "PNG");
   }
-  if (written) written = file.commit();
-  showStatus(written ? QStringLiteral("Сохранено: %1").arg(QDir::toNativeSeparators(path))
-                     : QStringLiteral("Не удалось сохранить «%1»: %2")
-                           .arg(QDir::toNativeSeparators(path), file.errorString()));
+  const int error = WriteWholeFile(path, content.data(), StreamTarget::Refuse);
+  showStatus(error == 0 ? tr("Сохранено: %1").arg(QDir::toNativeSeparators(path))
+                        : tr("Не удалось сохранить «%1»: %2.")
+                              .arg(QDir::toNativeSeparators(path), SystemErrorText(error)));
 }
 
 }  // namespace skin

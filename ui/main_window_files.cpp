@@ -12,8 +12,9 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
+#include "files/file_output.h"
+#include "files/system_error.h"
 #include "model/field_profile.h"
 #include "model/profile_table.h"
 #include "picture/frame_views.h"
@@ -178,28 +179,37 @@ void MainWindow::on_MmSohrRisunok_triggered() {
     PictureSizeDialog sizeDialog(paintBox_->size(), this);
     if (sizeDialog.exec() != QDialog::Accepted) return;
     const QSize size = sizeDialog.pictureSize();
-    const bool written = WritePictureFile(
-        path, size, FrameTitle(frame.frame),
-        [&](QPainter& painter) { paintFrame(painter, size, frame, params, kLight3D); });
-    if (!written) showError(QStringLiteral("Рисунок не сохранён в файл «%1».").arg(FileName(path)));
+    const int error = WritePictureFile(
+        path, FormatOfName(path), size, FrameTitle(frame.frame),
+        [&](QPainter& painter) { paintFrame(painter, size, frame, params, kLight3D); },
+        StreamTarget::Refuse);
+    if (error != 0) {
+      showError(
+          tr("Рисунок не сохранён в файл «%1»: %2.").arg(FileName(path), SystemErrorText(error)));
+    }
   });
 }
 
 void MainWindow::on_MmSohrProfil_triggered() {
   runReportingErrors([this] {
     const ModelParams params = frameParams(shownFrame());
-    const std::string csv = ProfileCsv(FrameSamples(params), params);
+    const std::vector<ProfileSample> samples = FrameSamples(params);
+    if (samples.empty()) {
+      showError(
+          tr("Профиль не сохранён: при отрицательном радиусе в таблице нет ни одной строки."));
+      return;
+    }
+    const std::string csv = ProfileCsv(samples, params);
     const QString path = AskFileName(this, {names::SdProfil,
                                             QStringLiteral("Сохранить профиль"),
                                             {QStringLiteral("Таблица CSV (*.csv)")},
                                             QStringLiteral("профиль.csv"),
                                             true});
     if (path.isEmpty()) return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(csv.data(), static_cast<qint64>(csv.size())) < 0 || !file.commit()) {
-      showError(QStringLiteral("Профиль не сохранён в файл «%1»: %2.")
-                    .arg(FileName(path), file.errorString()));
+    const int error = WriteWholeFile(path, QByteArray::fromStdString(csv), StreamTarget::Refuse);
+    if (error != 0) {
+      showError(
+          tr("Профиль не сохранён в файл «%1»: %2.").arg(FileName(path), SystemErrorText(error)));
     }
   });
 }

@@ -2,12 +2,16 @@
 
 #include <cmath>
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
+#include <QSet>
 
+#include "files/file_input.h"
+#include "files/file_output.h"
+#include "files/system_error.h"
 #include "model/field_text.h"
 
 namespace skin {
@@ -48,6 +52,42 @@ QString Quoted(const QString& text) {
   return text.size() > kQuotedTextLength ? text.left(kQuotedTextLength) + QChar(0x2026) : text;
 }
 
+// The position just past the JSON string that opens at `begin`.
+qsizetype StringEnd(const QByteArray& json, qsizetype begin) {
+  qsizetype at = begin + 1;
+  while (at < json.size() && json[at] != '"') at += json[at] == '\\' ? 2 : 1;
+  return at + 1;
+}
+
+// The first key that the top-level object of `json`, a valid JSON object,
+// holds twice (JSON's parsers keep the last value silently), compared as the
+// parser decodes it.
+std::optional<QString> RepeatedKey(const QByteArray& json) {
+  QSet<QString> seen;
+  int depth = 0;
+  bool expectKey = false;
+  for (qsizetype at = 0; at < json.size();) {
+    const char c = json[at];
+    if (c == '"') {
+      const qsizetype end = StringEnd(json, at);
+      if (depth == 1 && expectKey) {
+        const QString key =
+            QJsonDocument::fromJson('[' + json.mid(at, end - at) + ']').array().at(0).toString();
+        if (seen.contains(key)) return key;
+        seen.insert(key);
+        expectKey = false;
+      }
+      at = end;
+      continue;
+    }
+    if (c == '{' || c == '[') ++depth;
+    if (c == '}' || c == ']') --depth;
+    if (depth == 1 && (c == '{' || c == ',')) expectKey = true;
+    ++at;
+  }
+  return std::nullopt;
+}
+
 // Why the object is no parameter set, or an empty text when it is one; the
 // set is filled as far as the checks went.
 QString CheckObject(const QJsonObject& object, ParameterSet& set) {
@@ -70,6 +110,9 @@ QString CheckObject(const QJsonObject& object, ParameterSet& set) {
     const QJsonValue value = object.value(key);
     if (!value.isString()) return QStringLiteral("поле «%1» должно быть строкой").arg(key);
     const QString text = value.toString();
+    if (text.contains(QChar::Null)) {
+      return QStringLiteral("поле «%1» содержит нулевой символ").arg(key);
+    }
     if (!MayHoldFieldText(text.toStdString())) {
       return QStringLiteral(
                  "поле «%1» содержит «%2», а в поле ввода можно набрать только "
@@ -103,14 +146,12 @@ ParameterFileReading ReadParameterFile(const QString& path) {
                                 QStringLiteral("Параметры из файла «%1» не открыты: %2.")
                                     .arg(QFileInfo(path).fileName(), reason)};
   };
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    return refused(QStringLiteral("файл не удалось прочитать (%1)").arg(file.errorString()));
+  const FileReading reading = ReadRegularFile(path, kLargestParameterFile + 1);
+  if (reading.error != 0) {
+    return refused(
+        QStringLiteral("файл не удалось прочитать (%1)").arg(SystemErrorText(reading.error)));
   }
-  const QByteArray bytes = file.read(kLargestParameterFile + 1);
-  if (file.error() != QFileDevice::NoError) {
-    return refused(QStringLiteral("файл не удалось прочитать (%1)").arg(file.errorString()));
-  }
+  const QByteArray& bytes = reading.bytes;
   if (bytes.isEmpty()) return refused(QStringLiteral("файл пуст"));
   if (bytes.size() > kLargestParameterFile) {
     return refused(QStringLiteral("файл больше %1 КБ").arg(kLargestParameterFile / 1024));
@@ -121,6 +162,9 @@ ParameterFileReading ReadParameterFile(const QString& path) {
     return refused(QStringLiteral("это не JSON (ошибка в позиции %1)").arg(error.offset));
   }
   if (!document.isObject()) return refused(QStringLiteral("это не файл параметров скин-эффекта"));
+  if (const std::optional<QString> key = RepeatedKey(bytes)) {
+    return refused(QStringLiteral("поле «%1» встречается в файле дважды").arg(Quoted(*key)));
+  }
   ParameterSet set;
   const QString problem = CheckObject(document.object(), set);
   if (!problem.isEmpty()) return refused(problem);
@@ -128,13 +172,11 @@ ParameterFileReading ReadParameterFile(const QString& path) {
 }
 
 QString WriteParameterFile(const QString& path, const ParameterSet& set) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(ParameterFileBytes(set)) < 0 ||
-      !file.commit()) {
-    return QStringLiteral("Параметры не сохранены в файл «%1»: %2.")
-        .arg(QFileInfo(path).fileName(), file.errorString());
-  }
-  return {};
+  const int error = WriteWholeFile(path, ParameterFileBytes(set), StreamTarget::Refuse);
+  if (error == 0) return {};
+  return QCoreApplication::translate("skin::ParameterFile",
+                                     "Параметры не сохранены в файл «%1»: %2.")
+      .arg(QFileInfo(path).fileName(), SystemErrorText(error));
 }
 
 }  // namespace skin

@@ -42,16 +42,18 @@ struct ParameterFileReading {
 };
 
 // Reads and checks a whole file before anything uses it. Refused: a file
-// that cannot be read, an empty one, one above kLargestParameterFile, one
-// that is not a JSON object of the format above, a missing or unknown key, a
-// value of the wrong type, an input text that the fields could not hold
+// that cannot be read, anything but a regular file (refused before it is
+// read, so a pipe never holds the program), an empty one, one above
+// kLargestParameterFile, one that is not a JSON object of the format above,
+// a missing, unknown or repeated key, a value of the wrong type, an input
+// text with a NUL character or one that the fields could not hold
 // (MayHoldFieldText), a version other than 1 and a geometry other than 0, 1
 // or 2.
 ParameterFileReading ReadParameterFile(const QString& path);
 
-// Writes the set into `path` all at once: an earlier file there stays intact
-// unless the new one is complete. Gives the reason of a failure, or an empty
-// text.
+// Writes the set into `path` as WriteWholeFile does: an earlier file there
+// stays intact unless the new one is complete. Gives the message of a
+// failure, naming the file and the system's reason, or an empty text.
 QString WriteParameterFile(const QString& path, const ParameterSet& set);
 
 }  // namespace skin

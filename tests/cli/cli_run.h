@@ -4,6 +4,10 @@
 // status and output.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -19,12 +23,31 @@ struct CliRun {
   QString err;
 };
 
-inline CliRun RunCli(const QStringList& arguments) {
+// Runs the tool in a process that `prepare` has set up (its environment,
+// where its standard output goes, its limits); `output` gets the standard
+// output's bytes as they are.
+inline CliRun RunCli(const QStringList& arguments,
+                     const std::function<void(QProcess&)>& prepare = {},
+                     QByteArray* output = nullptr) {
   QProcess process;
+  if (prepare) prepare(process);
   process.start(QStringLiteral(SKIN_EFFECT_CLI), arguments);
   EXPECT_TRUE(process.waitForFinished(60000));
-  return CliRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+  const QByteArray bytes = process.readAllStandardOutput();
+  if (output) *output = bytes;
+  return CliRun{process.exitCode(), QString::fromUtf8(bytes),
                 QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Sets up a process whose files cannot grow past `bytes`: a write beyond
+// fails with a real EFBIG, on every machine and as root too, with the signal
+// SIGXFSZ that would end the process ignored.
+inline void LimitFileSize(QProcess& process, rlim_t bytes) {
+  process.setChildProcessModifier([bytes] {
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+  });
 }
 
 inline QJsonDocument Json(const CliRun& run) {

@@ -44,6 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"impedance", "--from", "1", "--to", "10", "--points", "1"},
                    2},
         StatusCase{"sweep_from_zero", {"impedance", "--from", "0", "--to", "10"}, 2},
+        StatusCase{
+            "most_points", {"impedance", "--from", "1", "--to", "10", "--points", "100000"}, 0},
+        StatusCase{"points_above_the_most",
+                   {"impedance", "--from", "1", "--to", "10", "--points", "100001"},
+                   2},
+        StatusCase{"points_of_a_whole_int",
+                   {"impedance", "--from", "1", "--to", "10", "--points", "2147483647", "--json"},
+                   2},
         StatusCase{"refused_radius", {"impedance", "--radius", "0", "--frequency", "50"}, 1},
         StatusCase{
             "refused_sweep", {"impedance", "--conductivity", "-1", "--from", "1", "--to", "2"}, 1},
@@ -135,6 +143,17 @@ TEST(CliImpedance, SweepRunsFromOneEndToTheOther) {
   // delta ~ 1/sqrt(f): a hundred times the frequency, ten times the ratio.
   EXPECT_NEAR(lines[5].section(QLatin1Char(','), 1, 1).toDouble(),
               10 * lines[3].section(QLatin1Char(','), 1, 1).toDouble(), 1e-13);
+}
+
+// A range of one frequency is one point, however many are asked for.
+TEST(CliImpedance, ARangeOfOneFrequencyIsOnePoint) {
+  for (const QStringList& points : {QStringList{}, QStringList{"--points", "50"}}) {
+    const CliRun run = RunCli(QStringList{"impedance", "--from", "10", "--to", "10"} + points);
+    EXPECT_EQ(run.status, 0);
+    const QStringList lines = run.out.trimmed().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("10,")));
+  }
 }
 
 // A point that cannot be computed: the points before it, then the error.

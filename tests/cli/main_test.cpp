@@ -2,12 +2,15 @@
 // command exits with.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "tests/cli/cli_run.h"
 
 namespace {
 
 using skin::testing::CliRun;
 using skin::testing::CliStatus;
+using skin::testing::LimitFileSize;
 using skin::testing::RunCli;
 using skin::testing::StatusCase;
 using skin::testing::StatusCaseName;
@@ -48,5 +51,37 @@ TEST(CliHelp, TheToolStatesTheStatuses) {
   for (const char* status : {"0 done", "1 the model refused", "2 a usage error", "3 an output"})
     EXPECT_TRUE(help.contains(QString::fromLatin1(status))) << status;
 }
+
+// Standard output that does not take what is printed, here a file that
+// cannot grow past 16 bytes, is a failed write: status 3 with the reason,
+// whatever the command.
+class CliFullOutput : public testing::TestWithParam<StatusCase> {};
+
+TEST_P(CliFullOutput, IsAFailedWriteWithItsReason) {
+  QTemporaryDir dir;
+  const QStringList& arguments = GetParam().arguments;
+  const CliRun run = RunCli(arguments, [&dir](QProcess& process) {
+    process.setStandardOutputFile(dir.filePath(QStringLiteral("out")));
+    LimitFileSize(process, 16);
+  });
+  EXPECT_EQ(run.status, GetParam().status);
+  const QString command = arguments.constFirst().startsWith(QLatin1Char('-'))
+                              ? QStringLiteral("skin-effect-cli")
+                              : arguments.constFirst();
+  EXPECT_EQ(
+      run.err.section(QLatin1Char('\n'), -2, -2),
+      command + QStringLiteral(": cannot write to standard output: the file is larger than the "
+                               "system allows."));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliFullOutput,
+    testing::Values(StatusCase{"tool_help", {"--help"}, 3}, StatusCase{"params", {"params"}, 3},
+                    StatusCase{"params_refused", {"params", "--frequency", "0"}, 3},
+                    StatusCase{"kelvin", {"kelvin", "1", "2", "3"}, 3},
+                    StatusCase{"profile", {"profile"}, 3},
+                    StatusCase{"impedance", {"impedance", "--from", "1", "--to", "1E+6"}, 3},
+                    StatusCase{"render", {"render", "--output", "-"}, 3}),
+    StatusCaseName);
 
 }  // namespace

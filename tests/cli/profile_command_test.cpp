@@ -24,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StatusCase{"bad_frame", {"profile", "--frame", "x"}, 2},
                     StatusCase{"frame_beyond_the_counter", {"profile", "--frame", "2147483648"}, 2},
                     StatusCase{"stray_argument", {"profile", "7"}, 2},
-                    StatusCase{"refused", {"profile", "--frequency", "0"}, 1}),
+                    StatusCase{"refused", {"profile", "--frequency", "0"}, 1},
+                    StatusCase{"negative_radius", {"profile", "--radius", "-1"}, 1}),
     StatusCaseName);
 
 // A frame the counter cannot hold is refused with the real range named; the
@@ -34,6 +35,18 @@ TEST(CliProfile, AFrameBeyondTheCounterNamesTheRange) {
   EXPECT_EQ(run.err.trimmed(),
             QStringLiteral("profile: the frame must be a whole number from 0 to 2147483647."));
   EXPECT_EQ(RunCli({"profile", "--frame", "2147483647"}).status, 0);
+}
+
+// A negative radius takes no samples: no table, not a header alone.
+TEST(CliProfile, ANegativeRadiusGivesNoTable) {
+  for (const QStringList& format : {QStringList{}, QStringList{"--json"}}) {
+    const CliRun run = RunCli(QStringList{"profile", "--radius", "-1"} + format);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(
+        run.err,
+        QStringLiteral("profile: the table has no rows: a negative radius takes no samples.\n"));
+  }
 }
 
 // The samples the model gives for a frame of the default inputs.

@@ -1,7 +1,15 @@
 // Runs `skin-effect-cli render` as a teacher or a script would and checks the
 // exit status and the picture written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
+#include <QDir>
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -184,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"StrayArgument", {"picture", "--output", "OUT"}},
         UsageCase{"UnknownView", {"--view", "side", "--output", "OUT"}},
         UsageCase{"EnvelopeOfASection", {"--view", "section", "--envelope", "--output", "OUT"}},
-        UsageCase{"LegendOfThePhase", {"--view", "phase", "--legend", "--output", "OUT"}}),
+        UsageCase{"LegendOfThePhase", {"--view", "phase", "--legend", "--output", "OUT"}},
+        UsageCase{"UnknownFormat", {"--format", "gif", "--output", "OUT"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 // A file that cannot be written is an input/output failure, status 3, not a
@@ -192,8 +201,112 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RenderCommand, AnUnwritableFileIsItsOwnFailure) {
   const CliRun run = Render({"--output", "/nonexistent-dir/out.png"});
   EXPECT_EQ(run.status, 3);
-  EXPECT_TRUE(run.err.contains(QStringLiteral("render: cannot write '/nonexistent-dir/out.png'.")))
-      << run.err.toStdString();
+  EXPECT_EQ(run.err, QStringLiteral("render: cannot write '/nonexistent-dir/out.png': no such file "
+                                    "or folder.\n"));
+}
+
+// A picture larger than the file may grow (a real EFBIG) leaves the old file
+// as it was and nothing beside it.
+TEST_F(RenderCommand, AFailedWriteKeepsTheOldFile) {
+  QFile old(Path("frame.png"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  ASSERT_EQ(old.write("the old picture"), 15);
+  old.close();
+  const CliRun run =
+      skin::testing::RunCli({"render", "--output", Path("frame.png")},
+                            [](QProcess& process) { skin::testing::LimitFileSize(process, 1000); });
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.err, QStringLiteral("render: cannot write '%1': the file is larger than the "
+                                    "system allows.\n")
+                         .arg(Path("frame.png")));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("the old picture"));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("frame.png")});
+}
+
+// "-" and /dev/stdout are standard output, PNG unless --format says svg; Qt
+// says nothing of its own on standard error, also without XDG_RUNTIME_DIR.
+TEST_F(RenderCommand, WritesToStandardOutput) {
+  const auto withoutRuntimeDir = [](QProcess& process) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    process.setProcessEnvironment(environment);
+  };
+  const struct {
+    QStringList arguments;
+    QByteArray start;
+  } rows[] = {{{"--output", "-"}, "\x89PNG"},
+              {{"--output", "/dev/stdout"}, "\x89PNG"},
+              {{"--output", "-", "--format", "svg"}, "<?xml"},
+              {{"--output", Path("x.svg"), "--format", "png"}, {}}};
+  for (const auto& row : rows) {
+    QByteArray out;
+    const CliRun run =
+        skin::testing::RunCli(QStringList{"render"} + row.arguments, withoutRuntimeDir, &out);
+    EXPECT_EQ(run.status, 0) << row.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, QString());
+    EXPECT_TRUE(out.startsWith(row.start)) << row.arguments.join(' ').toStdString();
+  }
+  EXPECT_EQ(QImage(Path("x.svg"), "PNG").size(), QSize(800, 400));
+}
+
+// A pipe is written into, as a shell's ">" does, and stays a pipe.
+TEST_F(RenderCommand, WritesIntoAPipe) {
+  const QByteArray path = QFile::encodeName(Path("pipe"));
+  ASSERT_EQ(mkfifo(path.constData(), 0600), 0);
+  // Opened without waiting for a writer, so that a tool that never opens the
+  // pipe fails the test instead of holding it.
+  const int reader = open(path.constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  QProcess process;
+  process.start(QStringLiteral(SKIN_EFFECT_CLI), {"render", "--output", Path("pipe")});
+  QByteArray picture;
+  bool finished = false;
+  for (;;) {
+    char chunk[4096];
+    const ssize_t got = read(reader, chunk, sizeof chunk);
+    if (got > 0) {
+      picture.append(chunk, got);
+    } else if (finished) {
+      break;
+    } else {
+      finished = process.waitForFinished(10);
+    }
+  }
+  close(reader);
+  EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+  EXPECT_EQ(QImage::fromData(picture, "PNG").size(), QSize(800, 400));
+  struct stat status {};
+  ASSERT_EQ(stat(QFile::encodeName(Path("pipe")).constData(), &status), 0);
+  EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// Character devices made in the test's folder (as root; skipped where the
+// system does not allow it): written into and left devices, the full one's
+// failure reported with its reason.
+TEST_F(RenderCommand, WritesIntoDevices) {
+  const struct {
+    const char* name;
+    unsigned minor;  // of the memory devices, major 1
+    int status;
+    const char* error;
+  } rows[] = {{"null", 3, 0, ""}, {"full", 7, 3, ": no space left on the device.\n"}};
+  for (const auto& row : rows) {
+    const QByteArray device = QFile::encodeName(Path(row.name));
+    if (mknod(device.constData(), S_IFCHR | 0600, makedev(1, row.minor)) != 0) {
+      GTEST_SKIP() << "no device can be made here: " << std::strerror(errno);
+    }
+    const CliRun run = Render({"--output", Path(row.name)});
+    EXPECT_EQ(run.status, row.status) << row.name;
+    if (*row.error != 0) {
+      EXPECT_EQ(run.err,
+                QStringLiteral("render: cannot write '%1'").arg(Path(row.name)) + row.error);
+    }
+    struct stat status {};
+    ASSERT_EQ(stat(device.constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode)) << row.name;
+  }
 }
 
 }  // namespace

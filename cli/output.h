@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+#include <QString>
+
+namespace skin::cli {
+
+// Standard output, gathered in a buffer that is written out when it fills
+// and at the end, every write checked. After a failed write the rest is
+// dropped.
+void Print(std::string_view text);
+
+// Print with printf's formatting.
+[[gnu::format(printf, 1, 2)]] void PrintFormatted(const char* format, ...);
+
+// Writes out what is gathered. Gives `status`, or kExitIo after printing
+// "<command>: cannot write to standard output: <reason>." when a write
+// failed.
+int FinishOutput(const char* command, int status);
+
+// The message for a file `path` that could not be written for the reason
+// `error` (an errno or kNotRegularFile), "-" being standard output; gives
+// kExitIo.
+int WriteFailure(const char* command, const QString& path, int error);
+
+}  // namespace skin::cli
