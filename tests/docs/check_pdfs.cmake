@@ -1,14 +1,15 @@
 # Checks the eight teaching documents that the build set into FILES_DIR:
-# each PDF has pages; its metadata (title with its heading, the program as the
-# author, subject, keywords) and the language "ru"; an outline with its
+# each PDF has pages; its metadata (title with its heading, the program's
+# authors, name and version as the author, subject, keywords) and the language "ru"; an outline with its
 # sections; links to the other documents; Cyrillic body text with a word of
 # its own and a number computed by the model; no LaTeX source left in the
 # text; no ligature characters and code-like text found as typed; no text
 # line drawn again at the top of the next page; every font embedded.
 #
-#   cmake -DFILES_DIR=... -P check_pdfs.cmake
+#   cmake -DFILES_DIR=... -DVERSION=major.minor -P check_pdfs.cmake
 
 set(PROGRAM_NAME "Моделирование скин-эффекта")
+set(PDF_AUTHOR "Кафедра физики, ${PROGRAM_NAME}, версия ${VERSION}")
 
 # name | heading | a section in the outline | word of the body | number from the model
 set(DOCUMENTS
@@ -77,8 +78,8 @@ foreach(entry ${DOCUMENTS})
   if(at LESS 0)
     list(APPEND failures "${name}: the PDF title '${Title}' lacks '${heading}'")
   endif()
-  if(NOT Author STREQUAL PROGRAM_NAME)
-    list(APPEND failures "${name}: the PDF author is '${Author}', not the program's name")
+  if(NOT Author STREQUAL PDF_AUTHOR)
+    list(APPEND failures "${name}: the PDF author is '${Author}', not '${PDF_AUTHOR}'")
   endif()
   file(STRINGS ${pdf} language REGEX "/Lang *\\(ru\\)")
   if(NOT language)
