@@ -42,7 +42,8 @@ QString ProgramText(const Args& args) {
   if (which == u"panel1") text = &trace.statusEzmaxFlat;
   if (which == u"panel2") text = &trace.statusEzmaxCylinder;
   if (!text || !*text) args.Fail(QStringLiteral("has no text ") + which);
-  return QString::fromStdString(**text);
+  // The status panels' texts start with a space that sets them off the panel's edge.
+  return QString::fromStdString(**text).trimmed();
 }
 
 double FieldRatio(const Args& args, FieldFunction field) {
