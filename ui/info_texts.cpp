@@ -18,6 +18,8 @@ QString ProgrammerText() {
       "студент, университет");
 }
 
+QString DepartmentText() { return QStringLiteral("кафедра физики"); }
+
 QString AboutText() {
   return QStringLiteral(
              "Моделирование скин-эффекта, версия %1\n"
@@ -43,9 +45,9 @@ QString VersionHistoryText() {
              "          для WINDOWS XP-10       \n"
              "Зарегистрирована в Реестре программ для ЭВМ\n"
              " только плоская геометрия  \n"
-             "Версия %1  кафедра физики, %2 г.\n"
+             "Версия %1  %2, %3 г.\n"
              "  для Linux и Windows, обе геометрии и сравнение\n")
-      .arg(QCoreApplication::applicationVersion(), QStringLiteral("2026"));
+      .arg(QCoreApplication::applicationVersion(), DepartmentText(), QStringLiteral("2026"));
 }
 
 }  // namespace skin

@@ -53,18 +53,26 @@ struct Geometry {
 const Geometry kSlab{PlaneFieldRatio, "x/h", "h", "пластина", kPureRed};
 const Geometry kWire{CylinderFieldRatio, "r/R", "R", "провод", kPureBlue};
 
-// Curve `index` of `count` of one geometry: its colour from 40 % darker (the
-// first) to 45 % lighter (the last), and a dash pattern of its own, so that
-// the curves are told apart also in grey print.
+// Curve `index` of `count` (at most five) of one geometry: its colour from
+// 40 % darker (the first) to 45 % lighter (the last), and a dash pattern of
+// its own, so that the curves are told apart also in grey print. The fifth
+// is dashed in a thinner pen, whose dashes are shorter.
 PlotPen SeriesPen(Rgb color, int index, int count) {
-  static constexpr PenStyle kDashes[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot,
-                                         PenStyle::DashDot};
+  struct Line {
+    PenStyle style;
+    int width;
+  };
+  static constexpr Line kLines[] = {{PenStyle::Solid, kCurveWidth},
+                                    {PenStyle::Dash, kCurveWidth},
+                                    {PenStyle::Dot, kCurveWidth},
+                                    {PenStyle::DashDot, kCurveWidth},
+                                    {PenStyle::Dash, kCurveWidth - 1}};
   const double t = count > 1 ? -0.4 + 0.85 * index / (count - 1) : 0;
   const auto mix = [t](std::uint8_t c) {
     return static_cast<std::uint8_t>(std::lround(t < 0 ? c * (1 + t) : c + (255 - c) * t));
   };
-  return {
-      {mix(color.r), mix(color.g), mix(color.b)}, kCurveWidth, kDashes[index % std::size(kDashes)]};
+  const Line& line = kLines[index];
+  return {{mix(color.r), mix(color.g), mix(color.b)}, line.width, line.style};
 }
 
 // The phases in the geometry's colour, each in a dash pattern of its own; the
@@ -77,15 +85,15 @@ PlotPen PhasePen(const Geometry& geometry, int phase) {
   return pen;
 }
 
-PlotFrame PanelFrame(int left, int width, int height) {
+PlotFrame PanelFrame(int left, int width, int height, int legendRows = 1) {
   return {{left + kLeftMargin, kTopMargin, left + width - 1 - kRightMargin,
-           height - 1 - kLegendRow - kBottomMargin},
+           height - 1 - legendRows * kLegendRow - kBottomMargin},
           {-1, 1, AxisScale::Linear},
           {-1, 1, AxisScale::Linear}};
 }
 
-// A legend in one row across the bottom of the canvas: the entries side by
-// side, each in an equal share of the width.
+// A legend in one row across the canvas, `height` its bottom: the entries
+// side by side, each in an equal share of the width.
 void DrawLegendRow(Canvas& canvas, int width, int height, const std::vector<LegendEntry>& entries) {
   const double share = static_cast<double>(width) / static_cast<double>(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -138,15 +146,17 @@ void DrawProfilePanels(QPainter& painter, const QRectF& rect, double pt, const G
 }
 
 // The amplitude from the centre to the surface for each ratio, in panels side
-// by side, with the ratios' legend below them.
+// by side, with the ratios' legend below them: a row for each geometry, in
+// its colour.
 void DrawEnvelopePanels(QPainter& painter, const QRectF& rect, double pt,
                         const std::vector<Geometry>& geometries, const char* quantity) {
   DrawOnCanvas(painter, rect, pt, [&](Canvas& canvas, int width, int height) {
     const int count = static_cast<int>(std::size(kEnvelopeRatios));
-    const int panelWidth = width / static_cast<int>(geometries.size());
-    for (std::size_t panel = 0; panel < geometries.size(); ++panel) {
-      const Geometry& geometry = geometries[panel];
-      PlotFrame frame = PanelFrame(static_cast<int>(panel) * panelWidth, panelWidth, height);
+    const int panels = static_cast<int>(geometries.size());
+    const int panelWidth = width / panels;
+    for (int panel = 0; panel < panels; ++panel) {
+      const Geometry& geometry = geometries[static_cast<std::size_t>(panel)];
+      PlotFrame frame = PanelFrame(panel * panelWidth, panelWidth, height, panels);
       frame.x.min = 0;
       frame.y.min = 0;
       PlotAxes axes;
@@ -164,12 +174,14 @@ void DrawEnvelopePanels(QPainter& painter, const QRectF& rect, double pt,
         DrawPlotCurve(canvas, frame, curve, SeriesPen(geometry.color, i, count));
       }
     }
-    std::vector<LegendEntry> legend;
-    for (int i = 0; i < count; ++i) {
-      legend.push_back({std::string(quantity) + " = " + RatioValue(kEnvelopeRatios[i]),
-                        SeriesPen(kBlack, i, count)});
+    for (int panel = 0; panel < panels; ++panel) {
+      std::vector<LegendEntry> legend;
+      for (int i = 0; i < count; ++i) {
+        legend.push_back({std::string(quantity) + " = " + RatioValue(kEnvelopeRatios[i]),
+                          SeriesPen(geometries[static_cast<std::size_t>(panel)].color, i, count)});
+      }
+      DrawLegendRow(canvas, width, height - (panels - 1 - panel) * kLegendRow, legend);
     }
-    DrawLegendRow(canvas, width, height, legend);
   });
 }
 

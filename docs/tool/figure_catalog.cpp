@@ -19,7 +19,7 @@ const QHash<QString, Figure>& Catalog() {
       {QStringLiteral("slab_profiles"), {{470, 200}, DrawSlabProfiles}},
       {QStringLiteral("wire_profiles"), {{470, 200}, DrawWireProfiles}},
       {QStringLiteral("slab_envelopes"), {{400, 236}, DrawSlabEnvelopes}},
-      {QStringLiteral("envelopes"), {{470, 236}, DrawEnvelopes}},
+      {QStringLiteral("envelopes"), {{470, 254}, DrawEnvelopes}},
       {QStringLiteral("slab_impedance"), {{400, 270}, DrawSlabImpedance}},
       {QStringLiteral("wire_impedance"), {{400, 270}, DrawWireImpedance}},
       {QStringLiteral("impedance_comparison"), {{400, 250}, DrawImpedanceComparison}},

@@ -118,17 +118,53 @@ QString SkinDepthTable() {
   return table.Latex();
 }
 
+// ber, bei and their derivatives from the power series in extended
+// precision, summed far past the terms that still change the sums: the true
+// values to about 1e-14 relative up to x = 30, where the largest term is
+// some 1e5 times the sum.
+struct TrueKelvin {
+  KelvinPair value;
+  KelvinPrime prime;
+};
+
+constexpr int kTrueKelvinTerms = 200;
+
+TrueKelvin TrueKelvinAt(double x) {
+  const long double half = x / 2.0L;
+  long double ber = 0, bei = 0, berPrime = 0, beiPrime = 0;
+  // m-th term of J0(x e^(3 pi j/4)) = sum j^m (x/2)^(2m) / (m!)^2.
+  long double term = 1;
+  for (int m = 0; m < kTrueKelvinTerms; ++m) {
+    if (m > 0) term *= half * half / (static_cast<long double>(m) * m);
+    const long double derivative = x > 0 ? term * 2 * m / x : 0;
+    const long double sign = (m / 2) % 2 == 0 ? 1 : -1;
+    (m % 2 == 0 ? ber : bei) += sign * term;
+    (m % 2 == 0 ? berPrime : beiPrime) += sign * derivative;
+  }
+  return {{static_cast<double>(ber), static_cast<double>(bei)},
+          {static_cast<double>(berPrime), static_cast<double>(beiPrime)}};
+}
+
+// The true values, and for x > 20 the error of the program's large-argument
+// formulas relative to |ber x + j bei x|, the measure their accuracy is given in.
 QString KelvinTable() {
   Table table(
-      QStringLiteral("@{}rrrrrl@{}"),
+      QStringLiteral("@{}rrrrrr@{}"),
       {QStringLiteral("$x$"), QStringLiteral("$\\ber x$"), QStringLiteral("$\\bei x$"),
-       QStringLiteral("$\\ber' x$"), QStringLiteral("$\\bei' x$"), QStringLiteral("ветвь")});
+       QStringLiteral("$\\ber' x$"), QStringLiteral("$\\bei' x$"), QStringLiteral("погрешность")});
   for (double x : kKelvinArguments) {
-    const KelvinPair f = KelvinBerBei(x);
-    const KelvinPrime d = KelvinDerivatives(x);
-    table.Row({FixedText(x, x < 10 ? 1 : 2), NumberText(f.ber, 6), NumberText(f.bei, 6),
-               NumberText(d.ber, 6), NumberText(d.bei, 6),
-               x <= 20 ? QStringLiteral("ряд") : QStringLiteral("асимптотика")});
+    const TrueKelvin exact = TrueKelvinAt(x);
+    QString error = QStringLiteral("—");
+    if (x > 20) {
+      const KelvinPair program = KelvinBerBei(x);
+      error =
+          ScientificText(std::hypot(program.ber - exact.value.ber, program.bei - exact.value.bei) /
+                             std::hypot(exact.value.ber, exact.value.bei),
+                         1);
+    }
+    table.Row({FixedText(x, x < 10 ? 1 : 2), NumberText(exact.value.ber, 6),
+               NumberText(exact.value.bei, 6), NumberText(exact.prime.ber, 6),
+               NumberText(exact.prime.bei, 6), error});
   }
   return table.Latex();
 }

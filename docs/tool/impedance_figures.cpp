@@ -114,7 +114,7 @@ Graph ImpedanceGraph(const char* ratioTitle) {
       NewGraph({kMinRatio, kMaxRatio, AxisScale::Logarithmic}, {1e-3, 200, AxisScale::Logarithmic});
   graph.axes = LogAxes(graph.x, graph.y);
   graph.axes.xTitle = ratioTitle;
-  graph.axes.yTitle = std::string("R~/R=, ωLi/R=");
+  graph.axes.yTitle = std::string("R~/R₀, ωLi/R₀");
   graph.legend = LegendCorner::BottomRight;
   graph.legendWidth = 210;
   return graph;
@@ -132,11 +132,11 @@ void AddImpedance(Graph& graph, RelativeImpedance (*exact)(double),
   graph.lines.push_back(
       {SampledLog(part(exact, &RelativeImpedance::resistance), kMinRatio, kMaxRatio),
        {color, kExactWidth, PenStyle::Solid},
-       "R~/R="});
+       "R~/R₀"});
   graph.lines.push_back(
       {SampledLog(part(exact, &RelativeImpedance::reactance), kMinRatio, kMaxRatio),
        {color, kExactWidth, PenStyle::DashDot},
-       "ωLi/R="});
+       "ωLi/R₀"});
   graph.lines.push_back({SampledLog(part(low, &RelativeImpedance::resistance), kMinRatio, lowUpTo),
                          kLowLimitPen, lowLegend});
   graph.lines.push_back(
@@ -172,7 +172,7 @@ void DrawImpedanceComparison(QPainter& painter, const QRectF& rect, double pt) {
   graph.axes = LogAxes(graph.x, graph.y);
   graph.axes.yTicks = {{1, "1"}, {10, "10"}, {100, "100"}};
   graph.axes.xTitle = std::string("q = h/δ (пластина),  q = R/δ (провод)");
-  graph.axes.yTitle = std::string("R~/R=");
+  graph.axes.yTitle = std::string("R~/R₀");
   graph.lines.push_back(
       {SampledLog([](double q) { return SlabImpedance(q).resistance; }, kMinRatio, kMaxRatio),
        {kPureRed, kExactWidth, PenStyle::Solid},

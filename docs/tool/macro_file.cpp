@@ -10,6 +10,7 @@
 #include "docs/tool/latex_text.h"
 #include "docs/tool/placeholder_args.h"
 #include "docs/tool/value_placeholders.h"
+#include "ui/info_texts.h"
 
 namespace skin::docs {
 namespace {
@@ -47,6 +48,10 @@ QByteArray MacroFile(const QStringList& sources) {
   QString file = QStringLiteral(
       "% The computed values and tables of the teaching documents, written by\n"
       "% teaching-docs-data from the program's model at build time.\n");
+  QString department = DepartmentText();
+  department[0] = department[0].toUpper();
+  file += QStringLiteral("\\newcommand\\skinauthors{%1}\n\\newcommand\\skinversion{%2}\n")
+              .arg(LatexText(department), LatexText(QStringLiteral(SKIN_EFFECT_VERSION)));
   for (const QString& key : Uses(sources, QStringLiteral("val"))) {
     file += QStringLiteral("\\skindefvalue{%1}{%2}\n").arg(key, ValueLatex(key));
   }

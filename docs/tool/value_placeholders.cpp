@@ -42,7 +42,8 @@ QString ProgramText(const Args& args) {
   if (which == u"panel1") text = &trace.statusEzmaxFlat;
   if (which == u"panel2") text = &trace.statusEzmaxCylinder;
   if (!text || !*text) args.Fail(QStringLiteral("has no text ") + which);
-  return QString::fromStdString(**text);
+  // The status panels' texts start with a space that sets them off the panel's edge.
+  return QString::fromStdString(**text).trimmed();
 }
 
 double FieldRatio(const Args& args, FieldFunction field) {
@@ -101,14 +102,65 @@ double MaxRadiusMm(const Args& args) {
   return accepted;
 }
 
+// The strip's width in metres: b=, or with wire=R the width that gives the
+// strip of half-thickness h the cross-section of a wire of radius R.
+double StripWidth(const Args& args) {
+  if (args.Has(QStringLiteral("b"))) return args.Number(QStringLiteral("b")) * 1e-3;
+  const double radius = args.Number(QStringLiteral("wire")) * 1e-3;
+  return std::numbers::pi * radius * radius / (2 * args.Number(QStringLiteral("h")) * 1e-3);
+}
+
 double SlabResistance(const Args& args, bool alternating) {
   const double h = args.Number(QStringLiteral("h")) * 1e-3;
-  const double width = args.Number(QStringLiteral("b")) * 1e-3;
+  const double width = StripWidth(args);
   const double sigma = args.Number(QStringLiteral("sigma"), Inputs{}.conductivity);
   const double direct = 1 / (sigma * 2 * h * width);
   if (!alternating) return direct;
   const double q = h / args.Depth();
   return direct * SlabImpedance(q).resistance;
+}
+
+// The losses per unit length of a strip (h, b) carrying a current of
+// amplitude 1 A, in W/m, as the integral of the Joule losses over the
+// section, (b/2) sigma |Es|^2 2h int_0^1 |E/Es|^2 ds, with |Es| = |Z| and the
+// field of the model's profile (Simpson's rule).
+double SlabJouleLoss(const Args& args) {
+  constexpr int kIntervals = 400;
+  const double h = args.Number(QStringLiteral("h")) * 1e-3;
+  const double width = StripWidth(args);
+  const double sigma = args.Number(QStringLiteral("sigma"), Inputs{}.conductivity);
+  const double q = h / args.Depth();
+  const ModelParams params = ParamsForRatio(q, 0);
+  double sum = 0;
+  for (int i = 0; i <= kIntervals; ++i) {
+    const double amplitude =
+        FieldAmplitude(PlaneFieldRatio, params, params.Radius * i / kIntervals);
+    const int weight = i == 0 || i == kIntervals ? 1 : (i % 2 == 1 ? 4 : 2);
+    sum += weight * amplitude * amplitude;
+  }
+  const double integral = sum / (3.0 * kIntervals);
+  const RelativeImpedance z = SlabImpedance(q);
+  const double direct = 1 / (sigma * 2 * h * width);
+  const double surfaceField = direct * std::hypot(z.resistance, z.reactance);
+  return width / 2 * sigma * surfaceField * surfaceField * 2 * h * integral;
+}
+
+// The wire's internal inductance per length in H/m: exact from the model's
+// omega Li / Rdc, or (high) its large-q limit mu0 mu delta / (4 pi R).
+double WireInductance(const Args& args, bool high) {
+  const double radius = args.Number(QStringLiteral("R")) * 1e-3;
+  const double mu = args.Number(QStringLiteral("mu"), 1);
+  if (high) return static_cast<double>(kMu0) * mu * args.Depth() / (4 * std::numbers::pi * radius);
+  const double sigma = args.Number(QStringLiteral("sigma"), Inputs{}.conductivity);
+  const double omega = static_cast<double>(kTwoPi) * args.Number(QStringLiteral("f"));
+  return WireImpedance(args.Ratio()).reactance / (sigma * std::numbers::pi * radius * radius) /
+         omega;
+}
+
+// The Kelvin functions' argument: x= directly, or X = sqrt2 R/delta of a wire.
+double KelvinArgument(const Args& args) {
+  return args.Has(QStringLiteral("x")) ? args.Number(QStringLiteral("x"))
+                                       : std::sqrt(2.0) * args.Ratio();
 }
 
 // The current in the half of the slab next to its middle plane (part=inner,
@@ -187,9 +239,16 @@ const QHash<QString, Handler>& Handlers() {
       {QStringLiteral("wire_x"),
        [](const Args& a) { return Formatted(a, WireImpedance(a.Ratio()).reactance); }},
       {QStringLiteral("ber"),
-       [](const Args& a) { return Formatted(a, KelvinBer(a.Number(QStringLiteral("x")))); }},
+       [](const Args& a) { return Formatted(a, KelvinBer(KelvinArgument(a))); }},
       {QStringLiteral("bei"),
-       [](const Args& a) { return Formatted(a, KelvinBei(a.Number(QStringLiteral("x")))); }},
+       [](const Args& a) { return Formatted(a, KelvinBei(KelvinArgument(a))); }},
+      // The first two terms of the series: ber x = 1 - x^4/64, bei x = x^2/4.
+      {QStringLiteral("kelvin_small"),
+       [](const Args& a) {
+         const double x = KelvinArgument(a);
+         return Formatted(
+             a, a.Text(QStringLiteral("fn")) == u"ber" ? 1 - std::pow(x, 4) / 64 : x * x / 4);
+       }},
       {QStringLiteral("plane"),
        [](const Args& a) { return Formatted(a, FieldRatio(a, PlaneFieldRatio)); }},
       {QStringLiteral("cylinder"),
@@ -290,6 +349,44 @@ const QHash<QString, Handler>& Handlers() {
        [](const Args& a) { return Formatted(a, 1e3 * SlabResistance(a, false)); }},
       {QStringLiteral("slab_rac"),
        [](const Args& a) { return Formatted(a, 1e3 * SlabResistance(a, true)); }},
+      {QStringLiteral("strip_width"),
+       [](const Args& a) { return Formatted(a, 1e3 * StripWidth(a)); }},
+      // Losses in mW/m at a current amplitude of I amperes (1 A by default):
+      // Rac I^2/2 from the flux through the faces, and at 1 A the integral of
+      // the Joule losses.
+      {QStringLiteral("slab_flux_loss"),
+       [](const Args& a) {
+         const double current = a.Number(QStringLiteral("I"), 1);
+         return Formatted(a, 1e3 * SlabResistance(a, true) * current * current / 2);
+       }},
+      {QStringLiteral("slab_joule_loss"),
+       [](const Args& a) { return Formatted(a, 1e3 * SlabJouleLoss(a)); }},
+      // The wire's internal inductance in nH/m.
+      {QStringLiteral("wire_li"),
+       [](const Args& a) { return Formatted(a, 1e9 * WireInductance(a, false)); }},
+      {QStringLiteral("wire_li_high"),
+       [](const Args& a) { return Formatted(a, 1e9 * WireInductance(a, true)); }},
+      // The half-thickness or radius in mm at which R/delta equals q.
+      {QStringLiteral("size_for_ratio"),
+       [](const Args& a) { return Formatted(a, 1e3 * a.Number(QStringLiteral("q")) * a.Depth()); }},
+      // The frequency in kHz at which a conductor of R mm has R/delta = q:
+      // delta goes as f^(-1/2), so f = (q delta(1 Hz) / R)^2 Hz.
+      {QStringLiteral("frequency_for_ratio"),
+       [](const Args& a) {
+         const double depthAt1Hz =
+             SkinDepth(1, a.Number(QStringLiteral("sigma"), Inputs{}.conductivity),
+                       a.Number(QStringLiteral("mu"), 1));
+         const double ratio =
+             a.Number(QStringLiteral("q")) * depthAt1Hz / (a.Number(QStringLiteral("R")) * 1e-3);
+         return Formatted(a, ratio * ratio / 1e3);
+       }},
+      // The factor by which the skin depth grows when the resistivity rises
+      // by alpha per kelvin over `rise` kelvins: sqrt(1 + alpha rise).
+      {QStringLiteral("heated_depth_ratio"),
+       [](const Args& a) {
+         return Formatted(a, std::sqrt(1 + a.Number(QStringLiteral("alpha")) *
+                                               a.Number(QStringLiteral("rise"))));
+       }},
       {QStringLiteral("run_frames"),
        [](const Args& a) {
          const int frames = RunFrames(a);
@@ -344,17 +441,6 @@ const QHash<QString, Handler>& Handlers() {
                             return std::fabs(WireImpedanceLowFrequency(q).resistance - exact) -
                                    std::fabs(WireImpedanceHighFrequency(q).resistance - exact);
                           }));
-       }},
-      // The frequency in kHz at which the wire's Kelvin argument sqrt2 R/delta
-      // reaches x (the model's change from the series to the expansion at
-      // x = 20): delta goes as f^(-1/2), so f = (x delta(1 Hz) / (sqrt2 R))^2 Hz.
-      {QStringLiteral("kelvin_switch_frequency"),
-       [](const Args& a) {
-         const double depthAt1Hz =
-             SkinDepth(1, a.Number(QStringLiteral("sigma"), Inputs{}.conductivity), 1);
-         const double x = a.Number(QStringLiteral("x")) * depthAt1Hz /
-                          (std::sqrt(2.0) * a.Number(QStringLiteral("R")) * 1e-3);
-         return Formatted(a, x * x / 1e3);
        }},
       // The argument from which ber or bei leaves the double range, by
       // bisection between an argument computed and one refused.

@@ -1,14 +1,16 @@
 # Checks the eight teaching documents that the build set into FILES_DIR:
-# each PDF has pages; its metadata (title with its heading, the program as the
-# author, subject, keywords) and the language "ru"; an outline with its
-# sections; links to the other documents; Cyrillic body text with a word of
-# its own and a number computed by the model; no LaTeX source left in the
-# text; no ligature characters and code-like text found as typed; no text
-# line drawn again at the top of the next page; every font embedded.
+# each PDF has pages; its metadata (title with its heading, the program's
+# authors, name and version as the author, subject, keywords) and the
+# language "ru"; an outline with its sections; links to the other documents,
+# some to a named place in them; Cyrillic body text with a word of its own
+# and a number computed by the model; no LaTeX source left in the text; no
+# ligature characters and code-like text found as typed; no text line drawn
+# again at the top of the next page; every font embedded.
 #
-#   cmake -DFILES_DIR=... -P check_pdfs.cmake
+#   cmake -DFILES_DIR=... -DVERSION=major.minor -P check_pdfs.cmake
 
 set(PROGRAM_NAME "Моделирование скин-эффекта")
+set(PDF_AUTHOR "Кафедра физики, ${PROGRAM_NAME}, версия ${VERSION}")
 
 # name | heading | a section in the outline | word of the body | number from the model
 set(DOCUMENTS
@@ -29,6 +31,13 @@ set(LINK_t_c_1 t_c_3)
 set(LINK_t_c_2 t_c_1)
 set(LINK_t_c_3 t_c_2)
 set(LINK_uprav spravka)
+
+# Links that open a named place of another document: document|target|place.
+# The target must define the place.
+set(PLACE_LINKS
+  "t_c_3|uprav|results"
+  "t_p_1|spravka|copper"
+  "t_p_1|t_p_3|power")
 
 # Text that must be found as typed: code-like text, set without ligatures.
 set(CODE_TEXT_uprav "skin-effect-cli" "--frequency" "t_p_1.pdf" "--envelope" "skin-effect-parameters")
@@ -77,8 +86,8 @@ foreach(entry ${DOCUMENTS})
   if(at LESS 0)
     list(APPEND failures "${name}: the PDF title '${Title}' lacks '${heading}'")
   endif()
-  if(NOT Author STREQUAL PROGRAM_NAME)
-    list(APPEND failures "${name}: the PDF author is '${Author}', not the program's name")
+  if(NOT Author STREQUAL PDF_AUTHOR)
+    list(APPEND failures "${name}: the PDF author is '${Author}', not '${PDF_AUTHOR}'")
   endif()
   file(STRINGS ${pdf} language REGEX "/Lang *\\(ru\\)")
   if(NOT language)
@@ -147,6 +156,21 @@ foreach(entry ${DOCUMENTS})
       list(APPEND failures "${name}: font not embedded: ${row}")
     endif()
   endforeach()
+endforeach()
+
+foreach(entry ${PLACE_LINKS})
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 name)
+  list(GET fields 1 target)
+  list(GET fields 2 place)
+  file(STRINGS ${FILES_DIR}/${name}.pdf link REGEX "/F *\\(${target}\\.pdf\\) */S */GoToR */D *\\(${place}\\)")
+  if(NOT link)
+    list(APPEND failures "${name}: no link to the place '${place}' of ${target}.pdf")
+  endif()
+  file(STRINGS ${FILES_DIR}/${target}.pdf destination REGEX "\\(${place}\\) *[0-9]+ +[0-9]+ +R")
+  if(NOT destination)
+    list(APPEND failures "${target}: no named place '${place}'")
+  endif()
 endforeach()
 
 if(failures)

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "docs/tool/generated_tables.h"
+#include "docs/tool/macro_file.h"
+#include "docs/tool/placeholder_args.h"
+#include "docs/tool/value_placeholders.h"
+
+namespace skin::docs {
+namespace {
+
+QString Value(const char* name, const char* args) {
+  return PlaceholderValue(QString::fromLatin1(name), ParseArgs(QString::fromLatin1(args)));
+}
+
+// The reference table of the Kelvin functions prints their true values, not
+// those of the program's large-argument formulas. References from mpmath
+// (ber, bei at 30 digits): ber 25 = 9797.7169497, bei 25 = -3808789.9114,
+// ber 30 = -46117602.578.
+TEST(KelvinTable, PrintsTrueValuesAboveTheSeriesRange) {
+  const QString table = GeneratedTable(QStringLiteral("kelvin_values"));
+  for (const char16_t* value : {u"9797,72", u"\u22123,80879·10\\textsuperscript{6}",
+                                u"\u22124,61176·10\\textsuperscript{7}"}) {
+    EXPECT_TRUE(table.contains(QString::fromUtf16(value)))
+        << QString::fromUtf16(value).toStdString();
+  }
+}
+
+// The energy balance of the strip: the power that the Poynting vector brings
+// in through the faces, Rac |I|^2 / 2, equals the integral of the Joule
+// losses over the section, from thin to thick strips.
+class EnergyBalance : public testing::TestWithParam<const char*> {};
+
+TEST_P(EnergyBalance, FluxThroughTheFacesEqualsTheJouleLosses) {
+  const QString args = QString::fromLatin1(GetParam()) + QStringLiteral(" digits=6");
+  EXPECT_EQ(Value("slab_joule_loss", args.toLatin1().constData()).toStdString(),
+            Value("slab_flux_loss", args.toLatin1().constData()).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, EnergyBalance,
+                         testing::Values("h=1 b=10 f=50", "h=1 b=10 f=50000", "h=5 b=20 f=50000",
+                                         "h=0.1 wire=1 f=1e6"));
+
+// The frequencies at which a copper wire of 1 mm has R/delta = 1 and 3, as
+// the lecturer recomputed them: 4.4 and 39 kHz.
+TEST(FrequencyForRatio, GivesTheLecturersRange) {
+  EXPECT_EQ(Value("frequency_for_ratio", "q=1 R=1 digits=2").toStdString(), "4,4");
+  EXPECT_EQ(Value("frequency_for_ratio", "q=3 R=1 digits=2").toStdString(), "39");
+}
+
+// The PDF's author names the department and the program's version.
+TEST(MacroFile, DefinesTheAuthorsAndTheVersion) {
+  const QString file = QString::fromUtf8(MacroFile({}));
+  EXPECT_TRUE(file.contains(QStringLiteral("\\newcommand\\skinauthors{Кафедра физики}")));
+  EXPECT_TRUE(file.contains(QStringLiteral("\\newcommand\\skinversion{" SKIN_EFFECT_VERSION "}")));
+}
+
+}  // namespace
+}  // namespace skin::docs
