@@ -16,8 +16,8 @@ inline constexpr int kMostPoints = 100000;
 // The statuses as the tool's and every command's help state them.
 inline constexpr char kExitStatusHelp[] =
     "Exit status: 0 done; 1 the model refused an input; 2 a usage error (unknown\n"
-    "option, missing value, bad argument); 3 an output could not be written (a file, a\n"
-    "device or standard output), with the system's reason.";
+    "option, missing value, bad argument); 3 an output could not be written (a\n"
+    "file, a device or standard output), with the system's reason.";
 
 // Each command takes its own arguments as QCommandLineParser expects them:
 // the first is the name it was invoked as ("skin-effect-cli render"), then

@@ -99,8 +99,7 @@ class Sweep {
     }
   }
 
-  std::string error;
-
+  // Prints the JSON object; the CSV rows are printed already.
   void finish() const {
     if (!json_) return;
     QJsonArray points;
@@ -117,6 +116,8 @@ class Sweep {
         {"error", error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(error))}};
     Print(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
   }
+
+  std::string error;
 
  private:
   bool json_;

@@ -63,8 +63,6 @@ int main(int argc, char** argv) {
     if (!askedForHelp) {
       std::fprintf(stderr, argc > 1 ? "Unknown command '%s'.\n\n" : "%sA command is needed.\n\n",
                    name);
-    }
-    if (!askedForHelp) {
       std::fprintf(stderr, "%s%s\n", kUsage, skin::cli::kExitStatusHelp);
       return skin::cli::kExitUsage;
     }

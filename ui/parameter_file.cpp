@@ -111,7 +111,8 @@ QString CheckObject(const QJsonObject& object, ParameterSet& set) {
     if (!value.isString()) return QStringLiteral("поле «%1» должно быть строкой").arg(key);
     const QString text = value.toString();
     if (text.contains(QChar::Null)) {
-      return QStringLiteral("поле «%1» содержит нулевой символ").arg(key);
+      return QCoreApplication::translate("skin::ParameterFile", "поле «%1» содержит нулевой символ")
+          .arg(key);
     }
     if (!MayHoldFieldText(text.toStdString())) {
       return QStringLiteral(
@@ -163,7 +164,9 @@ ParameterFileReading ReadParameterFile(const QString& path) {
   }
   if (!document.isObject()) return refused(QStringLiteral("это не файл параметров скин-эффекта"));
   if (const std::optional<QString> key = RepeatedKey(bytes)) {
-    return refused(QStringLiteral("поле «%1» встречается в файле дважды").arg(Quoted(*key)));
+    return refused(
+        QCoreApplication::translate("skin::ParameterFile", "поле «%1» встречается в файле дважды")
+            .arg(Quoted(*key)));
   }
   ParameterSet set;
   const QString problem = CheckObject(document.object(), set);

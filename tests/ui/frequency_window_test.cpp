@@ -328,7 +328,9 @@ class FrequencyWindowTest : public QObject {
     blocker.close();
     const QString path = folder.filePath(QStringLiteral("file/response.csv"));
     SaveThroughDialog(control<QPushButton>(frequency, names::SbExport), path);
-    QVERIFY(status(frequency).startsWith(QStringLiteral("Не удалось сохранить")));
+    QCOMPARE(status(frequency),
+             QStringLiteral("Не удалось сохранить «%1»: часть пути не является папкой.")
+                 .arg(QDir::toNativeSeparators(path)));
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{QStringLiteral("file")});
   }

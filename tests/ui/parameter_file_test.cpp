@@ -1,5 +1,7 @@
 // Parameter files: saving and opening the five inputs with the geometry, the
 // files that are refused, and the folder the dialogs remember.
+#include <sys/stat.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -137,6 +139,13 @@ class ParameterFilesTest : public skin::testing::ShownWindowTest {
     row("geometry 1.5", "g15.skin", FileWith("geometry", 1.5), "«geometry»");
     row("geometry as text", "gt.skin", FileWith("geometry", "1"), "«geometry»");
     row("1 MiB", "huge.skin", FileWith("", {}) + QByteArray(1 << 20, ' '), "больше 64 КБ");
+    row("a key twice, once escaped", "twice.skin",
+        FileWith("", {}).replace("\"radius\": \"2,5\"",
+                                 "\"radius\": \"2,5\", \"r\\u0061dius\": \"7\""),
+        "поле «radius» встречается в файле дважды");
+    row("NUL in a text", "nul.skin", FileWith("radius", QString::fromUtf8("1\0", 2)),
+        "поле «radius» содержит нулевой символ");
+    row("a pipe", "pipe.skin", {}, "это не обычный файл");
     row("a folder", "folder.skin", {}, "не удалось прочитать");
     row("no such file", "absent.skin", {}, "не удалось прочитать");
   }
@@ -146,6 +155,8 @@ class ParameterFilesTest : public skin::testing::ShownWindowTest {
     QFETCH(QString, reason);
     if (name == QLatin1String("folder.skin")) {
       QVERIFY(QDir(folder_.path()).mkdir(name));
+    } else if (name == QLatin1String("pipe.skin")) {
+      QCOMPARE(mkfifo(QFile::encodeName(path(name)).constData(), 0600), 0);
     } else if (name != QLatin1String("absent.skin")) {
       QVERIFY(Write(path(name), content));
     }
