@@ -1,11 +1,13 @@
 #include "docs/tool/window_texts.h"
 
+#include <sys/stat.h>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QTemporaryDir>
+
 #include <stdexcept>
 #include <variant>
 
@@ -33,6 +35,9 @@ QByteArray FaultyFile(const QString& fault) {
   if (fault == u"empty") return {};
   if (fault == u"large") return QByteArray(kLargestParameterFile + 1, ' ');
   if (fault == u"json") return ParameterFileBytes(DefaultSet()).chopped(3);
+  if (fault == u"repeated") {
+    return ParameterFileBytes(DefaultSet()).replace("{", R"({"radius": "2,0",)");
+  }
   QJsonObject object = QJsonDocument::fromJson(ParameterFileBytes(DefaultSet())).object();
   if (fault == u"format") {
     object.insert(QStringLiteral("format"), QStringLiteral("skin-effect"));
@@ -48,6 +53,8 @@ QByteArray FaultyFile(const QString& fault) {
     object.insert(QStringLiteral("conductivity"), QStringLiteral("5,81·10^7"));
   } else if (fault == u"geometry") {
     object.insert(QStringLiteral("geometry"), -1);
+  } else if (fault == u"nul") {
+    object.insert(QStringLiteral("time"), QStringLiteral("2") + QChar(0));
   } else {
     throw std::runtime_error("no parameter file fault " + fault.toStdString());
   }
@@ -59,11 +66,16 @@ QByteArray FaultyFile(const QString& fault) {
 QString ParameterFileRefusal(const QString& fault) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("параметры.%1").arg(kParameterFileSuffix));
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(FaultyFile(fault)) < 0) {
-    throw std::runtime_error("cannot write " + path.toStdString());
+  if (fault == u"pipe") {
+    if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0) {
+      throw std::runtime_error("cannot make the pipe " + path.toStdString());
+    }
+  } else {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(FaultyFile(fault)) < 0) {
+      throw std::runtime_error("cannot write " + path.toStdString());
+    }
   }
-  file.close();
   const ParameterFileReading reading = ReadParameterFile(path);
   if (reading.set) throw std::runtime_error("parameter file taken: " + fault.toStdString());
   return reading.problem;
