@@ -29,6 +29,7 @@
 #include "ui/picture_size_dialog.h"
 #include "ui/report_page.h"
 #include "ui/speed_button.h"
+#include "ui/status_panels.h"
 
 namespace skin {
 namespace {
@@ -112,82 +113,80 @@ void MainWindow::on_MmSohrParam_triggered() {
   if (!problem.isEmpty()) showError(problem);
 }
 
-MainWindow::ShownFrame MainWindow::shownFrame() const {
-  return runFrame_.value_or(ShownFrame{currentInput(), geometrySelector_->currentIndex()});
-}
-
-// Throws ModelError when the frame's inputs are refused.
-ModelParams MainWindow::frameParams(const ShownFrame& frame) const {
-  ModelParams params;
-  ComputeTrace trace;
-  ComputeParameters(frame.input, params, trace);
-  params.ModelTime = FrameModelTime(frame.frame, params);
-  return params;
-}
-
-// The scene for a paint area of `size` with the switch as the buttons stand,
-// and the frame's curves with the views shown in the window.
-void MainWindow::paintFrame(QPainter& painter, QSize size, const ShownFrame& frame,
-                            const ModelParams& params, Rgb background) const {
+// The scene with the switch as the buttons stand and, while the graph box
+// shows a frame, that frame with the views shown in the window.
+void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background) const {
   QPainterCanvas canvas(painter);
   SceneGeometry geometry;
   DrawScene(canvas,
             {size.width(), size.height(), background, startButton_->isChecked(),
              stopButton_->isChecked()},
             geometry);
+  if (!shownFrame_) return;
   DrawFrame(canvas, geometry,
-            FrameContent{params, frame.geometryIndex, frame.frame, nullptr, frameViews(), false});
+            FrameContent{params_, geometrySelector_->currentIndex(), *shownFrame_,
+                         runProfile_ ? &*runProfile_ : nullptr, frameViews(), false});
 }
 
-// The inputs as the fields show them, the geometry, and the five result texts.
-// Throws ModelError when the frame's inputs are refused.
-QStringList MainWindow::resultLines(const ShownFrame& frame) const {
-  ModelParams params;
-  ComputeTrace trace;
-  ComputeParameters(frame.input, params, trace);
+// The results as the window shows them, then the inputs they were computed
+// from, which the fields may no longer hold; before the first computation the
+// inputs as the fields show them.
+QStringList MainWindow::resultLines() const {
   QStringList lines;
-  const std::pair<const QLabel*, const std::string&> inputs[] = {
-      {radiusLabel_, frame.input.radius},
-      {frequencyLabel_, frame.input.frequency},
-      {conductivityLabel_, frame.input.conductivity},
-      {permeabilityLabel_, frame.input.permeability},
-      {timeLabel_, frame.input.time}};
-  for (const auto& [label, text] : inputs) lines << label->text().trimmed() + ": " + FromStd(text);
-  const bool item = frame.geometryIndex >= 0 && frame.geometryIndex < geometrySelector_->count();
-  lines << QStringLiteral("Геометрия проводника: %1")
-               .arg(geometrySelector_->itemText(item ? frame.geometryIndex : kComparisonGeometry));
-  for (const std::optional<std::string>& text :
-       {trace.depth, trace.ratio, trace.statusRatio, trace.statusEzmaxFlat,
-        trace.statusEzmaxCylinder}) {
-    lines << FromStd(text.value_or(std::string())).trimmed();
+  if (resultInputs_) {
+    for (const QLabel* label : {depthLabel_, ratioLabel_}) {
+      if (!label->isHidden()) lines << label->text().trimmed();
+    }
+    for (int panel = 0; panel < 3; ++panel) {
+      const QString text = statusPanels_->text(panel).trimmed();
+      if (!text.isEmpty()) lines << text;
+    }
+    lines << tr("по расчёту для:");
   }
+  const ComputedInputs inputs =
+      resultInputs_.value_or(ComputedInputs{currentInput(), geometrySelector_->currentIndex()});
+  const std::pair<const QLabel*, const std::string&> fields[] = {
+      {radiusLabel_, inputs.input.radius},
+      {frequencyLabel_, inputs.input.frequency},
+      {conductivityLabel_, inputs.input.conductivity},
+      {permeabilityLabel_, inputs.input.permeability},
+      {timeLabel_, inputs.input.time}};
+  for (const auto& [label, text] : fields) {
+    lines << tr("%1: %2").arg(label->text().trimmed(), FromStd(text));
+  }
+  const bool item = inputs.geometryIndex >= 0 && inputs.geometryIndex < geometrySelector_->count();
+  lines << tr("Геометрия проводника: %1")
+               .arg(geometrySelector_->itemText(item ? inputs.geometryIndex : kComparisonGeometry));
   return lines;
 }
 
 void MainWindow::on_MmSohrRisunok_triggered() {
-  runReportingErrors([this] {
-    const ShownFrame frame = shownFrame();
-    const ModelParams params = frameParams(frame);
-    const QString path = AskFileName(
-        this, {names::SdRisunok,
-               QStringLiteral("Сохранить рисунок"),
-               {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")},
-               QStringLiteral("рисунок.png"),
-               true});
-    if (path.isEmpty()) return;
-    PictureSizeDialog sizeDialog(paintBox_->size(), this);
-    if (sizeDialog.exec() != QDialog::Accepted) return;
-    const QSize size = sizeDialog.pictureSize();
-    const bool written = WritePictureFile(
-        path, size, FrameTitle(frame.frame),
-        [&](QPainter& painter) { paintFrame(painter, size, frame, params, kLight3D); });
-    if (!written) showError(QStringLiteral("Рисунок не сохранён в файл «%1».").arg(FileName(path)));
-  });
+  const QString path = AskFileName(
+      this, {names::SdRisunok,
+             QStringLiteral("Сохранить рисунок"),
+             {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")},
+             QStringLiteral("рисунок.png"),
+             true});
+  if (path.isEmpty()) return;
+  PictureSizeDialog sizeDialog(paintBox_->size(), this);
+  if (sizeDialog.exec() != QDialog::Accepted) return;
+  const QSize size = sizeDialog.pictureSize();
+  const bool written =
+      WritePictureFile(path, size, shownFrame_ ? FrameTitle(*shownFrame_) : windowTitle().trimmed(),
+                       [&](QPainter& painter) { paintPicture(painter, size, kLight3D); });
+  if (!written) showError(QStringLiteral("Рисунок не сохранён в файл «%1».").arg(FileName(path)));
 }
 
+// The frame in the graph box with the inputs of its run; while the box is
+// empty, t = 0 for the inputs the fields hold.
 void MainWindow::on_MmSohrProfil_triggered() {
   runReportingErrors([this] {
-    const ModelParams params = frameParams(shownFrame());
+    ModelParams params = params_;
+    if (!shownFrame_) {
+      ComputeTrace trace;
+      ComputeParameters(currentInput(), params, trace);
+      params.ModelTime = 0;
+    }
     const std::string csv = ProfileCsv(FrameSamples(params), params);
     const QString path = AskFileName(this, {names::SdProfil,
                                             QStringLiteral("Сохранить профиль"),
@@ -205,10 +204,7 @@ void MainWindow::on_MmSohrProfil_triggered() {
 }
 
 void MainWindow::on_MmKopirRez_triggered() {
-  runReportingErrors([this] {
-    QGuiApplication::clipboard()->setText(resultLines(shownFrame()).join(QLatin1Char('\n')) +
-                                          QLatin1Char('\n'));
-  });
+  QGuiApplication::clipboard()->setText(resultLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 void MainWindow::on_MmPechat_triggered() {
@@ -220,17 +216,12 @@ void MainWindow::on_MmPechat_triggered() {
 }
 
 void MainWindow::printReport(QPrinter& printer) {
-  runReportingErrors([&] {
-    const ShownFrame frame = shownFrame();
-    const ModelParams params = frameParams(frame);
-    const QSize size = paintBox_->size();
-    const ReportPage page{
-        windowTitle().trimmed(), size,
-        [&](QPainter& painter) { paintFrame(painter, size, frame, params, kWhite); },
-        resultLines(frame)};
-    QPainter painter(&printer);
-    PaintReportPage(painter, QRect(0, 0, printer.width(), printer.height()), page);
-  });
+  const QSize size = paintBox_->size();
+  const ReportPage page{windowTitle().trimmed(), size,
+                        [&](QPainter& painter) { paintPicture(painter, size, kWhite); },
+                        resultLines()};
+  QPainter painter(&printer);
+  PaintReportPage(painter, QRect(0, 0, printer.width(), printer.height()), page);
 }
 
 }  // namespace skin
