@@ -176,6 +176,20 @@ void QPainterCanvas::clearClip() {
   painterPen_.reset();
 }
 
+void QPainterCanvas::translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) {
+  QColor fill = ToQColor(color);
+  fill.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+  painter_.fillRect(
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+      fill);
+}
+
+int QPainterCanvas::textWidth(std::string_view text) const {
+  return static_cast<int>(std::ceil(
+      QFontMetricsF(painter_.font())
+          .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))));
+}
+
 // Setting a pen on the painter costs more than many a short line, so the pen
 // is set again only when it has changed.
 void QPainterCanvas::usePen(bool antialiased) {

@@ -72,6 +72,8 @@ class QPainterCanvas final : public Canvas {
   void text(PointF at, std::string_view text, TextAlign align) override;
   void setClipRect(int x1, int y1, int x2, int y2) override;
   void clearClip() override;
+  void translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) override;
+  int textWidth(std::string_view text) const override;
 
  private:
   void usePen(bool antialiased);
