@@ -9,7 +9,9 @@
 #include <QSvgGenerator>
 
 #include "picture/canvas.h"
+#include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
+#include "picture/svg_text.h"
 
 namespace skin {
 namespace {
@@ -20,9 +22,10 @@ constexpr int kScreenDotsPerInch = 96;
 // generic font family. A viewer that antialiases every shape leaves grey
 // seams where the switch's bars are erased by drawing them again in the
 // background colour, so lines wider than 2 pixels get crisp edges, as the
-// canvas draws them; and a viewer without the picture's font falls back to a
-// sans-serif one. Qt opens a group for every change of pen and writes each
-// line as a polyline of its own.
+// canvas draws them. The texts name the font that drew the picture here,
+// then a sans-serif one for a viewer without it, and are whole again in
+// place of the canvas's markers. Qt opens a group for every change of pen
+// and writes each line as a polyline of its own.
 QByteArray ForViewers(const QByteArray& generated) {
   static const QRegularExpression strokeWidth(QStringLiteral("^<g .*stroke-width=\"(\\d+)\""));
   const QLatin1String polyline("<polyline ");
@@ -34,10 +37,11 @@ QByteArray ForViewers(const QByteArray& generated) {
     if (width > 2 && line.startsWith(polyline)) {
       line.insert(polyline.size(), QLatin1String("shape-rendering=\"crispEdges\" "));
     }
-    line.replace(QLatin1String("font-family=\"MS Sans Serif\""),
-                 QLatin1String("font-family=\"'MS Sans Serif', sans-serif\""));
   }
-  return lines.join(QLatin1Char('\n')).toUtf8();
+  static const QRegularExpression family(QStringLiteral("font-family=\"[^\"]*\""));
+  const QString usedFamily =
+      QStringLiteral("font-family=\"'%1', sans-serif\"").arg(ProgramFontFamily());
+  return WithSvgTexts(lines.join(QLatin1Char('\n')).replace(family, usedFamily)).toUtf8();
 }
 
 bool WriteSvg(const QString& path, QSize size, const QString& title,

@@ -2,7 +2,9 @@
 // exit status and the picture written.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -70,6 +72,32 @@ TEST_F(RenderCommand, WritesSvgWhenTheNameSaysSo) {
   QFile file(Path("frame.svg"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().contains(R"(<polyline shape-rendering="crispEdges")"));
+}
+
+// Each text is written whole, in one font family, the one the picture was
+// drawn with here, and a generic fallback, so that another renderer lays it out as one
+// line: the readout's Latin, Greek and Cyrillic parts stay one text.
+TEST_F(RenderCommand, SvgTextsAreWholeInTheFontUsed) {
+  const CliRun run = Render(
+      {"--geometry", "comparison", "--legend", "--frame", "10", "--output", Path("legend.svg")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  QFile file(Path("legend.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(svg.contains(QStringLiteral(">t = 4,167E-06 с,  ωt = 75,0°,  кадр 10</text>")));
+  EXPECT_TRUE(svg.contains(QStringLiteral(">цилиндрический проводник</text>")));
+  EXPECT_FALSE(svg.contains(QStringLiteral("MS Sans Serif")));
+  const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+  QStringList families;
+  for (const QRegularExpressionMatch& match : family.globalMatch(svg)) {
+    families << match.captured(1);
+  }
+  families.removeDuplicates();
+  ASSERT_EQ(families.size(), 1);
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^'[^']+', sans-serif$")).match(families[0]).hasMatch())
+      << families[0].toStdString();
+  EXPECT_TRUE(QSvgRenderer(Path("legend.svg")).isValid());
 }
 
 TEST_F(RenderCommand, RefusedInputWritesNothing) {
