@@ -164,6 +164,15 @@ void DrawEnvelope(Canvas& canvas, const SceneGeometry& g, const FrameContent& fr
     canvas.setPenColor(color);
     for (const int side : {1, -1}) {
       for (const int half : {1, -1}) {
+        if (frame.fineCurves) {
+          std::vector<PointF> points;
+          for (const AmplitudeSample& at : amplitudes) {
+            points.push_back({g.CenterX + side * horizontalScale * (at.*amplitude),
+                              g.AxisY + half * at.r / frame.params.Radius * verticalScale});
+          }
+          canvas.polyline(points);
+          continue;
+        }
         bool first = true;
         for (const AmplitudeSample& at : amplitudes) {
           const int x = g.CenterX + side * RoundHalfEven(horizontalScale * (at.*amplitude));
@@ -204,11 +213,14 @@ void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& fram
   ClipToGraphBox(canvas, geometry);
   std::optional<RunProfile> ownProfile;
   const RunProfile* profile = frame.profile;
-  if (!profile && (frame.views.envelope || frame.views.legend))
+  if (!profile && (frame.views.envelope || frame.views.legend || frame.fineCurves))
     profile = &ownProfile.emplace(RunProfile::ForFrames(frame.params));
   if (frame.views.envelope) DrawEnvelope(canvas, geometry, frame, *profile);
   canvas.setPenWidth(kCurvePenWidth);
-  if (profile) {
+  if (frame.fineCurves) {
+    DrawFineProfiles(canvas, geometry, profile->At(frame.params.ModelTime), frame.params.Radius,
+                     frame.geometryIndex);
+  } else if (profile) {
     DrawProfiles(canvas, geometry, profile->At(frame.params.ModelTime), frame.params.Radius,
                  frame.geometryIndex);
   } else {

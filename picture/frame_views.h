@@ -28,6 +28,10 @@ struct FrameContent {
   // DrawAxes first, wiping the previous frame; frame 0 of a run goes into the
   // box that the start has just drawn.
   bool wipeBox = true;
+  // The curves and the envelope as polylines through their exact points,
+  // for a painter that draws finer than the picture's pixels (a larger
+  // export, a printer), rather than through whole pixels.
+  bool fineCurves = false;
 };
 
 // The frame: the box wiped when asked, then the envelope, the curves with a

@@ -152,8 +152,9 @@ class MainWindow final : public QMainWindow {
     int geometryIndex = 0;
   };
   InputTexts currentInput() const;
-  // The picture as the paint box shows it, laid out for a paint area of `size`.
-  void paintPicture(QPainter& painter, QSize size, Rgb background) const;
+  // The picture as the paint box shows it, laid out for a paint area of
+  // `size`; fineCurves for a painter that draws finer than its pixels.
+  void paintPicture(QPainter& painter, QSize size, Rgb background, bool fineCurves) const;
   QStringList resultLines() const;
   void on_MmOtkrytParam_triggered();
   void on_MmSohrParam_triggered();

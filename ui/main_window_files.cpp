@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMarginsF>
 #include <QMenu>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -18,6 +20,7 @@
 #include "model/profile_table.h"
 #include "picture/frame_views.h"
 #include "picture/picture_file.h"
+#include "picture/picture_scale.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "ui/file_dialogs.h"
@@ -37,6 +40,8 @@ namespace {
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+const QMarginsF kPrintMargins(20, 15, 15, 15);  // mm: left, top, right, bottom
 
 }  // namespace
 
@@ -115,7 +120,8 @@ void MainWindow::on_MmSohrParam_triggered() {
 
 // The scene with the switch as the buttons stand and, while the graph box
 // shows a frame, that frame with the views shown in the window.
-void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background) const {
+void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background,
+                              bool fineCurves) const {
   QPainterCanvas canvas(painter);
   SceneGeometry geometry;
   DrawScene(canvas,
@@ -125,7 +131,7 @@ void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background) con
   if (!shownFrame_) return;
   DrawFrame(canvas, geometry,
             FrameContent{params_, geometrySelector_->currentIndex(), *shownFrame_,
-                         runProfile_ ? &*runProfile_ : nullptr, frameViews(), false});
+                         runProfile_ ? &*runProfile_ : nullptr, frameViews(), false, fineCurves});
 }
 
 // The results as the window shows them, then the inputs they were computed
@@ -171,9 +177,13 @@ void MainWindow::on_MmSohrRisunok_triggered() {
   PictureSizeDialog sizeDialog(paintBox_->size(), this);
   if (sizeDialog.exec() != QDialog::Accepted) return;
   const QSize size = sizeDialog.pictureSize();
-  const bool written =
-      WritePictureFile(path, size, shownFrame_ ? FrameTitle(*shownFrame_) : windowTitle().trimmed(),
-                       [&](QPainter& painter) { paintPicture(painter, size, kLight3D); });
+  const bool written = WritePictureFile(
+      path, size, shownFrame_ ? FrameTitle(*shownFrame_) : windowTitle().trimmed(),
+      [&](QPainter& painter) {
+        PaintScaled(painter, size, paintBox_->size(), [&](QSize layout, bool fine) {
+          paintPicture(painter, layout, kLight3D, fine);
+        });
+      });
   if (!written) showError(QStringLiteral("Рисунок не сохранён в файл «%1».").arg(FileName(path)));
 }
 
@@ -207,8 +217,11 @@ void MainWindow::on_MmKopirRez_triggered() {
   QGuiApplication::clipboard()->setText(resultLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
+// The printer's own resolution, so that the curves are drawn as finely as it
+// prints, and margins a page can be filed and read with.
 void MainWindow::on_MmPechat_triggered() {
-  QPrinter printer;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QLatin1String(names::PdPechat));
   dialog.setAccessibleName(QStringLiteral("Печать"));
@@ -218,7 +231,7 @@ void MainWindow::on_MmPechat_triggered() {
 void MainWindow::printReport(QPrinter& printer) {
   const QSize size = paintBox_->size();
   const ReportPage page{windowTitle().trimmed(), size,
-                        [&](QPainter& painter) { paintPicture(painter, size, kWhite); },
+                        [&](QPainter& painter) { paintPicture(painter, size, kWhite, true); },
                         resultLines()};
   QPainter painter(&printer);
   PaintReportPage(painter, QRect(0, 0, printer.width(), printer.height()), page);

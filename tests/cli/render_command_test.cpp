@@ -182,6 +182,34 @@ TEST_F(RenderCommand, PhasePlotOfBothConductors) {
   EXPECT_TRUE(text.contains("stroke-dasharray"));
 }
 
+// A picture larger than the one on screen (800 x 400 unless --screen-size
+// says otherwise) grows its lines with it: the bottom wire, crossed by a
+// column a quarter of the way across, is twice as wide at twice the size.
+TEST_F(RenderCommand, ALargerPictureGrowsItsLines) {
+  struct Row {
+    QStringList arguments;
+    int widthTimes;
+  };
+  const auto wire = [](const QImage& image) {
+    int black = 0;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+      if (IsPure(image.pixel(image.width() / 4, y), 0, 0, 0)) ++black;
+    }
+    return black;
+  };
+  ASSERT_EQ(Render({"--output", Path("screen.png")}).status, 0);
+  const int screen = wire(QImage(Path("screen.png")));
+  ASSERT_GT(screen, 0);
+  for (const Row& row : {Row{{"--size", "1600x800"}, 2}, Row{{"--size", "1600x1200"}, 2},
+                         Row{{"--size", "1600x800", "--screen-size", "1600x800"}, 1},
+                         Row{{"--size", "400x200"}, 1}}) {
+    const CliRun run = Render(row.arguments + QStringList{"--output", Path("large.png")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(wire(QImage(Path("large.png"))), row.widthTimes * screen)
+        << row.arguments.join(' ').toStdString();
+  }
+}
+
 struct UsageCase {
   const char* name;
   QStringList arguments;
@@ -212,7 +240,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"StrayArgument", {"picture", "--output", "OUT"}},
         UsageCase{"UnknownView", {"--view", "side", "--output", "OUT"}},
         UsageCase{"EnvelopeOfASection", {"--view", "section", "--envelope", "--output", "OUT"}},
-        UsageCase{"LegendOfThePhase", {"--view", "phase", "--legend", "--output", "OUT"}}),
+        UsageCase{"LegendOfThePhase", {"--view", "phase", "--legend", "--output", "OUT"}},
+        UsageCase{"ScreenSizeWithoutHeight", {"--screen-size", "800", "--output", "OUT"}},
+        UsageCase{"ScreenSizeOfThePhase",
+                  {"--view", "phase", "--screen-size", "400x240", "--output", "OUT"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 // A file that cannot be written is an input/output failure, status 3, not a

@@ -172,6 +172,38 @@ TEST(FrameViews, LegendKeepsItsCornerThroughTheRun) {
   }
 }
 
+// For a painter finer than the picture's pixels, each half of a curve and
+// each branch of the envelope is one polyline through the exact points, the
+// box 360 pixels across per unit of field and 130 up per radius from (400, 143).
+TEST(FrameViews, FineCurvesGoThroughTheExactPoints) {
+  const TestRun run;
+  const ModelParams params = run.at(7);
+  FrameContent frame{params, kComparisonGeometry, 7, nullptr, {.envelope = true}, true};
+  frame.fineCurves = true;
+  const RecordingCanvas canvas = Drawn(frame);
+  for (const Segment& s : canvas.segments()) EXPECT_NE(s.width, kCurvePenWidth);
+  const std::vector<Polyline> lines = canvas.polylines();
+  ASSERT_EQ(lines.size(), 8u + 4u);
+  const std::vector<ProfileSample> samples = FrameSamples(params);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Polyline& curve = lines[8 + k];
+    const bool flat = k < 2;
+    const double half = k % 2 == 0 ? 1 : -1;
+    EXPECT_EQ(curve.color, flat ? kPureRed : kPureBlue);
+    EXPECT_EQ(curve.width, kCurvePenWidth);
+    ASSERT_EQ(curve.points.size(), samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const double field = flat ? samples[i].plane : samples[i].cylinder;
+      EXPECT_DOUBLE_EQ(curve.points[i].x, 400 + 360 * field);
+      EXPECT_DOUBLE_EQ(curve.points[i].y, 143 + half * 130 * samples[i].r / params.Radius);
+    }
+  }
+  for (std::size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(lines[k].style, PenStyle::Dash);
+    EXPECT_EQ(lines[k].width, 1);
+  }
+}
+
 // The envelope: per curve shown, four dashed polylines of 100 segments, from
 // the centre at +-360 |E(0)|/|E(R)| to the surface at +-360 (x 40 and 760),
 // mirrored about both axes; every curve of the period stays inside it.

@@ -161,7 +161,8 @@ class ExportTest : public skin::testing::ShownWindowTest {
              QImage(rendered).convertToFormat(QImage::Format_RGB32));
   }
 
-  // A larger size lays the scene out anew, as skin-effect-cli does for it.
+  // A larger size lays the scene out anew, as skin-effect-cli does for it
+  // when told the size on screen.
   void aLargerPictureIsLaidOutForItsSize_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("PNG") << "large.png";
@@ -173,8 +174,10 @@ class ExportTest : public skin::testing::ShownWindowTest {
     const QSize size(1200, 700);
     QCOMPARE(
         AnswerDialogs([&] { press(kSavePicture); }, {ChooseFile(path(name)), ChooseSize(size)}), 2);
-    QVERIFY(
-        RunCli({"render", "--frame", "1", "--size", "1200x700", "--output", path("cli-" + name)}));
+    const QSize screen = window_->picture().size();
+    QVERIFY(RunCli({"render", "--frame", "1", "--size", "1200x700", "--screen-size",
+                    QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), "--output",
+                    path("cli-" + name)}));
     if (name.endsWith(QLatin1String(".svg"))) {
       const QSvgRenderer svg(path(name));
       QVERIFY(svg.isValid());
@@ -186,6 +189,27 @@ class ExportTest : public skin::testing::ShownWindowTest {
       QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
                QImage(path("cli-" + name)).convertToFormat(QImage::Format_RGB32));
     }
+  }
+
+  // Twice the size on screen draws lines twice as wide: the bottom wire,
+  // crossed by a column a quarter of the way across.
+  void aLargerPictureGrowsItsLines() {
+    WindowDriver(*window_).runAndPause(2);
+    const QImage screen = window_->picture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(AnswerDialogs([&] { press(kSavePicture); },
+                           {ChooseFile(path("double.png")), ChooseSize(screen.size() * 2)}),
+             2);
+    const QImage twice = QImage(path("double.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(twice.size(), screen.size() * 2);
+    const auto wire = [](const QImage& image) {
+      int black = 0;
+      for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+        if (image.pixel(image.width() / 4, y) == qRgb(0, 0, 0)) ++black;
+      }
+      return black;
+    };
+    QVERIFY(wire(screen) > 0);
+    QCOMPARE(wire(twice), 2 * wire(screen));
   }
 
   void refusedInputsAreReportedBeforeAnyDialog() {
@@ -237,11 +261,12 @@ class ExportTest : public skin::testing::ShownWindowTest {
     QCOMPARE(QGuiApplication::clipboard()->text(), results);
   }
 
-  // The printed page carries the title, the inputs and the results; its text
-  // is read back from the PDF by pdftotext.
+  // The printed page, at a printer's resolution as «Печать…» sets it up,
+  // carries the title, the inputs and the results; its text is read back
+  // from the PDF by pdftotext.
   void thePrintedPageCarriesTheResults() {
     WindowDriver(*window_).runAndPause(2);
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("page.pdf"));
     window_->printReport(printer);
