@@ -46,21 +46,9 @@ QByteArray ForViewers(const QByteArray& generated) {
 
 bool WriteSvg(const QString& path, QSize size, const QString& title,
               const std::function<void(QPainter&)>& paint) {
-  QBuffer generated;
-  QSvgGenerator svg;
-  svg.setOutputDevice(&generated);
-  svg.setResolution(kScreenDotsPerInch);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(title);
-  {
-    QPainter painter(&svg);
-    painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(kLight3D));
-    paint(painter);
-  }
+  const QByteArray picture = SvgPicture(size, title, paint);
   QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(ForViewers(generated.data())) >= 0 &&
-         file.commit();
+  return file.open(QIODevice::WriteOnly) && file.write(picture) >= 0 && file.commit();
 }
 
 bool WritePng(const QString& path, QSize size, const std::function<void(QPainter&)>& paint) {
@@ -76,6 +64,23 @@ bool WritePng(const QString& path, QSize size, const std::function<void(QPainter
 }
 
 }  // namespace
+
+QByteArray SvgPicture(QSize size, const QString& title,
+                      const std::function<void(QPainter&)>& paint) {
+  QBuffer generated;
+  QSvgGenerator svg;
+  svg.setOutputDevice(&generated);
+  svg.setResolution(kScreenDotsPerInch);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setTitle(title);
+  {
+    QPainter painter(&svg);
+    painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(kLight3D));
+    paint(painter);
+  }
+  return ForViewers(generated.data());
+}
 
 QString FrameTitle(int frame) { return QStringLiteral("Скин-эффект, кадр %1").arg(frame); }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -23,6 +24,11 @@ QString FrameTitle(int frame);
 // failure leaves an earlier file as it was. Returns false when the picture
 // cannot be made or written.
 bool WritePictureFile(const QString& path, QSize size, const QString& title,
+                      const std::function<void(QPainter&)>& paint);
+
+// The SVG that WritePictureFile writes for a picture of `size`, for a caller
+// that writes the file itself.
+QByteArray SvgPicture(QSize size, const QString& title,
                       const std::function<void(QPainter&)>& paint);
 
 }  // namespace skin

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -14,9 +13,9 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
+#include "picture/picture_file.h"
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
 #include "ui/file_dialogs.h"
@@ -47,7 +46,6 @@ const QString kRatioFromKey = QStringLiteral("frequencyWindow/ratioFrom");
 const QString kRatioToKey = QStringLiteral("frequencyWindow/ratioTo");
 const QString kApproximationsKey = QStringLiteral("frequencyWindow/approximations");
 
-const QString kPng = QStringLiteral("png");
 const QString kSvg = QStringLiteral("svg");
 const QString kCsv = QStringLiteral("csv");
 
@@ -110,13 +108,6 @@ QLabel* MakeLine(QWidget* parent, const char* name, const QString& accessibleNam
   line->setTextFormat(Qt::PlainText);
   line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return line;
-}
-
-// What a file is by its suffix, which the dialog adds from the chosen kind
-// where the name has none; any other suffix is taken for PNG.
-QString ExportKind(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  return suffix == kSvg || suffix == kCsv ? suffix : kPng;
 }
 
 }  // namespace
@@ -365,11 +356,14 @@ void FrequencyWindow::on_SbExport_clicked() {
   const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
                             QStringLiteral("Рисунок SVG (*.svg)"),
                             QStringLiteral("Таблица CSV (*.csv)")};
+  QString chosenFilter;
   const QString path =
-      AskFileName(this, {names::DlgExport, QStringLiteral("Сохранить частотные характеристики"),
-                         filters, QString(), true});
+      AskFileName(this,
+                  {names::DlgExport, QStringLiteral("Сохранить частотные характеристики"), filters,
+                   QString(), true},
+                  &chosenFilter);
   if (path.isEmpty()) return;
-  exportTo(path, ExportKind(path));
+  exportTo(path, SavedType(path, filters, chosenFilter));
 }
 
 // Writes the picture as shown, or the samples as the command line's CSV,
@@ -383,14 +377,11 @@ void FrequencyWindow::exportTo(const QString& path, const QString& kind) {
     written =
         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
   } else if (written && kind == kSvg) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(plot_->size());
-    svg.setViewBox(QRect(QPoint(0, 0), plot_->size()));
-    svg.setTitle(kCaption);
-    QPainter painter(&svg);
-    QPainterCanvas canvas(painter);
-    DrawFrequencyPlot(canvas, *data_, frame_);
+    const QByteArray svg = SvgPicture(plot_->size(), kCaption, [this](QPainter& painter) {
+      QPainterCanvas canvas(painter);
+      DrawFrequencyPlot(canvas, *data_, frame_);
+    });
+    written = file.write(svg) == svg.size();
   } else if (written) {
     QImage image(plot_->size(), QImage::Format_RGB32);
     QPainter painter(&image);
