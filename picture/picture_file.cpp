@@ -84,12 +84,16 @@ QByteArray SvgPicture(QSize size, const QString& title,
 
 QString FrameTitle(int frame) { return QStringLiteral("Скин-эффект, кадр %1").arg(frame); }
 
+bool WritePictureFile(const QString& path, PictureFormat format, QSize size, const QString& title,
+                      const std::function<void(QPainter&)>& paint) {
+  if (format == PictureFormat::Svg) return WriteSvg(path, size, title, paint);
+  return WritePng(path, size, paint);
+}
+
 bool WritePictureFile(const QString& path, QSize size, const QString& title,
                       const std::function<void(QPainter&)>& paint) {
-  if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-    return WriteSvg(path, size, title, paint);
-  }
-  return WritePng(path, size, paint);
+  const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+  return WritePictureFile(path, svg ? PictureFormat::Svg : PictureFormat::Png, size, title, paint);
 }
 
 }  // namespace skin

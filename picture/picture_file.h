@@ -17,12 +17,17 @@ inline constexpr int kLargestPictureSide = 10000;
 // The title of the picture of animation frame `frame`.
 QString FrameTitle(int frame);
 
+enum class PictureFormat { Png, Svg };
+
 // Writes a picture of `size` pixels that `paint` draws over the background
-// colour kLight3D: SVG when the file name ends in ".svg" (in any case), PNG
-// otherwise. The SVG carries `title` and measures one pixel as on a 96 dpi
-// screen. The file is replaced only once the whole picture is written, so a
-// failure leaves an earlier file as it was. Returns false when the picture
-// cannot be made or written.
+// colour kLight3D in `format`. The SVG carries `title` and measures one pixel
+// as on a 96 dpi screen. The file is replaced only once the whole picture is
+// written, so a failure leaves an earlier file as it was. Returns false when
+// the picture cannot be made or written.
+bool WritePictureFile(const QString& path, PictureFormat format, QSize size, const QString& title,
+                      const std::function<void(QPainter&)>& paint);
+// The same, SVG when the file name ends in ".svg" (in any case), PNG
+// otherwise.
 bool WritePictureFile(const QString& path, QSize size, const QString& title,
                       const std::function<void(QPainter&)>& paint);
 

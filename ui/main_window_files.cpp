@@ -167,18 +167,22 @@ QStringList MainWindow::resultLines() const {
 }
 
 void MainWindow::on_MmSohrRisunok_triggered() {
-  const QString path = AskFileName(
-      this, {names::SdRisunok,
-             QStringLiteral("Сохранить рисунок"),
-             {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")},
-             QStringLiteral("рисунок.png"),
-             true});
+  const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
+                            QStringLiteral("Рисунок SVG (*.svg)")};
+  QString chosenFilter;
+  const QString path = AskFileName(this,
+                                   {names::SdRisunok, QStringLiteral("Сохранить рисунок"), filters,
+                                    QStringLiteral("рисунок.png"), true},
+                                   &chosenFilter);
   if (path.isEmpty()) return;
+  const PictureFormat format = SavedType(path, filters, chosenFilter) == QLatin1String("svg")
+                                   ? PictureFormat::Svg
+                                   : PictureFormat::Png;
   PictureSizeDialog sizeDialog(paintBox_->size(), this);
   if (sizeDialog.exec() != QDialog::Accepted) return;
   const QSize size = sizeDialog.pictureSize();
   const bool written = WritePictureFile(
-      path, size, shownFrame_ ? FrameTitle(*shownFrame_) : windowTitle().trimmed(),
+      path, format, size, shownFrame_ ? FrameTitle(*shownFrame_) : windowTitle().trimmed(),
       [&](QPainter& painter) {
         PaintScaled(painter, size, paintBox_->size(), [&](QSize layout, bool fine) {
           paintPicture(painter, layout, kLight3D, fine);

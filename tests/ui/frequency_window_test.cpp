@@ -6,7 +6,6 @@
 #include <variant>
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -45,12 +44,7 @@ void SaveThroughDialog(QPushButton* button, const QString& path, const QString& 
   QTimer::singleShot(0, [path, filter] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
-    if (!filter.isEmpty()) {
-      auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-      for (int k = 0; k < filters->count() && filters->currentText() != filter; ++k) {
-        QTest::keyClick(filters, Qt::Key_Down);
-      }
-    }
+    if (!filter.isEmpty()) skin::testing::ChooseFilter(dialog, filter);
     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);

@@ -191,6 +191,28 @@ class ExportTest : public skin::testing::ShownWindowTest {
     }
   }
 
+  // The type follows the filter chosen, unless the name's suffix names the
+  // other type the dialog offers.
+  void thePictureTypeFollowsTheFilterOrTheSuffix_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("head");
+    const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+    QTest::newRow("unknown suffix, SVG chosen") << "as-svg.txt" << svg << QByteArray("<?xml");
+    QTest::newRow("PNG named, SVG chosen") << "named.PNG" << svg << QByteArray("\x89PNG\r");
+    QTest::newRow("unknown suffix, PNG chosen")
+        << "as-png.txt" << QStringLiteral("Рисунок PNG (*.png)") << QByteArray("\x89PNG\r");
+  }
+  void thePictureTypeFollowsTheFilterOrTheSuffix() {
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, head);
+    QCOMPARE(AnswerDialogs([&] { press(kSavePicture); },
+                           {ChooseFile(path(name), filter), ChooseSize({})}),
+             2);
+    QCOMPARE(Read(path(name)).left(head.size()), head);
+  }
+
   // Twice the size on screen draws lines twice as wide: the bottom wire,
   // crossed by a column a quarter of the way across.
   void aLargerPictureGrowsItsLines() {
