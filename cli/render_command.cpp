@@ -193,8 +193,8 @@ int RunRender(const QStringList& arguments) {
   bool written = false;
   try {
     params.ModelTime = FrameModelTime(options.frame, params);
-    written = WritePictureFile(options.output, QSize(options.width, options.height),
-                               FrameTitle(options.frame),
+    written = WritePictureFile(options.output, FormatOfName(options.output),
+                               QSize(options.width, options.height), FrameTitle(options.frame),
                                [&](QPainter& painter) { Paint(painter, options, params); });
   } catch (const ModelError& error) {
     std::fprintf(stderr, "%s\n", error.UserText().c_str());

@@ -46,7 +46,7 @@ QByteArray ForViewers(const QByteArray& generated) {
 
 bool WriteSvg(const QString& path, QSize size, const QString& title,
               const std::function<void(QPainter&)>& paint) {
-  const QByteArray picture = SvgPicture(size, title, paint);
+  const QByteArray picture = SvgBytes(size, title, paint);
   QSaveFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(picture) >= 0 && file.commit();
 }
@@ -65,8 +65,7 @@ bool WritePng(const QString& path, QSize size, const std::function<void(QPainter
 
 }  // namespace
 
-QByteArray SvgPicture(QSize size, const QString& title,
-                      const std::function<void(QPainter&)>& paint) {
+QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) {
   QBuffer generated;
   QSvgGenerator svg;
   svg.setOutputDevice(&generated);
@@ -90,10 +89,9 @@ bool WritePictureFile(const QString& path, PictureFormat format, QSize size, con
   return WritePng(path, size, paint);
 }
 
-bool WritePictureFile(const QString& path, QSize size, const QString& title,
-                      const std::function<void(QPainter&)>& paint) {
-  const bool svg = path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
-  return WritePictureFile(path, svg ? PictureFormat::Svg : PictureFormat::Png, size, title, paint);
+PictureFormat FormatOfName(const QString& path) {
+  return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg
+                                                                   : PictureFormat::Png;
 }
 
 }  // namespace skin

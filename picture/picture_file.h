@@ -19,6 +19,10 @@ QString FrameTitle(int frame);
 
 enum class PictureFormat { Png, Svg };
 
+// The format a file's name asks for: SVG when it ends in ".svg" (in any
+// case), PNG otherwise.
+PictureFormat FormatOfName(const QString& path);
+
 // Writes a picture of `size` pixels that `paint` draws over the background
 // colour kLight3D in `format`. The SVG carries `title` and measures one pixel
 // as on a 96 dpi screen. The file is replaced only once the whole picture is
@@ -26,14 +30,9 @@ enum class PictureFormat { Png, Svg };
 // the picture cannot be made or written.
 bool WritePictureFile(const QString& path, PictureFormat format, QSize size, const QString& title,
                       const std::function<void(QPainter&)>& paint);
-// The same, SVG when the file name ends in ".svg" (in any case), PNG
-// otherwise.
-bool WritePictureFile(const QString& path, QSize size, const QString& title,
-                      const std::function<void(QPainter&)>& paint);
 
 // The SVG that WritePictureFile writes for a picture of `size`, for a caller
 // that writes the file itself.
-QByteArray SvgPicture(QSize size, const QString& title,
-                      const std::function<void(QPainter&)>& paint);
+QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
 
 }  // namespace skin

@@ -377,7 +377,7 @@ void FrequencyWindow::exportTo(const QString& path, const QString& kind) {
     written =
         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
   } else if (written && kind == kSvg) {
-    const QByteArray svg = SvgPicture(plot_->size(), kCaption, [this](QPainter& painter) {
+    const QByteArray svg = SvgBytes(plot_->size(), kCaption, [this](QPainter& painter) {
       QPainterCanvas canvas(painter);
       DrawFrequencyPlot(canvas, *data_, frame_);
     });
