@@ -43,6 +43,9 @@ QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 const QMarginsF kPrintMargins(20, 15, 15, 15);  // mm: left, top, right, bottom
 
+// The status panels that show results: R/d, EzMax_p and EzMax_c.
+constexpr int kResultPanels = 3;
+
 }  // namespace
 
 void MainWindow::createFileItems(QMenu* file) {
@@ -143,7 +146,7 @@ QStringList MainWindow::resultLines() const {
     for (const QLabel* label : {depthLabel_, ratioLabel_}) {
       if (!label->isHidden()) lines << label->text().trimmed();
     }
-    for (int panel = 0; panel < 3; ++panel) {
+    for (int panel = 0; panel < kResultPanels; ++panel) {
       const QString text = statusPanels_->text(panel).trimmed();
       if (!text.isEmpty()) lines << text;
     }
