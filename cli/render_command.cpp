@@ -11,6 +11,7 @@
 #include "model/model_error.h"
 #include "picture/frame_views.h"
 #include "picture/picture_file.h"
+#include "picture/picture_scale.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "picture/section.h"
@@ -40,6 +41,7 @@ struct PictureOptions {
   int geometryIndex = kFlatGeometry;
   int width = 800;
   int height = 400;
+  QSize screenSize{800, 400};  // whose lines and text a larger picture grows
   bool switchClosed = true;
   FrameViews frameViews;
   QString output;
@@ -69,19 +71,25 @@ bool ReadSize(const QString& text, int& width, int& height) {
 }
 
 // The picture of the frame as the windows show it. The main window's: the
-// scene with the switch, then the frame of that instant in the box.
+// scene with the switch, then the frame of that instant in the box, its lines
+// and text grown as the window's export grows them from the screen's size.
 void Paint(QPainter& painter, const PictureOptions& options, const ModelParams& params) {
-  QPainterCanvas canvas(painter);
   if (options.view == View::Profile) {
-    SceneGeometry geometry;
-    DrawScene(
-        canvas,
-        {options.width, options.height, kLight3D, options.switchClosed, !options.switchClosed},
-        geometry);
-    DrawFrame(canvas, geometry,
-              {params, options.geometryIndex, options.frame, nullptr, options.frameViews, false});
+    PaintScaled(painter, {options.width, options.height}, options.screenSize,
+                [&](QSize layout, bool fine) {
+                  QPainterCanvas canvas(painter);
+                  SceneGeometry geometry;
+                  DrawScene(canvas,
+                            {layout.width(), layout.height(), kLight3D, options.switchClosed,
+                             !options.switchClosed},
+                            geometry);
+                  DrawFrame(canvas, geometry,
+                            {params, options.geometryIndex, options.frame, nullptr,
+                             options.frameViews, false, fine});
+                });
     return;
   }
+  QPainterCanvas canvas(painter);
   const skin::RunProfile profile = skin::RunProfile::Evenly(params, kSectionRadii);
   if (options.view == View::Phase) {
     DrawAmplitudePlot(canvas, options.width, options.height, &profile, options.geometryIndex);
@@ -119,6 +127,12 @@ int RunRender(const QStringList& arguments) {
       QStringLiteral("Picture size in pixels (default 800x400 for profile, 400x240 for phase, "
                      "400x400 for the cross-sections)."),
       QStringLiteral("WxH"));
+  const QCommandLineOption screenSize(
+      QStringLiteral("screen-size"),
+      QStringLiteral("With profile: the size of the picture on screen, whose lines and text a "
+                     "larger picture grows by its size over this one, as the window's export "
+                     "does (default 800x400)."),
+      QStringLiteral("WxH"));
   const QCommandLineOption envelope(QStringLiteral("envelope"),
                                     QStringLiteral("With profile: the envelope of each curve."));
   const QCommandLineOption legend(QStringLiteral("legend"),
@@ -136,7 +150,8 @@ int RunRender(const QStringList& arguments) {
       QStringLiteral("format"),
       QStringLiteral("png or svg (default: svg for a file name ending in .svg, else png)."),
       QStringLiteral("name"));
-  parser.addOptions({frame, geometry, view, size, switchState, envelope, legend, output, format});
+  parser.addOptions(
+      {frame, geometry, view, size, screenSize, switchState, envelope, legend, output, format});
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
 
   PictureOptions options;
@@ -158,6 +173,17 @@ int RunRender(const QStringList& arguments) {
   options.height = viewName->defaultSize.height();
   if (parser.isSet(size) && !ReadSize(parser.value(size), options.width, options.height)) {
     return UsageError("render", "the size must be WxH, each side from 1 to 10000 pixels.");
+  }
+  if (parser.isSet(screenSize)) {
+    int width = 0;
+    int height = 0;
+    if (!ReadSize(parser.value(screenSize), width, height)) {
+      return UsageError("render", "the screen size must be WxH, each side from 1 to 10000 pixels.");
+    }
+    if (options.view != View::Profile) {
+      return UsageError("render", "--screen-size goes with --view profile.");
+    }
+    options.screenSize = {width, height};
   }
   const QString state = parser.value(switchState);
   if (state != QLatin1String("open") && state != QLatin1String("closed")) {

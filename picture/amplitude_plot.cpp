@@ -60,19 +60,17 @@ LagScale LagScaleFor(double largest) {
   return {step, std::max(step, std::ceil(largest / step) * step)};
 }
 
-void Polyline(Canvas& canvas, const Box& box, const std::vector<AmplitudeSample>& samples,
-              double radius, auto value) {
-  bool first = true;
+// The curve through every sample as one polyline, so that a dash pattern runs
+// on along it, at the samples' own positions rather than whole pixels.
+void Curve(Canvas& canvas, const Box& box, const std::vector<AmplitudeSample>& samples,
+           double radius, auto value) {
+  std::vector<PointF> points;
+  points.reserve(samples.size());
   for (const AmplitudeSample& at : samples) {
-    const int x = box.x(at.r / radius);
-    const int y = box.y(value(at));
-    if (first) {
-      canvas.moveTo(x, y);
-    } else {
-      canvas.lineTo(x, y);
-    }
-    first = false;
+    points.push_back({box.left + at.r / radius * (box.right - box.left),
+                      box.bottom - value(at) * (box.bottom - box.top)});
   }
+  canvas.polyline(points);
 }
 
 void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
@@ -139,12 +137,11 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
                           double AmplitudeSample::*lagDegrees) {
     canvas.setPenColor(color);
     canvas.setPenWidth(kCurvePenWidth);
-    Polyline(canvas, box, samples, radius,
-             [&](const AmplitudeSample& at) { return at.*amplitude; });
+    Curve(canvas, box, samples, radius, [&](const AmplitudeSample& at) { return at.*amplitude; });
     canvas.setPenWidth(1);
     canvas.setPenStyle(PenStyle::Dash);
-    Polyline(canvas, box, samples, radius,
-             [&](const AmplitudeSample& at) { return at.*lagDegrees / lag.top; });
+    Curve(canvas, box, samples, radius,
+          [&](const AmplitudeSample& at) { return at.*lagDegrees / lag.top; });
     canvas.setPenStyle(PenStyle::Solid);
   };
   if (flat) curves(kPureRed, &AmplitudeSample::plane, &AmplitudeSample::planeLagDegrees);

@@ -93,6 +93,11 @@ class Canvas {
   // handed to the other operations stay as they are.
   virtual void setClipRect(int x1, int y1, int x2, int y2) = 0;
   virtual void clearClip() = 0;
+  // The pixels from (x1, y1) to (x2, y2), both corners included, covered by
+  // `color` at `opacity` (0 to 1), so that what is drawn there shows through.
+  virtual void translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) = 0;
+  // How far a text drawn by text() or textOut reaches to the right, in pixels.
+  virtual int textWidth(std::string_view text) const = 0;
 };
 
 }  // namespace skin

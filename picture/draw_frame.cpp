@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -11,9 +14,12 @@ namespace skin {
 namespace {
 
 constexpr int kTicksPerUnit = 10;
-// The legend: lines 14 pixels apart from a point inside the top-left corner,
-// each geometry's line sample beside its name.
-constexpr int kReadoutInset = 6;
+// The legend: on a panel a little inside a corner of the box, lines 14 pixels
+// apart, each geometry's line sample beside its name, then the time.
+constexpr int kPanelInset = 2;
+constexpr int kPanelPadding = 4;
+constexpr double kPanelOpacity = 0.8;
+constexpr double kAlikeSweep = 0.5;  // pixels
 constexpr int kReadoutLineHeight = 14;
 constexpr int kSampleLength = 20;
 constexpr int kSampleGap = 6;
@@ -24,22 +30,124 @@ constexpr int kTimeExponentDigits = 2;
 // A frame advances the phase by 360/48 = 7.5 degrees, 15 half degrees.
 constexpr int kHalfDegreesPerFrame = 720 / kFramesPerPeriod;
 
-void DrawLegend(Canvas& canvas, const SceneGeometry& g, const FrameContent& frame) {
-  const int x = g.CenterX - g.HalfSpan + kReadoutInset;
-  int y = g.TopMargin + kReadoutInset;
-  canvas.setBrushStyle(BrushStyle::Solid);
-  canvas.setBrushColor(kWhite);
+struct LegendLine {
+  Rgb color;
+  const char* name;
+};
+
+std::vector<LegendLine> LegendLines(int geometryIndex) {
+  std::vector<LegendLine> entries;
+  if (ShowsFlat(geometryIndex)) entries.push_back({kPureRed, "плоский проводник"});
+  if (ShowsCylinder(geometryIndex)) entries.push_back({kPureBlue, "цилиндрический проводник"});
+  return entries;
+}
+
+// The corners in the order they are preferred when the envelope crosses
+// several of them alike.
+enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
+constexpr Corner kCorners[] = {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft,
+                               Corner::BottomRight};
+
+PixelBox PanelAt(const SceneGeometry& g, Corner corner, int width, int height) {
+  const PixelBox box = GraphBoxOf(g);
+  const bool left = corner == Corner::TopLeft || corner == Corner::BottomLeft;
+  const bool top = corner == Corner::TopLeft || corner == Corner::TopRight;
+  const int x = left ? box.left + kPanelInset : box.right - kPanelInset - (width - 1);
+  const int y = top ? box.top + kPanelInset : box.bottom - kPanelInset - (height - 1);
+  return {x, y, x + width - 1, y + height - 1};
+}
+
+// The largest |E(r)|/EzMax of the curves shown, between the samples that
+// bracket r (sorted from the centre out).
+double EnvelopeAt(const std::vector<AmplitudeSample>& amplitudes, double r, int geometryIndex) {
+  const auto after =
+      std::lower_bound(amplitudes.begin(), amplitudes.end(), r,
+                       [](const AmplitudeSample& sample, double at) { return sample.r < at; });
+  const auto value = [geometryIndex](const AmplitudeSample& sample) {
+    double largest = 0;
+    if (ShowsFlat(geometryIndex)) largest = std::max(largest, sample.plane);
+    if (ShowsCylinder(geometryIndex)) largest = std::max(largest, sample.cylinder);
+    return largest;
+  };
+  if (after == amplitudes.begin()) return value(*after);
+  if (after == amplitudes.end()) return value(amplitudes.back());
+  const AmplitudeSample& before = *(after - 1);
+  const double share = (r - before.r) / (after->r - before.r);
+  return value(before) + share * (value(*after) - value(before));
+}
+
+// How much of the panel the curves sweep through during the run: row by row,
+// the length of the band between the envelope's two sides inside the panel,
+// the band centred on the middle of the axis's column of pixels.
+double SweptPixels(const SceneGeometry& g, const PixelBox& panel,
+                   const std::vector<AmplitudeSample>& amplitudes, int geometryIndex) {
+  const double horizontalScale = kTicksPerUnit * g.TickStepX;
+  const double verticalScale = kTicksPerUnit * g.TickStepY;
+  const double radius = amplitudes.back().r;
+  double swept = 0;
+  for (int y = panel.top; y <= panel.bottom; ++y) {
+    const double depth = std::abs(y - g.AxisY) / verticalScale;  // r/R of the row
+    if (depth > 1) continue;
+    const double halfWidth =
+        horizontalScale * EnvelopeAt(amplitudes, depth * radius, geometryIndex);
+    const double middle = g.CenterX + 0.5;
+    const double from = std::max<double>(panel.left, middle - halfWidth);
+    const double to = std::min(panel.right + 1.0, middle + halfWidth);
+    swept += std::max(0.0, to - from);
+  }
+  return swept;
+}
+
+// The corner where the run's curves would cross a panel of that size least;
+// sweeps that differ by less than half a pixel count as alike.
+Corner LegendCorner(const SceneGeometry& g, const std::vector<AmplitudeSample>& amplitudes,
+                    int geometryIndex, int width, int height) {
+  Corner best = Corner::TopLeft;
+  if (amplitudes.empty() || !(amplitudes.back().r > 0)) return best;
+  double least = std::numeric_limits<double>::infinity();
+  for (const Corner corner : kCorners) {
+    const double swept =
+        SweptPixels(g, PanelAt(g, corner, width, height), amplitudes, geometryIndex);
+    if (swept < least - kAlikeSweep) {
+      least = swept;
+      best = corner;
+    }
+  }
+  return best;
+}
+
+// The panel's corner is chosen for the names, which stay through a run, so
+// that it keeps its corner while the readout's width changes from frame to
+// frame.
+void DrawLegend(Canvas& canvas, const SceneGeometry& g, const FrameContent& frame,
+                const std::vector<AmplitudeSample>& amplitudes) {
+  const std::vector<LegendLine> entries = LegendLines(frame.geometryIndex);
+  int namesWidth = 0;
+  for (const LegendLine& entry : entries) {
+    namesWidth = std::max(namesWidth, kSampleLength + kSampleGap + canvas.textWidth(entry.name));
+  }
+  const std::string readout = TimeReadout(frame.params.ModelTime, frame.number);
+  const int height = 2 * kPanelPadding + kReadoutLineHeight * static_cast<int>(entries.size() + 1);
+  const Corner corner =
+      LegendCorner(g, amplitudes, frame.geometryIndex, 2 * kPanelPadding + namesWidth, height);
+  const PixelBox panel = PanelAt(
+      g, corner, 2 * kPanelPadding + std::max(namesWidth, canvas.textWidth(readout)), height);
+  canvas.translucentFill(panel.left, panel.top, panel.right, panel.bottom, kWhite, kPanelOpacity);
+
+  const int x = panel.left + kPanelPadding;
+  int y = panel.top + kPanelPadding;
   canvas.setPenWidth(kCurvePenWidth);
-  const auto entry = [&](Rgb color, const char* name) {
-    canvas.setPenColor(color);
+  for (const LegendLine& entry : entries) {
+    canvas.setPenColor(entry.color);
     canvas.moveTo(x, y + kTextMiddle);
     canvas.lineTo(x + kSampleLength, y + kTextMiddle);
-    canvas.textOut(x + kSampleLength + kSampleGap, y, name);
+    canvas.setPenColor(kBlack);
+    canvas.text({static_cast<double>(x + kSampleLength + kSampleGap), static_cast<double>(y)},
+                entry.name, {});
     y += kReadoutLineHeight;
-  };
-  if (ShowsFlat(frame.geometryIndex)) entry(kPureRed, "плоский проводник");
-  if (ShowsCylinder(frame.geometryIndex)) entry(kPureBlue, "цилиндрический проводник");
-  canvas.textOut(x, y, TimeReadout(frame.params.ModelTime, frame.number));
+  }
+  canvas.setPenColor(kBlack);
+  canvas.text({static_cast<double>(x), static_cast<double>(y)}, readout, {});
 }
 
 // Four dashed polylines per curve: right and left of the vertical axis, below
@@ -56,6 +164,15 @@ void DrawEnvelope(Canvas& canvas, const SceneGeometry& g, const FrameContent& fr
     canvas.setPenColor(color);
     for (const int side : {1, -1}) {
       for (const int half : {1, -1}) {
+        if (frame.fineCurves) {
+          std::vector<PointF> points;
+          for (const AmplitudeSample& at : amplitudes) {
+            points.push_back({g.CenterX + side * horizontalScale * (at.*amplitude),
+                              g.AxisY + half * at.r / frame.params.Radius * verticalScale});
+          }
+          canvas.polyline(points);
+          continue;
+        }
         bool first = true;
         for (const AmplitudeSample& at : amplitudes) {
           const int x = g.CenterX + side * RoundHalfEven(horizontalScale * (at.*amplitude));
@@ -94,19 +211,22 @@ void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& param
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame) {
   if (frame.wipeBox) DrawAxes(canvas, geometry);
   ClipToGraphBox(canvas, geometry);
-  if (frame.views.legend) DrawLegend(canvas, geometry, frame);
   std::optional<RunProfile> ownProfile;
   const RunProfile* profile = frame.profile;
-  if (!profile && frame.views.envelope)
+  if (!profile && (frame.views.envelope || frame.views.legend || frame.fineCurves))
     profile = &ownProfile.emplace(RunProfile::ForFrames(frame.params));
   if (frame.views.envelope) DrawEnvelope(canvas, geometry, frame, *profile);
   canvas.setPenWidth(kCurvePenWidth);
-  if (profile) {
+  if (frame.fineCurves) {
+    DrawFineProfiles(canvas, geometry, profile->At(frame.params.ModelTime), frame.params.Radius,
+                     frame.geometryIndex);
+  } else if (profile) {
     DrawProfiles(canvas, geometry, profile->At(frame.params.ModelTime), frame.params.Radius,
                  frame.geometryIndex);
   } else {
     DrawProfiles(canvas, geometry, frame.params, frame.geometryIndex);
   }
+  if (frame.views.legend) DrawLegend(canvas, geometry, frame, profile->Amplitudes());
   canvas.clearClip();
 }
 

@@ -65,4 +65,25 @@ void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
   }
 }
 
+void DrawFineProfiles(Canvas& canvas, const SceneGeometry& geometry,
+                      const std::vector<ProfileSample>& samples, double radius, int geometryIndex) {
+  if (!HasPointsOnTheConductor(radius)) return;
+  const double horizontalScale = kTicksPerUnit * geometry.TickStepX;
+  const double verticalScale = kTicksPerUnit * geometry.TickStepY;
+  const auto curve = [&](Rgb color, double ProfileSample::*field) {
+    canvas.setPenColor(color);
+    for (const int half : {1, -1}) {
+      std::vector<PointF> points;
+      points.reserve(samples.size());
+      for (const ProfileSample& sample : samples) {
+        points.push_back({geometry.CenterX + horizontalScale * (sample.*field),
+                          geometry.AxisY + half * verticalScale * sample.r / radius});
+      }
+      canvas.polyline(points);
+    }
+  };
+  if (ShowsFlat(geometryIndex)) curve(kPureRed, &ProfileSample::plane);
+  if (ShowsCylinder(geometryIndex)) curve(kPureBlue, &ProfileSample::cylinder);
+}
+
 }  // namespace skin

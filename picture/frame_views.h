@@ -28,14 +28,19 @@ struct FrameContent {
   // DrawAxes first, wiping the previous frame; frame 0 of a run goes into the
   // box that the start has just drawn.
   bool wipeBox = true;
+  // The curves and the envelope as polylines through their exact points,
+  // for a painter that draws finer than the picture's pixels (a larger
+  // export, a printer), rather than through whole pixels.
+  bool fineCurves = false;
 };
 
-// The frame: the box wiped when asked, then the legend and the time (in the
-// box's top-left corner, clear of the axis labels, so that the curves pass
-// over them), the envelope, and the curves with a pen kCurvePenWidth wide;
-// all of them clipped to the graph box with its outline, so that nothing is
-// left outside it that the next frame's wipe would miss. Leaves the canvas
-// unclipped.
+// The frame: the box wiped when asked, then the envelope, the curves with a
+// pen kCurvePenWidth wide, and last the legend and the time on a translucent
+// white panel, so that no curve strikes them through, in the corner of the
+// box that the run's envelope crosses least (the top-left one where several
+// tie), which stays the same through a run; all of them clipped to the graph
+// box with its outline, so that nothing is left outside it that the next
+// frame's wipe would miss. Leaves the canvas unclipped.
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame);
 
 // The time readout of frame n: "t = 4,167E-07 с" in the program's exponent

@@ -10,7 +10,9 @@
 #include <QSvgGenerator>
 
 #include "picture/canvas.h"
+#include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
+#include "picture/svg_text.h"
 
 namespace skin {
 namespace {
@@ -21,9 +23,10 @@ constexpr int kScreenDotsPerInch = 96;
 // generic font family. A viewer that antialiases every shape leaves grey
 // seams where the switch's bars are erased by drawing them again in the
 // background colour, so lines wider than 2 pixels get crisp edges, as the
-// canvas draws them; and a viewer without the picture's font falls back to a
-// sans-serif one. Qt opens a group for every change of pen and writes each
-// line as a polyline of its own.
+// canvas draws them. The texts name the font that drew the picture here,
+// then a sans-serif one for a viewer without it, and are whole again in
+// place of the canvas's markers. Qt opens a group for every change of pen
+// and writes each line as a polyline of its own.
 QByteArray ForViewers(const QByteArray& generated) {
   static const QRegularExpression strokeWidth(QStringLiteral("^<g .*stroke-width=\"(\\d+)\""));
   const QLatin1String polyline("<polyline ");
@@ -35,26 +38,11 @@ QByteArray ForViewers(const QByteArray& generated) {
     if (width > 2 && line.startsWith(polyline)) {
       line.insert(polyline.size(), QLatin1String("shape-rendering=\"crispEdges\" "));
     }
-    line.replace(QLatin1String("font-family=\"MS Sans Serif\""),
-                 QLatin1String("font-family=\"'MS Sans Serif', sans-serif\""));
   }
-  return lines.join(QLatin1Char('\n')).toUtf8();
-}
-
-QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) {
-  QBuffer generated;
-  QSvgGenerator svg;
-  svg.setOutputDevice(&generated);
-  svg.setResolution(kScreenDotsPerInch);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setTitle(title);
-  {
-    QPainter painter(&svg);
-    painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(kLight3D));
-    paint(painter);
-  }
-  return ForViewers(generated.data());
+  static const QRegularExpression family(QStringLiteral("font-family=\"[^\"]*\""));
+  const QString usedFamily =
+      QStringLiteral("font-family=\"'%1', sans-serif\"").arg(ProgramFontFamily());
+  return WithSvgTexts(lines.join(QLatin1Char('\n')).replace(family, usedFamily)).toUtf8();
 }
 
 // Empty when the image cannot be allocated.
@@ -74,12 +62,23 @@ QByteArray PngBytes(QSize size, const std::function<void(QPainter&)>& paint) {
 
 }  // namespace
 
-QString FrameTitle(int frame) { return QStringLiteral("Скин-эффект, кадр %1").arg(frame); }
-
-PictureFormat FormatOfName(const QString& path) {
-  return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg
-                                                                   : PictureFormat::Png;
+QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) {
+  QBuffer generated;
+  QSvgGenerator svg;
+  svg.setOutputDevice(&generated);
+  svg.setResolution(kScreenDotsPerInch);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setTitle(title);
+  {
+    QPainter painter(&svg);
+    painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(kLight3D));
+    paint(painter);
+  }
+  return ForViewers(generated.data());
 }
+
+QString FrameTitle(int frame) { return QStringLiteral("Скин-эффект, кадр %1").arg(frame); }
 
 int WritePictureFile(const QString& path, PictureFormat format, QSize size, const QString& title,
                      const std::function<void(QPainter&)>& paint, StreamTarget streams) {
@@ -87,6 +86,11 @@ int WritePictureFile(const QString& path, PictureFormat format, QSize size, cons
       format == PictureFormat::Svg ? SvgBytes(size, title, paint) : PngBytes(size, paint);
   if (bytes.isEmpty()) return ENOMEM;
   return WriteWholeFile(path, bytes, streams);
+}
+
+PictureFormat FormatOfName(const QString& path) {
+  return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PictureFormat::Svg
+                                                                   : PictureFormat::Png;
 }
 
 }  // namespace skin

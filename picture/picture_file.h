@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -31,5 +32,9 @@ PictureFormat FormatOfName(const QString& path);
 // errno (ENOMEM when the picture cannot be made) or kNotRegularFile.
 int WritePictureFile(const QString& path, PictureFormat format, QSize size, const QString& title,
                      const std::function<void(QPainter&)>& paint, StreamTarget streams);
+
+// The SVG that WritePictureFile writes for a picture of `size`, for a caller
+// that writes the file itself.
+QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint);
 
 }  // namespace skin

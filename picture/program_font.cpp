@@ -1,5 +1,6 @@
 #include "picture/program_font.h"
 
+#include <QFontInfo>
 #include <QStringList>
 
 namespace skin {
@@ -12,5 +13,7 @@ QFont ProgramFont(int pixelSize) {
   font.setPixelSize(pixelSize);
   return font;
 }
+
+QString ProgramFontFamily() { return QFontInfo(ProgramFont()).family(); }
 
 }  // namespace skin

@@ -9,4 +9,7 @@ namespace skin {
 // that the labels keep to the widths the layout gives them.
 QFont ProgramFont(int pixelSize = 11);
 
+// The family that ProgramFont resolves to on this machine.
+QString ProgramFontFamily();
+
 }  // namespace skin

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -17,6 +18,7 @@
 #include <QString>
 
 #include "picture/program_font.h"
+#include "picture/svg_text.h"
 
 namespace skin {
 namespace {
@@ -117,7 +119,7 @@ void QPainterCanvas::textOut(int x, int y, std::string_view text) {
   }
   painter_.setPen(ToQColor(kTextColor));
   painterPen_.reset();
-  painter_.drawText(QPoint(x, y + metrics.ascent()), string);
+  drawString(QPointF(x, y + metrics.ascent()), string);
 }
 
 void QPainterCanvas::colorMap(int x, int y, int width, int height, std::span<const Rgb> pixels) {
@@ -156,7 +158,13 @@ void QPainterCanvas::text(PointF at, std::string_view text, TextAlign align) {
   if (align.vertical == VerticalAlign::Bottom) top -= metrics.height();
   painter_.setPen(ToQColor(penColor_));
   painterPen_.reset();
-  painter_.drawText(QPointF(left, top + metrics.ascent()), string);
+  drawString(QPointF(left, top + metrics.ascent()), string);
+}
+
+void QPainterCanvas::drawString(QPointF baseline, const QString& string) {
+  const QPaintEngine* engine = painter_.paintEngine();
+  const bool svg = engine && engine->type() == QPaintEngine::SVG;
+  painter_.drawText(baseline, svg ? SvgTextMarker(string) : string);
 }
 
 void QPainterCanvas::setClipRect(int x1, int y1, int x2, int y2) {
@@ -174,6 +182,20 @@ void QPainterCanvas::clearClip() {
   painter_.restore();
   clipped_ = false;
   painterPen_.reset();
+}
+
+void QPainterCanvas::translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) {
+  QColor fill = ToQColor(color);
+  fill.setAlphaF(static_cast<float>(std::clamp(opacity, 0.0, 1.0)));
+  painter_.fillRect(
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+      fill);
+}
+
+int QPainterCanvas::textWidth(std::string_view text) const {
+  return static_cast<int>(std::ceil(
+      QFontMetricsF(painter_.font())
+          .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))));
 }
 
 // Setting a pen on the painter costs more than many a short line, so the pen

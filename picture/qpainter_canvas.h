@@ -8,6 +8,7 @@
 
 class QPainter;
 class QPointF;
+class QString;
 class QRectF;
 
 namespace skin {
@@ -43,7 +44,9 @@ QColor ToQColor(Rgb color);
 //
 // Text is in "MS Sans Serif" with a character height of 11 pixels, or the
 // platform's sans-serif font of that size where that font is missing: black
-// from textOut, in the pen colour from text.
+// from textOut, in the pen colour from text. On an SVG paint device each text
+// goes to the engine as a marker (picture/svg_text.h) that WritePictureFile
+// replaces with the whole text.
 // The painter keeps whatever this canvas sets on it, but for the clip, which
 // narrows the painter's own clip and gives it back at clearClip or when the
 // canvas goes; nothing else may change its pen while the canvas draws on it.
@@ -72,10 +75,14 @@ class QPainterCanvas final : public Canvas {
   void text(PointF at, std::string_view text, TextAlign align) override;
   void setClipRect(int x1, int y1, int x2, int y2) override;
   void clearClip() override;
+  void translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) override;
+  int textWidth(std::string_view text) const override;
 
  private:
   void usePen(bool antialiased);
   void useBrush();
+  // At the left end of its baseline; whole, as one marker, into an SVG file.
+  void drawString(QPointF baseline, const QString& string);
   int effectiveWidth() const;
   QPointF at(int x, int y) const;
   QRectF box(int x1, int y1, int x2, int y2) const;

@@ -60,6 +60,12 @@ void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry, const ModelPara
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
                   const std::vector<ProfileSample>& samples, double radius, int geometryIndex);
 
+// The same curves as polylines through the samples' exact points, each half
+// of a curve one polyline, for a painter that draws finer than the picture's
+// pixels.
+void DrawFineProfiles(Canvas& canvas, const SceneGeometry& geometry,
+                      const std::vector<ProfileSample>& samples, double radius, int geometryIndex);
+
 // The whole picture of a run at the instant params.ModelTime, as the window
 // shows it once that frame is drawn: the scene for the state (DrawScene, with
 // the empty graph box), then the curves with a pen kCurvePenWidth wide,

@@ -19,7 +19,7 @@ QString SuffixOf(const QString& nameFilter) {
 
 }  // namespace
 
-QString AskFileName(QWidget* parent, const FileQuestion& question) {
+QString AskFileName(QWidget* parent, const FileQuestion& question, QString* chosenFilter) {
   QSettings settings;
   const QString folder = settings.value(kLastFolderKey, QDir::homePath()).toString();
   QFileDialog dialog(parent, question.caption, folder);
@@ -38,7 +38,17 @@ QString AskFileName(QWidget* parent, const FileQuestion& question) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
   settings.setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+  if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
   return path;
+}
+
+QString SavedType(const QString& path, const QStringList& nameFilters,
+                  const QString& chosenFilter) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  for (const QString& filter : nameFilters) {
+    if (SuffixOf(filter) == suffix) return suffix;
+  }
+  return SuffixOf(chosenFilter);
 }
 
 }  // namespace skin

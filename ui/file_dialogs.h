@@ -20,7 +20,14 @@ struct FileQuestion {
 // Asks for a file in the folder of the last file chosen in any of the
 // program's file dialogs, a folder remembered between runs; a save dialog
 // asks before it replaces a file. Gives the chosen file's path, or an empty
-// text when the user cancels.
-QString AskFileName(QWidget* parent, const FileQuestion& question);
+// text when the user cancels, and the name filter chosen last in the dialog
+// through `chosenFilter` where one is given.
+QString AskFileName(QWidget* parent, const FileQuestion& question, QString* chosenFilter = nullptr);
+
+// The type a file is saved as, by the suffix of a name filter: the one its
+// name's suffix names where that is one of the filters' (in any case), and
+// otherwise the chosen filter's, so that "table.txt" saved as «Таблица CSV»
+// is a table and "plot.svg" an SVG whichever filter was chosen.
+QString SavedType(const QString& path, const QStringList& nameFilters, const QString& chosenFilter);
 
 }  // namespace skin

@@ -1,10 +1,11 @@
 #include "ui/frequency_window.h"
 
+#include <cerrno>
+
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
@@ -14,11 +15,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 
 #include "files/file_output.h"
 #include "files/system_error.h"
+#include "picture/picture_file.h"
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
 #include "ui/file_dialogs.h"
@@ -49,7 +50,6 @@ const QString kRatioFromKey = QStringLiteral("frequencyWindow/ratioFrom");
 const QString kRatioToKey = QStringLiteral("frequencyWindow/ratioTo");
 const QString kApproximationsKey = QStringLiteral("frequencyWindow/approximations");
 
-const QString kPng = QStringLiteral("png");
 const QString kSvg = QStringLiteral("svg");
 const QString kCsv = QStringLiteral("csv");
 
@@ -112,13 +112,6 @@ QLabel* MakeLine(QWidget* parent, const char* name, const QString& accessibleNam
   line->setTextFormat(Qt::PlainText);
   line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return line;
-}
-
-// What a file is by its suffix, which the dialog adds from the chosen kind
-// where the name has none; any other suffix is taken for PNG.
-QString ExportKind(const QString& path) {
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  return suffix == kSvg || suffix == kCsv ? suffix : kPng;
 }
 
 }  // namespace
@@ -372,39 +365,42 @@ void FrequencyWindow::on_SbExport_clicked() {
   const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
                             QStringLiteral("Рисунок SVG (*.svg)"),
                             QStringLiteral("Таблица CSV (*.csv)")};
+  QString chosenFilter;
   const QString path =
-      AskFileName(this, {names::DlgExport, QStringLiteral("Сохранить частотные характеристики"),
-                         filters, QString(), true});
+      AskFileName(this,
+                  {names::DlgExport, QStringLiteral("Сохранить частотные характеристики"), filters,
+                   QString(), true},
+                  &chosenFilter);
   if (path.isEmpty()) return;
-  exportTo(path, ExportKind(path));
+  exportTo(path, SavedType(path, filters, chosenFilter));
 }
 
 // Writes the picture as shown, or the samples as the command line's CSV, as
 // WriteWholeFile does: an old file is replaced only by a complete one.
 void FrequencyWindow::exportTo(const QString& path, const QString& kind) {
   if (!data_) return;
-  QBuffer content;
-  content.open(QIODevice::WriteOnly);
-  if (kind == kCsv) {
-    content.write(QByteArray::fromStdString(ResponseCsv(data_->samples)));
-  } else if (kind == kSvg) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&content);
-    svg.setSize(plot_->size());
-    svg.setViewBox(QRect(QPoint(0, 0), plot_->size()));
-    svg.setTitle(kCaption);
-    QPainter painter(&svg);
+  const auto draw = [this](QPainter& painter) {
     QPainterCanvas canvas(painter);
     DrawFrequencyPlot(canvas, *data_, frame_);
+  };
+  QByteArray content;
+  if (kind == kCsv) {
+    content = QByteArray::fromStdString(ResponseCsv(data_->samples));
+  } else if (kind == kSvg) {
+    content = SvgBytes(plot_->size(), kCaption, draw);
   } else {
     QImage image(plot_->size(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    QPainterCanvas canvas(painter);
-    DrawFrequencyPlot(canvas, *data_, frame_);
-    painter.end();
-    image.save(&content, "PNG");
+    {
+      QPainter painter(&image);
+      draw(painter);
+    }
+    QBuffer png(&content);
+    png.open(QIODevice::WriteOnly);
+    image.save(&png, "PNG");
   }
-  const int error = WriteWholeFile(path, content.data(), StreamTarget::Refuse);
+  // An image that could not be made or encoded leaves nothing to write.
+  const int error =
+      content.isEmpty() ? ENOMEM : WriteWholeFile(path, content, StreamTarget::Refuse);
   showStatus(error == 0 ? tr("Сохранено: %1").arg(QDir::toNativeSeparators(path))
                         : tr("Не удалось сохранить «%1»: %2.")
                               .arg(QDir::toNativeSeparators(path), SystemErrorText(error)));

@@ -146,20 +146,16 @@ class MainWindow final : public QMainWindow {
   void on_EMagProv4_textChanged();
   void followInputs();
 
-  // The frame that the pictures, the profile and the results that leave the
-  // window show: the last frame a run drew, with that run's inputs; before
-  // the first run, frame 0 of the current inputs.
-  struct ShownFrame {
+  // The inputs of a computation, as the fields and the selector held them.
+  struct ComputedInputs {
     InputTexts input;
     int geometryIndex = 0;
-    int frame = 0;
   };
   InputTexts currentInput() const;
-  ShownFrame shownFrame() const;
-  ModelParams frameParams(const ShownFrame& frame) const;
-  void paintFrame(QPainter& painter, QSize size, const ShownFrame& frame, const ModelParams& params,
-                  Rgb background) const;
-  QStringList resultLines(const ShownFrame& frame) const;
+  // The picture as the paint box shows it, laid out for a paint area of
+  // `size`; fineCurves for a painter that draws finer than its pixels.
+  void paintPicture(QPainter& painter, QSize size, Rgb background, bool fineCurves) const;
+  QStringList resultLines() const;
   void on_MmOtkrytParam_triggered();
   void on_MmSohrParam_triggered();
   void on_MmSohrRisunok_triggered();
@@ -174,7 +170,7 @@ class MainWindow final : public QMainWindow {
   std::optional<RunProfile> runProfile_;  // of params_, at the frame radii
   SceneGeometry geometry_;
   int frameCount_ = 0;
-  std::optional<ShownFrame> runFrame_;
+  std::optional<ComputedInputs> resultInputs_;  // of the results on show; none before the first
   std::optional<int> shownFrame_;  // the frame in the graph box; none while it is empty
   QImage picture_;
   int graphHeight_ = 0;

@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMarginsF>
 #include <QMenu>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,6 +21,7 @@
 #include "model/profile_table.h"
 #include "picture/frame_views.h"
 #include "picture/picture_file.h"
+#include "picture/picture_scale.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "ui/file_dialogs.h"
@@ -30,6 +33,7 @@
 #include "ui/picture_size_dialog.h"
 #include "ui/report_page.h"
 #include "ui/speed_button.h"
+#include "ui/status_panels.h"
 
 namespace skin {
 namespace {
@@ -37,6 +41,11 @@ namespace {
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+const QMarginsF kPrintMargins(20, 15, 15, 15);  // mm: left, top, right, bottom
+
+// The status panels that show results: R/d, EzMax_p and EzMax_c.
+constexpr int kResultPanels = 3;
 
 }  // namespace
 
@@ -113,86 +122,93 @@ void MainWindow::on_MmSohrParam_triggered() {
   if (!problem.isEmpty()) showError(problem);
 }
 
-MainWindow::ShownFrame MainWindow::shownFrame() const {
-  return runFrame_.value_or(ShownFrame{currentInput(), geometrySelector_->currentIndex()});
-}
-
-// Throws ModelError when the frame's inputs are refused.
-ModelParams MainWindow::frameParams(const ShownFrame& frame) const {
-  ModelParams params;
-  ComputeTrace trace;
-  ComputeParameters(frame.input, params, trace);
-  params.ModelTime = FrameModelTime(frame.frame, params);
-  return params;
-}
-
-// The scene for a paint area of `size` with the switch as the buttons stand,
-// and the frame's curves with the views shown in the window.
-void MainWindow::paintFrame(QPainter& painter, QSize size, const ShownFrame& frame,
-                            const ModelParams& params, Rgb background) const {
+// The scene with the switch as the buttons stand and, while the graph box
+// shows a frame, that frame with the views shown in the window.
+void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background,
+                              bool fineCurves) const {
   QPainterCanvas canvas(painter);
   SceneGeometry geometry;
   DrawScene(canvas,
             {size.width(), size.height(), background, startButton_->isChecked(),
              stopButton_->isChecked()},
             geometry);
+  if (!shownFrame_) return;
   DrawFrame(canvas, geometry,
-            FrameContent{params, frame.geometryIndex, frame.frame, nullptr, frameViews(), false});
+            FrameContent{params_, geometrySelector_->currentIndex(), *shownFrame_,
+                         runProfile_ ? &*runProfile_ : nullptr, frameViews(), false, fineCurves});
 }
 
-// The inputs as the fields show them, the geometry, and the five result texts.
-// Throws ModelError when the frame's inputs are refused.
-QStringList MainWindow::resultLines(const ShownFrame& frame) const {
-  ModelParams params;
-  ComputeTrace trace;
-  ComputeParameters(frame.input, params, trace);
+// The results as the window shows them, then the inputs they were computed
+// from, which the fields may no longer hold; before the first computation the
+// inputs as the fields show them.
+QStringList MainWindow::resultLines() const {
   QStringList lines;
-  const std::pair<const QLabel*, const std::string&> inputs[] = {
-      {radiusLabel_, frame.input.radius},
-      {frequencyLabel_, frame.input.frequency},
-      {conductivityLabel_, frame.input.conductivity},
-      {permeabilityLabel_, frame.input.permeability},
-      {timeLabel_, frame.input.time}};
-  for (const auto& [label, text] : inputs) lines << label->text().trimmed() + ": " + FromStd(text);
-  const bool item = frame.geometryIndex >= 0 && frame.geometryIndex < geometrySelector_->count();
-  lines << QStringLiteral("Геометрия проводника: %1")
-               .arg(geometrySelector_->itemText(item ? frame.geometryIndex : kComparisonGeometry));
-  for (const std::optional<std::string>& text :
-       {trace.depth, trace.ratio, trace.statusRatio, trace.statusEzmaxFlat,
-        trace.statusEzmaxCylinder}) {
-    lines << FromStd(text.value_or(std::string())).trimmed();
+  if (resultInputs_) {
+    for (const QLabel* label : {depthLabel_, ratioLabel_}) {
+      if (!label->isHidden()) lines << label->text().trimmed();
+    }
+    for (int panel = 0; panel < kResultPanels; ++panel) {
+      const QString text = statusPanels_->text(panel).trimmed();
+      if (!text.isEmpty()) lines << text;
+    }
+    lines << tr("по расчёту для:");
   }
+  const ComputedInputs inputs =
+      resultInputs_.value_or(ComputedInputs{currentInput(), geometrySelector_->currentIndex()});
+  const std::pair<const QLabel*, const std::string&> fields[] = {
+      {radiusLabel_, inputs.input.radius},
+      {frequencyLabel_, inputs.input.frequency},
+      {conductivityLabel_, inputs.input.conductivity},
+      {permeabilityLabel_, inputs.input.permeability},
+      {timeLabel_, inputs.input.time}};
+  for (const auto& [label, text] : fields) {
+    lines << tr("%1: %2").arg(label->text().trimmed(), FromStd(text));
+  }
+  const bool item = inputs.geometryIndex >= 0 && inputs.geometryIndex < geometrySelector_->count();
+  lines << tr("Геометрия проводника: %1")
+               .arg(geometrySelector_->itemText(item ? inputs.geometryIndex : kComparisonGeometry));
   return lines;
 }
 
 void MainWindow::on_MmSohrRisunok_triggered() {
-  runReportingErrors([this] {
-    const ShownFrame frame = shownFrame();
-    const ModelParams params = frameParams(frame);
-    const QString path = AskFileName(
-        this, {names::SdRisunok,
-               QStringLiteral("Сохранить рисунок"),
-               {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")},
-               QStringLiteral("рисунок.png"),
-               true});
-    if (path.isEmpty()) return;
-    PictureSizeDialog sizeDialog(paintBox_->size(), this);
-    if (sizeDialog.exec() != QDialog::Accepted) return;
-    const QSize size = sizeDialog.pictureSize();
-    const int error = WritePictureFile(
-        path, FormatOfName(path), size, FrameTitle(frame.frame),
-        [&](QPainter& painter) { paintFrame(painter, size, frame, params, kLight3D); },
-        StreamTarget::Refuse);
-    if (error != 0) {
-      showError(
-          tr("Рисунок не сохранён в файл «%1»: %2.").arg(FileName(path), SystemErrorText(error)));
-    }
-  });
+  const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
+                            QStringLiteral("Рисунок SVG (*.svg)")};
+  QString chosenFilter;
+  const QString path = AskFileName(this,
+                                   {names::SdRisunok, QStringLiteral("Сохранить рисунок"), filters,
+                                    QStringLiteral("рисунок.png"), true},
+                                   &chosenFilter);
+  if (path.isEmpty()) return;
+  const PictureFormat format = SavedType(path, filters, chosenFilter) == QLatin1String("svg")
+                                   ? PictureFormat::Svg
+                                   : PictureFormat::Png;
+  PictureSizeDialog sizeDialog(paintBox_->size(), this);
+  if (sizeDialog.exec() != QDialog::Accepted) return;
+  const QSize size = sizeDialog.pictureSize();
+  const int error = WritePictureFile(
+      path, format, size, shownFrame_ ? FrameTitle(*shownFrame_) : windowTitle().trimmed(),
+      [&](QPainter& painter) {
+        PaintScaled(painter, size, paintBox_->size(), [&](QSize layout, bool fine) {
+          paintPicture(painter, layout, kLight3D, fine);
+        });
+      },
+      StreamTarget::Refuse);
+  if (error != 0) {
+    showError(
+        tr("Рисунок не сохранён в файл «%1»: %2.").arg(FileName(path), SystemErrorText(error)));
+  }
 }
 
+// The frame in the graph box with the inputs of its run; while the box is
+// empty, t = 0 for the inputs the fields hold.
 void MainWindow::on_MmSohrProfil_triggered() {
   runReportingErrors([this] {
-    const ModelParams params = frameParams(shownFrame());
+    ModelParams params = params_;
+    if (!shownFrame_) {
+      ComputeTrace trace;
+      ComputeParameters(currentInput(), params, trace);
+      params.ModelTime = 0;
+    }
     const std::vector<ProfileSample> samples = FrameSamples(params);
     if (samples.empty()) {
       showError(
@@ -215,14 +231,14 @@ void MainWindow::on_MmSohrProfil_triggered() {
 }
 
 void MainWindow::on_MmKopirRez_triggered() {
-  runReportingErrors([this] {
-    QGuiApplication::clipboard()->setText(resultLines(shownFrame()).join(QLatin1Char('\n')) +
-                                          QLatin1Char('\n'));
-  });
+  QGuiApplication::clipboard()->setText(resultLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
+// The printer's own resolution, so that the curves are drawn as finely as it
+// prints, and margins a page can be filed and read with.
 void MainWindow::on_MmPechat_triggered() {
-  QPrinter printer;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QLatin1String(names::PdPechat));
   dialog.setAccessibleName(QStringLiteral("Печать"));
@@ -230,17 +246,12 @@ void MainWindow::on_MmPechat_triggered() {
 }
 
 void MainWindow::printReport(QPrinter& printer) {
-  runReportingErrors([&] {
-    const ShownFrame frame = shownFrame();
-    const ModelParams params = frameParams(frame);
-    const QSize size = paintBox_->size();
-    const ReportPage page{
-        windowTitle().trimmed(), size,
-        [&](QPainter& painter) { paintFrame(painter, size, frame, params, kWhite); },
-        resultLines(frame)};
-    QPainter painter(&printer);
-    PaintReportPage(painter, QRect(0, 0, printer.width(), printer.height()), page);
-  });
+  const QSize size = paintBox_->size();
+  const ReportPage page{windowTitle().trimmed(), size,
+                        [&](QPainter& painter) { paintPicture(painter, size, kWhite, true); },
+                        resultLines()};
+  QPainter painter(&printer);
+  PaintReportPage(painter, QRect(0, 0, printer.width(), printer.height()), page);
 }
 
 }  // namespace skin

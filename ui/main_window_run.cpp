@@ -60,7 +60,6 @@ void MainWindow::on_SbPusk_clicked() {
       endRunOfFailedStart();
       throw;
     }
-    if (frameCount_ == 0) runFrame_ = ShownFrame{currentInput(), geometrySelector_->currentIndex()};
     animationTimer_->setIntervalMs(TimerIntervalMs(params_.TickInterval));
     animationTimer_->switchOn();
     pauseButton_->setEnabled(true);
@@ -119,7 +118,8 @@ void MainWindow::on_GrafTime_timeout() {
 }
 
 // Reads the five fields into the model parameters and shows the texts of every
-// step that completed, also when a later step fails. A successful run gets its
+// step that completed, also when a later step fails; the results on show are
+// of these inputs once the first of them, the skin depth, is. A successful run gets its
 // profile; parameters left by a failed computation draw without one.
 void MainWindow::computeParameters() {
   runProfile_.reset();
@@ -132,6 +132,7 @@ void MainWindow::computeParameters() {
     label->show();
   };
   const auto show = [&] {
+    if (trace.depth) resultInputs_ = ComputedInputs{input, geometrySelector_->currentIndex()};
     showResult(depthLabel_, trace.depth);
     showResult(ratioLabel_, trace.ratio);
     if (trace.labelsMoved) placeResultLabels(kResultLabelLeft);
@@ -200,7 +201,6 @@ void MainWindow::drawAnimationFrame(int frame, bool wipeBox) {
                            runProfile_ ? &*runProfile_ : nullptr, frameViews(), wipeBox});
   }
   shownFrame_ = frame;
-  if (runFrame_) runFrame_->frame = frame;
   paintBox_->update();
   showSectionFrame();
 }

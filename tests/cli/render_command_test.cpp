@@ -10,7 +10,9 @@
 #include <cstring>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -78,6 +80,32 @@ TEST_F(RenderCommand, WritesSvgWhenTheNameSaysSo) {
   QFile file(Path("frame.svg"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.readAll().contains(R"(<polyline shape-rendering="crispEdges")"));
+}
+
+// Each text is written whole, in one font family, the one the picture was
+// drawn with here, and a generic fallback, so that another renderer lays it out as one
+// line: the readout's Latin, Greek and Cyrillic parts stay one text.
+TEST_F(RenderCommand, SvgTextsAreWholeInTheFontUsed) {
+  const CliRun run = Render(
+      {"--geometry", "comparison", "--legend", "--frame", "10", "--output", Path("legend.svg")});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  QFile file(Path("legend.svg"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString svg = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(svg.contains(QStringLiteral(">t = 4,167E-06 с,  ωt = 75,0°,  кадр 10</text>")));
+  EXPECT_TRUE(svg.contains(QStringLiteral(">цилиндрический проводник</text>")));
+  EXPECT_FALSE(svg.contains(QStringLiteral("MS Sans Serif")));
+  const QRegularExpression family(QStringLiteral("font-family=\"([^\"]*)\""));
+  QStringList families;
+  for (const QRegularExpressionMatch& match : family.globalMatch(svg)) {
+    families << match.captured(1);
+  }
+  families.removeDuplicates();
+  ASSERT_EQ(families.size(), 1);
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("^'[^']+', sans-serif$")).match(families[0]).hasMatch())
+      << families[0].toStdString();
+  EXPECT_TRUE(QSvgRenderer(Path("legend.svg")).isValid());
 }
 
 TEST_F(RenderCommand, RefusedInputWritesNothing) {
@@ -162,6 +190,34 @@ TEST_F(RenderCommand, PhasePlotOfBothConductors) {
   EXPECT_TRUE(text.contains("stroke-dasharray"));
 }
 
+// A picture larger than the one on screen (800 x 400 unless --screen-size
+// says otherwise) grows its lines with it: the bottom wire, crossed by a
+// column a quarter of the way across, is twice as wide at twice the size.
+TEST_F(RenderCommand, ALargerPictureGrowsItsLines) {
+  struct Row {
+    QStringList arguments;
+    int widthTimes;
+  };
+  const auto wire = [](const QImage& image) {
+    int black = 0;
+    for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+      if (IsPure(image.pixel(image.width() / 4, y), 0, 0, 0)) ++black;
+    }
+    return black;
+  };
+  ASSERT_EQ(Render({"--output", Path("screen.png")}).status, 0);
+  const int screen = wire(QImage(Path("screen.png")));
+  ASSERT_GT(screen, 0);
+  for (const Row& row : {Row{{"--size", "1600x800"}, 2}, Row{{"--size", "1600x1200"}, 2},
+                         Row{{"--size", "1600x800", "--screen-size", "1600x800"}, 1},
+                         Row{{"--size", "400x200"}, 1}}) {
+    const CliRun run = Render(row.arguments + QStringList{"--output", Path("large.png")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(wire(QImage(Path("large.png"))), row.widthTimes * screen)
+        << row.arguments.join(' ').toStdString();
+  }
+}
+
 struct UsageCase {
   const char* name;
   QStringList arguments;
@@ -193,7 +249,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownView", {"--view", "side", "--output", "OUT"}},
         UsageCase{"EnvelopeOfASection", {"--view", "section", "--envelope", "--output", "OUT"}},
         UsageCase{"LegendOfThePhase", {"--view", "phase", "--legend", "--output", "OUT"}},
-        UsageCase{"UnknownFormat", {"--format", "gif", "--output", "OUT"}}),
+        UsageCase{"UnknownFormat", {"--format", "gif", "--output", "OUT"}},
+        UsageCase{"ScreenSizeWithoutHeight", {"--screen-size", "800", "--output", "OUT"}},
+        UsageCase{"ScreenSizeOfThePhase",
+                  {"--view", "phase", "--screen-size", "400x240", "--output", "OUT"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 // A file that cannot be written is an input/output failure, status 3, not a

@@ -85,8 +85,7 @@ TEST(FrameClip, CoversEverythingAFrameDrawsAndKeepsThePoints) {
     DrawProfiles(plain, geometry, params, kComparisonGeometry);
     const std::vector<Segment> drawn = framed.segments();
     const std::vector<Segment> curves = plain.segments();
-    ASSERT_GE(drawn.size(), curves.size());
-    EXPECT_TRUE(std::equal(curves.begin(), curves.end(), drawn.end() - curves.size()));
+    EXPECT_NE(std::search(drawn.begin(), drawn.end(), curves.begin(), curves.end()), drawn.end());
   }
 }
 

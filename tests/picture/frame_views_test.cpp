@@ -95,10 +95,12 @@ TEST(FrameViews, TimeReadoutTexts) {
   EXPECT_EQ(FrameNumberText(12), "кадр 12");
 }
 
-// The legend lines in the top-left corner of the box, (46, 16) on, one per
-// curve shown and the time on the last, drawn
-// before any curve so that the curves pass over them; one entry per curve shown.
-TEST(FrameViews, LegendAndTimeInTheTopLeftCornerBeforeTheCurves) {
+// The legend after every curve, on a translucent white panel in the box's
+// top-left corner, where the run's envelope, alike in all four corners,
+// crosses it no more than elsewhere: the panel from (42, 12), its lines
+// (46, 16) on, 14 pixels apart, one per curve shown with a line sample of the
+// curve's colour before its name, and the time on the last.
+TEST(FrameViews, LegendAndTimeLastOnATranslucentPanel) {
   const TestRun run;
   struct Case {
     int index;
@@ -108,36 +110,97 @@ TEST(FrameViews, LegendAndTimeInTheTopLeftCornerBeforeTheCurves) {
        {Case{kFlatGeometry, {"плоский проводник"}},
         Case{kCylinderGeometry, {"цилиндрический проводник"}},
         Case{kComparisonGeometry, {"плоский проводник", "цилиндрический проводник"}}}) {
-    const RecordingCanvas canvas =
-        Drawn({run.at(12), c.index, 12, nullptr, {.legend = true}, true});
-    std::vector<Text> expected;
-    int y = 16;
-    for (const std::string& name : c.names) {
-      expected.push_back({72, y, name});
-      y += 14;
-    }
-    expected.push_back({46, y, "t = 5,000E-06 с,  ωt = 90,0°,  кадр 12"});
-    std::vector<Text> texts = canvas.texts();
-    texts.erase(texts.begin(), texts.end() - static_cast<std::ptrdiff_t>(expected.size()));
-    EXPECT_EQ(texts, expected);
+    for (const bool envelope : {false, true}) {
+      const RecordingCanvas canvas =
+          Drawn({run.at(12), c.index, 12, nullptr, {envelope, true}, true});
+      const std::vector<Call>& calls = canvas.calls();
+      const auto panel = std::find_if(calls.begin(), calls.end(),
+                                      [](const Call& k) { return k.op == Op::TranslucentFill; });
+      ASSERT_NE(panel, calls.end());
+      const std::string readout = "t = 5,000E-06 с,  ωt = 90,0°,  кадр 12";
+      const int lines = static_cast<int>(c.names.size()) + 1;
+      const int width = 8 + RecordingCanvas::kCharacterWidth * 38;  // the readout's 38 characters
+      EXPECT_EQ(panel->args,
+                (std::vector<int>{42, 12, 42 + width - 1, 12 + 8 + 14 * lines - 1, 80}));
+      EXPECT_EQ(panel->color, kWhite);
 
-    // each name beside a line sample of its curve's colour, all before the curves
-    const std::vector<Segment> segments = canvas.segments();
-    std::vector<Segment> samples;
-    std::size_t lastSample = 0;
-    for (std::size_t k = 0; k < segments.size(); ++k) {
-      const Segment& s = segments[k];
-      if (s.x1 == 46 && s.x2 == 66 && s.y1 == s.y2 && s.width == kCurvePenWidth) {
-        samples.push_back(s);
-        lastSample = k;
+      // after the panel only the legend: no curve or envelope strikes it through
+      std::vector<std::pair<int, int>> samples;  // the line samples' left ends
+      std::vector<PlacedText> texts;
+      for (auto k = panel + 1; k != calls.end(); ++k) {
+        if (k->op == Op::LineTo) {
+          EXPECT_EQ(k->args[2] - k->args[0], 20);
+          EXPECT_EQ(k->state.penWidth, kCurvePenWidth);
+          EXPECT_EQ(k->state.penColor,
+                    c.names[samples.size()] == "плоский проводник" ? kPureRed : kPureBlue);
+          samples.emplace_back(k->args[0], k->args[1]);
+        }
+        if (k->op == Op::Text) {
+          texts.push_back({k->points[0], k->text, k->align, k->state.penColor});
+        }
       }
+      ASSERT_EQ(texts.size(), c.names.size() + 1);
+      for (std::size_t k = 0; k < c.names.size(); ++k) {
+        const int y = 16 + 14 * static_cast<int>(k);
+        EXPECT_EQ(samples[k], std::make_pair(46, y + 7));
+        EXPECT_EQ(texts[k].text, c.names[k]);
+        EXPECT_EQ(texts[k].at, (PointF{72, static_cast<double>(y)}));
+        EXPECT_EQ(texts[k].color, kBlack);
+      }
+      EXPECT_EQ(texts.back().text, readout);
+      EXPECT_EQ(texts.back().at, (PointF{46, 16.0 + 14 * static_cast<double>(c.names.size())}));
+      const auto curveSegments = std::count_if(calls.begin(), panel, [](const Call& k) {
+        return k.op == Op::LineTo && k.state.penWidth == kCurvePenWidth;
+      });
+      EXPECT_EQ(curveSegments, 200 * static_cast<int>(c.names.size()));
     }
-    ASSERT_EQ(samples.size(), c.names.size());
-    for (std::size_t k = 0; k < samples.size(); ++k) {
-      EXPECT_EQ(samples[k].y1, 23 + 14 * static_cast<int>(k));
-      EXPECT_EQ(samples[k].color, c.names[k] == "плоский проводник" ? kPureRed : kPureBlue);
+  }
+}
+
+// The panel keeps its corner through the run while the readout's width
+// changes with the frame.
+TEST(FrameViews, LegendKeepsItsCornerThroughTheRun) {
+  const TestRun run;
+  const RunProfile profile = RunProfile::ForFrames(run.params);
+  for (const int frame : {0, 9, 10, 47, 100, 4799}) {
+    const RecordingCanvas canvas =
+        Drawn({run.at(frame), kComparisonGeometry, frame, &profile, {.legend = true}, true});
+    const std::vector<const Call*> panels = canvas.callsOf(Op::TranslucentFill);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(panels[0]->args[0], 42) << frame;
+    EXPECT_EQ(panels[0]->args[1], 12) << frame;
+  }
+}
+
+// For a painter finer than the picture's pixels, each half of a curve and
+// each branch of the envelope is one polyline through the exact points, the
+// box 360 pixels across per unit of field and 130 up per radius from (400, 143).
+TEST(FrameViews, FineCurvesGoThroughTheExactPoints) {
+  const TestRun run;
+  const ModelParams params = run.at(7);
+  FrameContent frame{params, kComparisonGeometry, 7, nullptr, {.envelope = true}, true};
+  frame.fineCurves = true;
+  const RecordingCanvas canvas = Drawn(frame);
+  for (const Segment& s : canvas.segments()) EXPECT_NE(s.width, kCurvePenWidth);
+  const std::vector<Polyline> lines = canvas.polylines();
+  ASSERT_EQ(lines.size(), 8u + 4u);
+  const std::vector<ProfileSample> samples = FrameSamples(params);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const Polyline& curve = lines[8 + k];
+    const bool flat = k < 2;
+    const double half = k % 2 == 0 ? 1 : -1;
+    EXPECT_EQ(curve.color, flat ? kPureRed : kPureBlue);
+    EXPECT_EQ(curve.width, kCurvePenWidth);
+    ASSERT_EQ(curve.points.size(), samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const double field = flat ? samples[i].plane : samples[i].cylinder;
+      EXPECT_DOUBLE_EQ(curve.points[i].x, 400 + 360 * field);
+      EXPECT_DOUBLE_EQ(curve.points[i].y, 143 + half * 130 * samples[i].r / params.Radius);
     }
-    EXPECT_EQ(segments.size() - lastSample - 1, 200u * c.names.size());
+  }
+  for (std::size_t k = 0; k < 8; ++k) {
+    EXPECT_EQ(lines[k].style, PenStyle::Dash);
+    EXPECT_EQ(lines[k].width, 1);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "tests/picture/recording_canvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 
 namespace skin::test {
@@ -85,6 +87,18 @@ void RecordingCanvas::setClipRect(int x1, int y1, int x2, int y2) {
 void RecordingCanvas::clearClip() {
   clip_.reset();
   record(Op::ClearClip, {});
+}
+
+void RecordingCanvas::translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) {
+  record(Op::TranslucentFill, {x1, y1, x2, y2, static_cast<int>(std::lround(opacity * 100))})
+      .color = color;
+}
+
+int RecordingCanvas::textWidth(std::string_view text) const {
+  const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a UTF-8 continuation byte
+  });
+  return kCharacterWidth * static_cast<int>(characters);
 }
 
 std::vector<Segment> RecordingCanvas::segments() const {

@@ -27,7 +27,8 @@ enum class Op {
   Polyline,
   Text,
   SetClipRect,
-  ClearClip
+  ClearClip,
+  TranslucentFill
 };
 
 struct PenBrush {
@@ -109,6 +110,12 @@ class RecordingCanvas final : public Canvas {
   void text(PointF at, std::string_view text, TextAlign align) override;
   void setClipRect(int x1, int y1, int x2, int y2) override;
   void clearClip() override;
+  // Recorded with the corners as args, the colour, and the opacity in
+  // hundredths as the last arg.
+  void translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) override;
+  // Six pixels a character, as a narrow font of 11 pixels gives about.
+  int textWidth(std::string_view text) const override;
+  static constexpr int kCharacterWidth = 6;
 
   const std::vector<Call>& calls() const { return calls_; }
   const PenBrush& state() const { return state_; }

@@ -175,25 +175,22 @@ TEST(AmplitudePlot, CurvesEndAtTheSurfaceValues) {
   const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(0), kSectionRadii);
   RecordingCanvas canvas;
   DrawAmplitudePlot(canvas, 400, 200, &profile, kComparisonGeometry);
-  // box (40, 22)-(356, 170)
-  std::vector<Segment> solid;
-  std::vector<Segment> dashed;
-  for (const Segment& s : canvas.segments()) {
-    if (s.color == kBlack) continue;  // box, ticks and legend
-    (s.style == PenStyle::Dash ? dashed : solid).push_back(s);
+  // box (40, 22)-(356, 170); each curve one polyline, so that the lag's
+  // dashes run on along it
+  const std::vector<Polyline> curves = canvas.polylines();
+  ASSERT_EQ(curves.size(), 4u);
+  for (std::size_t i = 0; i < curves.size(); ++i) {
+    const Polyline& curve = curves[i];
+    EXPECT_EQ(curve.color, i < 2 ? kPureRed : kPureBlue);
+    EXPECT_EQ(curve.style, i % 2 == 0 ? PenStyle::Solid : PenStyle::Dash);
+    ASSERT_EQ(curve.points.size(), std::size_t{kSectionRadii});
+    EXPECT_EQ(curve.points.front().x, 40);
+    EXPECT_EQ(curve.points.back().x, 356);
   }
-  ASSERT_EQ(solid.size(), 2000u);
-  ASSERT_EQ(dashed.size(), 2000u);
-  for (const std::vector<Segment>* curves : {&solid, &dashed}) {
-    EXPECT_EQ(curves->front().color, kPureRed);
-    EXPECT_EQ(curves->back().color, kPureBlue);
-    EXPECT_EQ((*curves)[0].x1, 40);
-    EXPECT_EQ((*curves)[999].x2, 356);
-  }
-  EXPECT_EQ(solid[999].y2, 22);    // amplitude 1 at the top
-  EXPECT_EQ(dashed[999].y2, 170);  // no lag at the surface
-  EXPECT_GT(solid[0].y1, 22);
-  EXPECT_LT(dashed[0].y1, 170);
+  EXPECT_DOUBLE_EQ(curves[0].points.back().y, 22);   // amplitude 1 at the top
+  EXPECT_DOUBLE_EQ(curves[1].points.back().y, 170);  // no lag at the surface
+  EXPECT_GT(curves[0].points.front().y, 22);
+  EXPECT_LT(curves[1].points.front().y, 170);
 }
 
 }  // namespace

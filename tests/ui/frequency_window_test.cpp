@@ -37,13 +37,15 @@ QString Shortest(double value) {
   return QString::fromLatin1(buffer, end - buffer);
 }
 
-// Saves through the export button's file dialog: the path goes into its
-// name field (set, not typed, so that no completion list covers the dialog)
-// and a click on its save button accepts it.
-void SaveThroughDialog(QPushButton* button, const QString& path) {
-  QTimer::singleShot(0, [path] {
+// Saves through the export button's file dialog: the kind chosen in its
+// list of filters, where one is given, the path in its name field (set, not
+// typed, so that no completion list covers the dialog), and a click on its
+// save button to accept it.
+void SaveThroughDialog(QPushButton* button, const QString& path, const QString& filter = {}) {
+  QTimer::singleShot(0, [path, filter] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (!dialog) return;
+    if (!filter.isEmpty()) skin::testing::ChooseFilter(dialog, filter);
     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
     auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
     QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
@@ -296,9 +298,42 @@ class FrequencyWindowTest : public QObject {
     SaveThroughDialog(button, folder.filePath(QStringLiteral("response.svg")));
     QSvgRenderer svg(folder.filePath(QStringLiteral("response.svg")));
     QVERIFY(svg.isValid());
+    QFile svgFile(folder.filePath(QStringLiteral("response.svg")));
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(svgFile.readAll()).contains(QStringLiteral(">пластина</text>")));
     // A name without a suffix takes the one of the chosen kind.
     SaveThroughDialog(button, folder.filePath(QStringLiteral("plain")));
     QVERIFY(QImage(folder.filePath(QStringLiteral("plain.png"))).width() > 0);
+  }
+
+  // The type follows the filter chosen, unless the name's suffix names
+  // another type the dialog offers.
+  void savesTheTypeTheFilterOrTheSuffixNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("type");
+    const QString csv = QStringLiteral("Таблица CSV (*.csv)");
+    QTest::newRow("unknown suffix, CSV chosen") << "table.txt" << csv << "csv";
+    QTest::newRow("SVG named, CSV chosen") << "plot.SVG" << csv << "svg";
+    QTest::newRow("PNG named, CSV chosen") << "plot.png" << csv << "png";
+    QTest::newRow("unknown suffix, SVG chosen")
+        << "plot.txt" << QStringLiteral("Рисунок SVG (*.svg)") << "svg";
+  }
+  void savesTheTypeTheFilterOrTheSuffixNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, type);
+    skin::FrequencyWindow* frequency = open();
+    QTemporaryDir folder;
+    SaveThroughDialog(control<QPushButton>(frequency, names::SbExport), folder.filePath(name),
+                      filter);
+    QFile saved(folder.filePath(name));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray head = saved.read(5);
+    const QByteArray expected = type == QLatin1String("png")   ? QByteArray("\x89PNG\r")
+                                : type == QLatin1String("svg") ? QByteArray("<?xml")
+                                                               : QByteArray("frequ");
+    QCOMPARE(head, expected);
   }
 
   // The program's file dialogs share one last folder: after a save here the

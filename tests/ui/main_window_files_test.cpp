@@ -83,9 +83,9 @@ class ExportTest : public skin::testing::ShownWindowTest {
   QString path(const QString& name) const { return folder_.filePath(name); }
 
  private slots:
-  // The frame on screen: before the first run frame 0 of what the fields
-  // hold; during a run and after it the last frame drawn, with the inputs of
-  // that run even when the fields have changed since.
+  // The frame in the graph box, with the inputs of its run; while the box is
+  // empty (before the first run, and once a run has ended) t = 0 for what the
+  // fields hold.
   void theProfileIsTheCliProfileOfTheFrameOnScreen_data() {
     QTest::addColumn<int>("frames");
     QTest::addColumn<bool>("stopAndRetype");
@@ -93,8 +93,7 @@ class ExportTest : public skin::testing::ShownWindowTest {
     QTest::newRow("before the first run") << 0 << false << QStringList{"--radius", "2,5"};
     QTest::newRow("paused in a run")
         << 5 << false << QStringList{"--radius", "2,5", "--frame", "4"};
-    QTest::newRow("after the run, fields changed")
-        << 3 << true << QStringList{"--radius", "2,5", "--frame", "2"};
+    QTest::newRow("after the run, fields changed") << 3 << true << QStringList{"--radius", "7"};
   }
   void theProfileIsTheCliProfileOfTheFrameOnScreen() {
     QFETCH(int, frames);
@@ -115,32 +114,46 @@ class ExportTest : public skin::testing::ShownWindowTest {
   }
 
   // At the paint box's size the picture is the one on screen, pixel for
-  // pixel, with the views shown there, and the one skin-effect-cli renders
-  // for that frame.
+  // pixel, with the views shown there: the empty box before the first run and
+  // once a run has ended, whatever the fields hold; otherwise the frame in the
+  // box, the one skin-effect-cli renders for that frame.
   void thePictureIsTheOneOnScreen_data() {
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("stopAndRetype");
     QTest::addColumn<bool>("views");
     QTest::addColumn<QStringList>("cliViews");
-    QTest::newRow("no view") << false << QStringList{};
-    QTest::newRow("envelope and legend") << true << QStringList{"--envelope", "--legend"};
+    QTest::newRow("before the first run") << 0 << false << false << QStringList{};
+    QTest::newRow("no view") << 4 << false << false << QStringList{};
+    QTest::newRow("envelope and legend")
+        << 4 << false << true << QStringList{"--envelope", "--legend"};
+    QTest::newRow("after the run, fields changed") << 4 << true << true << QStringList{};
   }
   void thePictureIsTheOneOnScreen() {
+    QFETCH(int, frames);
+    QFETCH(bool, stopAndRetype);
     QFETCH(bool, views);
     QFETCH(QStringList, cliViews);
     const auto forgetViews = qScopeGuard([] { QSettings().clear(); });
     WindowDriver d(*window_);
     d.pick(2);
-    d.runAndPause(4);
+    if (frames > 0) d.runAndPause(frames);
     if (views) {
       for (const char* item : {names::MmOgibayushaya, names::MmLegenda}) d.clickViewItem(item);
+    }
+    if (stopAndRetype) {
+      d.click(names::SbStop);
+      d.type(names::ERadProv1, QStringLiteral("7"));
     }
     const QString shown = path(QTest::currentDataTag() + QStringLiteral(".png"));
     QCOMPARE(AnswerDialogs([&] { press(kSavePicture); }, {ChooseFile(shown), ChooseSize({})}), 2);
     const QImage saved(shown);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              window_->picture().convertToFormat(QImage::Format_RGB32));
+    if (frames == 0 || stopAndRetype) return;  // the empty box, which no command draws
     const QSize size = saved.size();
     const QString rendered = path(QTest::currentDataTag() + QStringLiteral("-cli.png"));
-    QVERIFY(RunCli(QStringList{"render", "--geometry", "comparison", "--frame", "3", "--size",
+    QVERIFY(RunCli(QStringList{"render", "--geometry", "comparison", "--frame",
+                               QString::number(frames - 1), "--size",
                                QStringLiteral("%1x%2").arg(size.width()).arg(size.height()),
                                "--output", rendered} +
                    cliViews));
@@ -148,7 +161,8 @@ class ExportTest : public skin::testing::ShownWindowTest {
              QImage(rendered).convertToFormat(QImage::Format_RGB32));
   }
 
-  // A larger size lays the scene out anew, as skin-effect-cli does for it.
+  // A larger size lays the scene out anew, as skin-effect-cli does for it
+  // when told the size on screen.
   void aLargerPictureIsLaidOutForItsSize_data() {
     QTest::addColumn<QString>("name");
     QTest::newRow("PNG") << "large.png";
@@ -160,8 +174,10 @@ class ExportTest : public skin::testing::ShownWindowTest {
     const QSize size(1200, 700);
     QCOMPARE(
         AnswerDialogs([&] { press(kSavePicture); }, {ChooseFile(path(name)), ChooseSize(size)}), 2);
-    QVERIFY(
-        RunCli({"render", "--frame", "1", "--size", "1200x700", "--output", path("cli-" + name)}));
+    const QSize screen = window_->picture().size();
+    QVERIFY(RunCli({"render", "--frame", "1", "--size", "1200x700", "--screen-size",
+                    QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()), "--output",
+                    path("cli-" + name)}));
     if (name.endsWith(QLatin1String(".svg"))) {
       const QSvgRenderer svg(path(name));
       QVERIFY(svg.isValid());
@@ -175,6 +191,49 @@ class ExportTest : public skin::testing::ShownWindowTest {
     }
   }
 
+  // The type follows the filter chosen, unless the name's suffix names the
+  // other type the dialog offers.
+  void thePictureTypeFollowsTheFilterOrTheSuffix_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QByteArray>("head");
+    const QString svg = QStringLiteral("Рисунок SVG (*.svg)");
+    QTest::newRow("unknown suffix, SVG chosen") << "as-svg.txt" << svg << QByteArray("<?xml");
+    QTest::newRow("PNG named, SVG chosen") << "named.PNG" << svg << QByteArray("\x89PNG\r");
+    QTest::newRow("unknown suffix, PNG chosen")
+        << "as-png.txt" << QStringLiteral("Рисунок PNG (*.png)") << QByteArray("\x89PNG\r");
+  }
+  void thePictureTypeFollowsTheFilterOrTheSuffix() {
+    QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QByteArray, head);
+    QCOMPARE(AnswerDialogs([&] { press(kSavePicture); },
+                           {ChooseFile(path(name), filter), ChooseSize({})}),
+             2);
+    QCOMPARE(Read(path(name)).left(head.size()), head);
+  }
+
+  // Twice the size on screen draws lines twice as wide: the bottom wire,
+  // crossed by a column a quarter of the way across.
+  void aLargerPictureGrowsItsLines() {
+    WindowDriver(*window_).runAndPause(2);
+    const QImage screen = window_->picture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(AnswerDialogs([&] { press(kSavePicture); },
+                           {ChooseFile(path("double.png")), ChooseSize(screen.size() * 2)}),
+             2);
+    const QImage twice = QImage(path("double.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(twice.size(), screen.size() * 2);
+    const auto wire = [](const QImage& image) {
+      int black = 0;
+      for (int y = image.height() * 3 / 4; y < image.height(); ++y) {
+        if (image.pixel(image.width() / 4, y) == qRgb(0, 0, 0)) ++black;
+      }
+      return black;
+    };
+    QVERIFY(wire(screen) > 0);
+    QCOMPARE(wire(twice), 2 * wire(screen));
+  }
+
   void refusedInputsAreReportedBeforeAnyDialog() {
     WindowDriver d(*window_);
     d.type(names::ERadProv1, QStringLiteral("0"));
@@ -183,29 +242,53 @@ class ExportTest : public skin::testing::ShownWindowTest {
     QCOMPARE(message, QStringLiteral("Floating point division by zero."));
   }
 
-  void theResultsGoToTheClipboardAsText() {
+  // The results as the window shows them, named as those of the inputs they
+  // were computed from, also when the fields hold others since; before the
+  // first run only the inputs.
+  void theResultsGoToTheClipboardAsShown_data() {
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("stopAndRetype");
+    QTest::addColumn<QString>("results");
+    const QString inputs = QStringLiteral(
+        "R или h проводника,мм: 1,0\n"
+        "Частота тока, Гц: 50000\n"
+        "Проводимость, См/м: 5,81E+7\n"
+        "Магнитная проницаемость: 1\n"
+        "Время процесса, с: 2,000\n"
+        "Геометрия проводника: плоская\n");
+    const QString results = QStringLiteral(
+                                "Глубина скин-слоя d= 0,2953 мм\n"
+                                "Отношение d/R= 0,2953\n"
+                                "R/d= 3,387\n"
+                                "EzMax_p= 2,959E+01 В/м\n"
+                                "EzMax_c= 5,489E+00 В/м\n"
+                                "по расчёту для:\n") +
+                            inputs;
+    QTest::newRow("before the first run") << 0 << false << inputs;
+    QTest::newRow("paused in a run") << 1 << false << results;
+    QTest::newRow("after the run, fields changed") << 1 << true << results;
+  }
+  void theResultsGoToTheClipboardAsShown() {
+    QFETCH(int, frames);
+    QFETCH(bool, stopAndRetype);
+    QFETCH(QString, results);
     WindowDriver d(*window_);
-    d.runAndPause(1);
+    if (frames > 0) d.runAndPause(frames);
+    if (stopAndRetype) {
+      d.click(names::SbStop);
+      d.type(names::ERadProv1, QStringLiteral("7"));
+      d.pick(1);
+    }
     press(kCopyResults);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("R или h проводника,мм: 1,0\n"
-                                                                  "Частота тока, Гц: 50000\n"
-                                                                  "Проводимость, См/м: 5,81E+7\n"
-                                                                  "Магнитная проницаемость: 1\n"
-                                                                  "Время процесса, с: 2,000\n"
-                                                                  "Геометрия проводника: плоская\n"
-                                                                  "Глубина скин-слоя d= 0,2953 мм\n"
-                                                                  "Отношение d/R= 0,2953\n"
-                                                                  "R/d= 3,387\n"
-                                                                  "EzMax_p= 2,959E+01 В/м\n"
-                                                                  "EzMax_c= 5,489E+00 В/м\n"));
-    QCOMPARE(d.field(names::ERadProv1)->text(), QStringLiteral("1,0"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), results);
   }
 
-  // The printed page carries the title, the inputs and the results; its text
-  // is read back from the PDF by pdftotext.
+  // The printed page, at a printer's resolution as «Печать…» sets it up,
+  // carries the title, the inputs and the results; its text is read back
+  // from the PDF by pdftotext.
   void thePrintedPageCarriesTheResults() {
     WindowDriver(*window_).runAndPause(2);
-    QPrinter printer;
+    QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("page.pdf"));
     window_->printReport(printer);

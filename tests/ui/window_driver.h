@@ -95,12 +95,25 @@ inline int AnswerDialogs(const std::function<void()>& action,
   return opened;
 }
 
+// Picks a name filter in a file dialog's list of file types with the arrow
+// keys, as a user does with the list closed.
+inline void ChooseFilter(QFileDialog* dialog, const QString& filter) {
+  auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  QVERIFY(filters);
+  filters->setFocus();
+  for (int k = 0; k < filters->count() && filters->currentText() != filter; ++k) {
+    QTest::keyClick(filters, Qt::Key_Down);
+  }
+  QCOMPARE(filters->currentText(), filter);
+}
+
 // A handler for AnswerDialogs: a file dialog answered with `path`, typed into
 // its name field and confirmed with Enter.
-inline std::function<void(QWidget*)> ChooseFile(const QString& path) {
-  return [path](QWidget* window) {
+inline std::function<void(QWidget*)> ChooseFile(const QString& path, const QString& filter = {}) {
+  return [path, filter](QWidget* window) {
     auto* dialog = qobject_cast<QFileDialog*>(window);
     QVERIFY2(dialog, "a file dialog was expected");
+    if (!filter.isEmpty()) ChooseFilter(dialog, filter);
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
     name->setText(path);
