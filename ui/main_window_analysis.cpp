@@ -7,7 +7,7 @@
 namespace skin {
 
 void MainWindow::createAnalysisItems() {
-  connect(AddItem(analysisMenu_, names::MmSChastHar, QStringLiteral("Частотные характеристики…")),
+  connect(AddItem(analysisMenu_, names::MmSChastHar, QStringLiteral("&Частотные характеристики…")),
           &QAction::triggered, this, &MainWindow::on_MmSChastHar_triggered);
 }
 

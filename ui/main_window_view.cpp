@@ -30,23 +30,23 @@ QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption
 }  // namespace
 
 void MainWindow::createViewItems() {
-  envelopeItem_ = AddRememberedItem(viewMenu_, names::MmOgibayushaya, QStringLiteral("Огибающая"),
+  envelopeItem_ = AddRememberedItem(viewMenu_, names::MmOgibayushaya, QStringLiteral("&Огибающая"),
                                     kEnvelopeKey);
   connect(envelopeItem_, &QAction::toggled, this, &MainWindow::on_MmOgibayushaya_toggled);
-  legendItem_ =
-      AddRememberedItem(viewMenu_, names::MmLegenda, QStringLiteral("Легенда и время"), kLegendKey);
+  legendItem_ = AddRememberedItem(viewMenu_, names::MmLegenda, QStringLiteral("&Легенда и время"),
+                                  kLegendKey);
   connect(legendItem_, &QAction::toggled, this, &MainWindow::on_MmLegenda_toggled);
   AddSeparator(viewMenu_, names::N10);
-  nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, QStringLiteral("Следующий кадр"));
+  nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, QStringLiteral("&Следующий кадр"));
   nextFrameItem_->setShortcut(Qt::Key_Right);
   nextFrameItem_->setEnabled(false);
   connect(nextFrameItem_, &QAction::triggered, this, &MainWindow::on_MmSledKadr_triggered);
-  previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, QStringLiteral("Предыдущий кадр"));
+  previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, QStringLiteral("&Предыдущий кадр"));
   previousFrameItem_->setShortcut(Qt::Key_Left);
   previousFrameItem_->setEnabled(false);
   connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::on_MmPredKadr_triggered);
   AddSeparator(viewMenu_, names::N11);
-  connect(AddItem(viewMenu_, names::MmSechenie, QStringLiteral("Сечение проводника…")),
+  connect(AddItem(viewMenu_, names::MmSechenie, QStringLiteral("Се&чение проводника…")),
           &QAction::triggered, this, &MainWindow::on_MmSechenie_triggered);
 
   // Before the first frame, and while the box is empty, the cross-section

@@ -22,6 +22,7 @@
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/frequency_window.h"
+#include "ui/menu_building.h"
 #include "ui/object_names.h"
 
 namespace names = skin::names;
@@ -100,9 +101,9 @@ class FrequencyWindowTest : public QObject {
 
   void opensFromTheAnalysisMenuOnce() {
     QStringList bar;
-    for (const QAction* top : window_->menuBar()->actions()) bar << top->text();
+    for (const QAction* top : window_->menuBar()->actions()) bar << skin::PlainCaption(top->text());
     QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Помощь"}));
-    QCOMPARE(Find<QAction>(window_.get(), names::MmSChastHar)->text(),
+    QCOMPARE(skin::PlainCaption(Find<QAction>(window_.get(), names::MmSChastHar)->text()),
              QStringLiteral("Частотные характеристики…"));
     skin::FrequencyWindow* frequency = open();
     QCOMPARE(frequency->windowTitle(), QStringLiteral("Частотные характеристики"));
