@@ -22,6 +22,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QLatin1String(names::O_prog));
+  AnnounceAsWindow(this);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
   setAutoFillBackground(true);

@@ -103,13 +103,21 @@ QDoubleSpinBox* MakeRatioBox(QWidget* parent, const char* name, const QString& a
   return box;
 }
 
-QLabel* MakeLine(QWidget* parent, const char* name, const QString& accessibleName) {
+// A line of text below the plot; screen readers hear its text as its name,
+// and what the line is for as its description.
+QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose) {
   auto* line = new QLabel(parent);
   line->setObjectName(QLatin1String(name));
-  line->setAccessibleName(accessibleName);
+  line->setAccessibleDescription(purpose);
   line->setTextFormat(Qt::PlainText);
   line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return line;
+}
+
+// A new text for a line; the change of its name is announced to screen readers.
+void ShowLine(QLabel* line, const QString& text) {
+  line->setText(text);
+  line->setAccessibleName(text);
 }
 
 // What a file is by its suffix, which the dialog adds from the chosen kind
@@ -123,6 +131,7 @@ QString ExportKind(const QString& path) {
 
 FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QLatin1String(names::FChastHar));
+  AnnounceAsWindow(this);
   setWindowTitle(kCaption);
   setAccessibleName(kCaption);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -348,18 +357,19 @@ bool FrequencyWindow::on_PbChastHar_keyPressed(const QKeyEvent& event) {
 // The values at a frequency of the range, below the plot, and a line there.
 void FrequencyWindow::showReadout(std::optional<double> frequency) {
   readoutFrequency_.reset();
-  readout_->clear();
+  QString text;
   if (frequency && point_ && *frequency >= frame_.x.min && *frequency <= frame_.x.max) {
     const OperatingPointReading reading = AtFrequency(*point_, *frequency);
     if (const auto* at = std::get_if<OperatingPoint>(&reading)) {
       readoutFrequency_ = frequency;
-      readout_->setText(FromStd(ReadoutText(ResponseAt(at->ratio, at->frequency))));
+      text = FromStd(ReadoutText(ResponseAt(at->ratio, at->frequency)));
     }
   }
+  ShowLine(readout_, text);
   plot_->update();
 }
 
-void FrequencyWindow::showStatus(const QString& text) { status_->setText(text); }
+void FrequencyWindow::showStatus(const QString& text) { ShowLine(status_, text); }
 
 void FrequencyWindow::on_SbExport_clicked() {
   const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),

@@ -11,6 +11,7 @@
 #include "picture/frame_views.h"
 #include "picture/program_font.h"
 #include "ui/canvas_view.h"
+#include "ui/named_combo_box.h"
 #include "ui/object_names.h"
 #include "ui/window_look.h"
 
@@ -38,6 +39,7 @@ SectionWindow::SectionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint) {
   setObjectName(QLatin1String(names::FSechenie));
+  AnnounceAsWindow(this);
   setWindowTitle(QStringLiteral("Сечение проводника"));
   setAccessibleName(windowTitle());
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -53,7 +55,7 @@ SectionWindow::SectionWindow(QWidget* parent)
 void SectionWindow::createControls() {
   auto* label = new QLabel(QStringLiteral("Режим:"), this);
   label->setObjectName(QLatin1String(names::LRezhim));
-  modeSelector_ = new QComboBox(this);
+  modeSelector_ = new NamedComboBox(this);
   modeSelector_->setObjectName(QLatin1String(names::CbRezhim));
   modeSelector_->setAccessibleName(QStringLiteral("Режим"));
   for (const ModeItem& item : kModes) modeSelector_->addItem(QString::fromUtf8(item.caption));

@@ -1,5 +1,7 @@
 #include "ui/window_look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QShortcut>
 #include <QWidget>
 
@@ -7,11 +9,26 @@
 #include "ui/object_names.h"
 
 namespace skin {
+namespace {
+
+constexpr char kWindowRole[] = "skinWindowRole";
+
+QAccessibleInterface* AccessibleWindow(const QString&, QObject* object) {
+  if (!object->isWidgetType() || !object->property(kWindowRole).toBool()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
 
 void SetBackground(QWidget* widget, Rgb color, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
   palette.setColor(role, ToQColor(color));
   widget->setPalette(palette);
+}
+
+void AnnounceAsWindow(QWidget* window) {
+  QAccessible::installFactory(AccessibleWindow);
+  window->setProperty(kWindowRole, true);
 }
 
 void CloseWithEscape(QWidget* window) {

@@ -16,6 +16,11 @@ inline constexpr Rgb kFieldColor{240, 240, 240};  // the edit fields' menu-like 
 
 void SetBackground(QWidget* widget, Rgb color, QPalette::ColorRole role = QPalette::Window);
 
+// Screen readers hear `window` as a window (a plain widget is a "filler"
+// to them), named by its title. Call it before anything asks for the
+// window's accessible interface.
+void AnnounceAsWindow(QWidget* window);
+
 // Escape closes the window, as it closes a dialog, wherever the focus is in
 // it (the information windows, which hold no controls, take the key in their
 // own keyPressEvent).

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <variant>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -251,6 +252,31 @@ class FrequencyWindowTest : public QObject {
         QStringLiteral("R/δ = %1;").arg(QString::fromStdString(skin::ReadoutNumber(last.ratio)))));
   }
 
+  // Screen readers hear the window as a window, and the readout and the
+  // status line by their texts (a change of name is announced).
+  void theLinesSpeakTheirTexts() {
+    skin::FrequencyWindow* frequency = open();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frequency);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Частотные характеристики"));
+    auto* readout = control<QLabel>(frequency, names::LOtschet);
+    auto* status = control<QLabel>(frequency, names::LSostoyanie);
+    skin::testing::WindowDriver(*window_).type(names::EChastota2, QString());
+    QVERIFY(!status->text().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name),
+             status->text());
+    auto* plot = control<QWidget>(frequency, names::PbChastHar);
+    plot->setFocus();
+    QTest::keyClick(plot, Qt::Key_Home);
+    QVERIFY(!readout->text().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Name),
+             readout->text());
+    for (QLabel* line : {readout, status}) {
+      QVERIFY(
+          !QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description).isEmpty());
+    }
+  }
+
   // The table is the command line's, byte for byte, for the same frequencies.
   void savesTheTableAsTheCommandLineWritesIt() {
     skin::FrequencyWindow* frequency = open();
@@ -334,7 +360,7 @@ class FrequencyWindowTest : public QObject {
     QCOMPARE(reached, (QStringList{names::SeOtnOt, names::SeOtnDo, names::CbPribl, names::SbExport,
                                    names::PbChastHar}));
     for (const char* name : {names::LOtschet, names::LSostoyanie}) {
-      QVERIFY(!control<QLabel>(frequency, name)->accessibleName().isEmpty());
+      QVERIFY(!control<QLabel>(frequency, name)->accessibleDescription().isEmpty());
     }
   }
 };

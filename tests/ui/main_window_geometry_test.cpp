@@ -1,5 +1,6 @@
 // The geometry selector, the status panels that follow it and the curves it
 // steers.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -34,6 +35,19 @@ class GeometrySelectorTest : public skin::testing::ShownWindowTest {
     WindowDriver d(*window_);
     QCOMPARE(d.panel(3), QStringLiteral("0-геометрия плоская"));
     for (int panel : {0, 1, 2, 4}) QCOMPARE(d.panel(panel), QString());
+  }
+
+  // The selector has no label beside it: screen readers hear its own name,
+  // and the geometry, picked or typed, as its value.
+  void theSelectorIsNamedForScreenReaders() {
+    WindowDriver d(*window_);
+    QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(d.selector());
+    QCOMPARE(selector->role(), QAccessible::ComboBox);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Геометрия проводника"));
+    QCOMPARE(selector->text(QAccessible::Value), QStringLiteral("плоская"));
+    pick(2);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Геометрия проводника"));
+    QCOMPARE(selector->text(QAccessible::Value), QStringLiteral("сравнение"));
   }
 
   void pickingAnItemRewritesBothPanels_data() {

@@ -235,6 +235,24 @@ class MenuTest : public QObject {
     QCOMPARE(authors_->size(), QSize(329, 279));
   }
 
+  // Screen readers hear the information windows as windows named by their
+  // titles, and each photo by what it shows.
+  void informationWindowsSpeakAsWindows() {
+    action(names::MmSAvtRuk)->trigger();
+    QAccessibleInterface* authors = QAccessible::queryAccessibleInterface(authors_.get());
+    QCOMPARE(authors->role(), QAccessible::Window);
+    QCOMPARE(authors->text(QAccessible::Name), QStringLiteral("Руководитель проекта"));
+    for (const char* photo : {names::Image1, names::Image2}) {
+      QVERIFY(!QAccessible::queryAccessibleInterface(Find<QLabel>(authors_.get(), photo))
+                   ->text(QAccessible::Name)
+                   .isEmpty());
+    }
+    action(names::MmSOpr)->trigger();
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(about_.get());
+    QCOMPARE(about->role(), QAccessible::Window);
+    QCOMPARE(about->text(QAccessible::Name), QStringLiteral("О программе"));
+  }
+
   // The about window takes the size of its text and keeps its top-left corner.
   void aboutCommandsSwitchTheOneWindow() {
     action(names::MmSOpr)->trigger();

@@ -349,12 +349,13 @@ class RunControlTest : public skin::testing::ShownWindowTest {
              QStringLiteral("Процесс не идёт. Геометрия: плоская. График пуст."));
     d.click(names::SbPusk);
     QCOMPARE(PictureDescription(*window_),
-             QStringLiteral("Процесс идёт. Геометрия: плоская. График пуст."));
+             QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax меняются со "
+                            "временем."));
     d.tick();
     d.tick();
     QCOMPARE(PictureDescription(*window_),
-             QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax в момент "
-                            "t = 4,167E-07 с, кадр 1."));
+             QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax меняются со "
+                            "временем."));
     d.click(names::SbPausa);
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс приостановлен. Геометрия: плоская. Кривые Ez/EzMax в "
@@ -365,6 +366,39 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     d.pick(2);
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс не идёт. Геометрия: сравнение. График пуст."));
+  }
+
+  // The description changes with the run's state, never with its frames:
+  // each change is read out.
+  void thePictureIsDescribedAnewOnlyWhenTheRunChanges() {
+    WindowDriver d(*window_);
+    QStringList descriptions;
+    const auto describe = [&] {
+      const QString text = PictureDescription(*window_);
+      if (descriptions.isEmpty() || descriptions.back() != text) descriptions << text;
+    };
+    describe();
+    d.click(names::SbPusk);
+    for (int k = 0; k < 20; ++k) {
+      describe();
+      d.tick();
+    }
+    describe();
+    d.click(names::SbPausa);
+    describe();
+    QTest::keyClick(window_.get(), Qt::Key_Right);
+    describe();
+    d.click(names::SbStop);
+    describe();
+    const QString flat = QStringLiteral(" Геометрия: плоская. ");
+    QCOMPARE(
+        descriptions,
+        (QStringList{
+            "Процесс не идёт." + flat + "График пуст.",
+            "Процесс идёт." + flat + "Кривые Ez/EzMax меняются со временем.",
+            "Процесс приостановлен." + flat + "Кривые Ez/EzMax в момент t = 7,917E-06 с, кадр 19.",
+            "Процесс приостановлен." + flat + "Кривые Ez/EzMax в момент t = 8,333E-06 с, кадр 20.",
+            "Процесс не идёт." + flat + "График пуст."}));
   }
 
   // Empty, the result labels would be announced by the group's title; they

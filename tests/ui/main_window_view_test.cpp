@@ -1,6 +1,7 @@
 // The «Вид» menu on the real window: the views drawn with the frames and
 // remembered between runs, stepping through the frames while paused, and the
 // window «Сечение проводника» in step with the main window.
+#include <QAccessible>
 #include <QComboBox>
 #include <QMenu>
 #include <QSettings>
@@ -165,6 +166,22 @@ class ViewsTest : public QObject {
     QVERIFY(!Find<QWidget>(section, names::CbRezhim)->accessibleName().isEmpty());
     QVERIFY(!Find<QWidget>(section, names::PbSechenie)->accessibleName().isEmpty());
     QVERIFY(!Find<QWidget>(section, names::PbAmplituda)->accessibleName().isEmpty());
+  }
+
+  // Screen readers hear a window by its title and the mode selector by its
+  // name, with the mode as its value.
+  void sectionWindowSpeaksAsAWindow() {
+    const auto window = ShownWindow();
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(section);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Сечение проводника"));
+    auto* mode = Find<QComboBox>(section, names::CbRezhim);
+    QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(mode);
+    QCOMPARE(selector->role(), QAccessible::ComboBox);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Режим"));
+    QCOMPARE(selector->text(QAccessible::Value), mode->currentText());
   }
 
   // The cross-section shows the frame on show in the main window; before the
