@@ -249,6 +249,10 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Leave:
         on_PbChastHar_left();
         break;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        plot_->update();
+        break;
       case QEvent::KeyPress:
         return on_PbChastHar_keyPressed(*static_cast<QKeyEvent*>(event));
       default:
@@ -313,6 +317,7 @@ void FrequencyWindow::on_PbChastHar_painted() {
   QPainterCanvas canvas(painter);
   DrawFrequencyPlot(canvas, *data_, frame_);
   if (readoutFrequency_) DrawReadoutLine(canvas, frame_, *readoutFrequency_);
+  if (plot_->hasFocus()) DrawFocusOutline(painter, plot_, plot_->rect());
 }
 
 void FrequencyWindow::on_PbChastHar_resized() {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QPainter>
 #include <QShortcut>
 #include <QWidget>
 
@@ -24,6 +25,15 @@ void SetBackground(QWidget* widget, Rgb color, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
   palette.setColor(role, ToQColor(color));
   widget->setPalette(palette);
+}
+
+void DrawFocusOutline(QPainter& painter, const QWidget* widget, QRect rect) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(widget->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  painter.restore();
 }
 
 void AnnounceAsWindow(QWidget* window) {

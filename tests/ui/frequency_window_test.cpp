@@ -277,6 +277,18 @@ class FrequencyWindowTest : public QObject {
     }
   }
 
+  // The plot shows that it has the keyboard focus by an outline at its edge.
+  void thePlotShowsItsFocus() {
+    skin::FrequencyWindow* frequency = open();
+    QVERIFY(QTest::qWaitForWindowActive(frequency));
+    auto* plot = control<QWidget>(frequency, names::PbChastHar);
+    control<QWidget>(frequency, names::SeOtnOt)->setFocus();
+    const QImage without = plot->grab().toImage();
+    plot->setFocus(Qt::TabFocusReason);
+    QVERIFY(plot->hasFocus());
+    QVERIFY(skin::testing::DifferOnlyOnOutline(without, plot->grab().toImage(), plot->rect()));
+  }
+
   // The table is the command line's, byte for byte, for the same frequencies.
   void savesTheTableAsTheCommandLineWritesIt() {
     skin::FrequencyWindow* frequency = open();
