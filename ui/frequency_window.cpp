@@ -21,6 +21,7 @@
 #include "picture/qpainter_canvas.h"
 #include "ui/file_dialogs.h"
 #include "ui/object_names.h"
+#include "ui/remembered_settings.h"
 #include "ui/window_look.h"
 
 namespace skin {
@@ -213,14 +214,25 @@ void FrequencyWindow::arrangeControls() {
   setTabOrder(exportButton_, plot_);
 }
 
+// A remembered range that the boxes could not hold, or whose ends are the
+// wrong way round, gives way to the default range.
 void FrequencyWindow::restoreSettings() {
-  const QSettings settings;
   const QSignalBlocker blockFrom(ratioFrom_);
   const QSignalBlocker blockTo(ratioTo_);
   const QSignalBlocker blockApproximations(approximations_);
-  ratioFrom_->setValue(settings.value(kRatioFromKey, kDefaultRatioFrom).toDouble());
-  ratioTo_->setValue(settings.value(kRatioToKey, kDefaultRatioTo).toDouble());
-  approximations_->setChecked(settings.value(kApproximationsKey, false).toBool());
+  double from = kDefaultRatioFrom;
+  double to = kDefaultRatioTo;
+  const std::optional<double> storedFrom =
+      RememberedNumber(kRatioFromKey, kSmallestRatio, kLargestRatio);
+  const std::optional<double> storedTo =
+      RememberedNumber(kRatioToKey, kSmallestRatio, kLargestRatio);
+  if (storedFrom && storedTo && *storedFrom < *storedTo) {
+    from = *storedFrom;
+    to = *storedTo;
+  }
+  ratioFrom_->setValue(from);
+  ratioTo_->setValue(to);
+  approximations_->setChecked(RememberedFlag(kApproximationsKey).value_or(false));
 }
 
 void FrequencyWindow::showInFront() {
@@ -263,13 +275,22 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrequencyWindow::on_SeOtnOt_valueChanged() {
-  QSettings().setValue(kRatioFromKey, ratioFrom_->value());
+  rememberRange();
   recompute();
 }
 
 void FrequencyWindow::on_SeOtnDo_valueChanged() {
-  QSettings().setValue(kRatioToKey, ratioTo_->value());
+  rememberRange();
   recompute();
+}
+
+// Only a range that can be drawn is remembered; one the wrong way round is
+// a step of the student's editing.
+void FrequencyWindow::rememberRange() {
+  if (!(ratioFrom_->value() < ratioTo_->value())) return;
+  QSettings settings;
+  settings.setValue(kRatioFromKey, ratioFrom_->value());
+  settings.setValue(kRatioToKey, ratioTo_->value());
 }
 
 void FrequencyWindow::on_CbPribl_toggled(bool checked) {

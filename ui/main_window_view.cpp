@@ -11,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/remembered_settings.h"
 #include "ui/section_window.h"
 
 namespace skin {
@@ -23,7 +24,7 @@ QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption
                            const QString& key) {
   QAction* item = AddItem(menu, name, caption);
   item->setCheckable(true);
-  item->setChecked(QSettings().value(key, false).toBool());
+  item->setChecked(RememberedFlag(key).value_or(false));
   return item;
 }
 

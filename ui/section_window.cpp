@@ -13,6 +13,7 @@
 #include "ui/canvas_view.h"
 #include "ui/named_combo_box.h"
 #include "ui/object_names.h"
+#include "ui/remembered_settings.h"
 #include "ui/window_look.h"
 
 namespace skin {
@@ -46,8 +47,7 @@ SectionWindow::SectionWindow(QWidget* parent)
   setFont(ProgramFont());
   setAutoFillBackground(true);
   SetBackground(this, kLight3D);
-  const int stored = QSettings().value(kModeKey, 0).toInt();
-  if (stored >= 0 && stored < static_cast<int>(std::size(kModes))) mode_ = kModes[stored].mode;
+  mode_ = kModes[RememberedIndex(kModeKey, static_cast<int>(std::size(kModes))).value_or(0)].mode;
   createControls();
   resize(kDefaultSize);
 }

@@ -188,7 +188,8 @@ class FrequencyWindowTest : public QObject {
   }
 
   // A range that leaves the operating point out is widened to reach twice
-  // and half its R/delta; the range is there again in the next session.
+  // and half its R/delta; the last range that could be drawn is there again
+  // in the next session.
   void rangeBracketsTheOperatingPointAndIsRemembered() {
     skin::FrequencyWindow* frequency = open();
     typeRatio(frequency, names::SeOtnDo, QStringLiteral("1000"));
@@ -205,7 +206,42 @@ class FrequencyWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     skin::FrequencyWindow* next = open();
     QCOMPARE(control<QDoubleSpinBox>(next, names::SeOtnOt)->value(), 10.0);
-    QCOMPARE(control<QDoubleSpinBox>(next, names::SeOtnDo)->value(), 5.0);
+    QCOMPARE(control<QDoubleSpinBox>(next, names::SeOtnDo)->value(), 1000.0);
+  }
+
+  // A remembered range the boxes cannot hold, or one the wrong way round,
+  // gives way to the default range, and the curves are drawn.
+  void anOddRememberedRangeGivesTheDefault_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("ends the wrong way round") << "200"
+                                              << "100";
+    QTest::newRow("equal ends") << "10"
+                                << "10";
+    QTest::newRow("not a number") << "nan"
+                                  << "100";
+    QTest::newRow("infinite") << "0,05"
+                              << "inf";
+    QTest::newRow("below the boxes' range") << "1e-9"
+                                            << "100";
+    QTest::newRow("above it") << "0,05"
+                              << "1e+9";
+    QTest::newRow("a word") << "от"
+                            << "до";
+  }
+  void anOddRememberedRangeGivesTheDefault() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QSettings settings;
+    settings.setValue(QStringLiteral("frequencyWindow/ratioFrom"), from);
+    settings.setValue(QStringLiteral("frequencyWindow/ratioTo"), to);
+    settings.setValue(QStringLiteral("frequencyWindow/approximations"), QStringLiteral("maybe"));
+    skin::FrequencyWindow* frequency = open();
+    QCOMPARE(control<QDoubleSpinBox>(frequency, names::SeOtnOt)->value(), 0.05);
+    QCOMPARE(control<QDoubleSpinBox>(frequency, names::SeOtnDo)->value(), 100.0);
+    QVERIFY(!control<QCheckBox>(frequency, names::CbPribl)->isChecked());
+    QVERIFY(frequency->plotData());
+    QCOMPARE(status(frequency), QString());
   }
 
   void approximationsAreOffByDefaultAndRemembered() {

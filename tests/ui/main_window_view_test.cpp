@@ -209,6 +209,28 @@ class ViewsTest : public QObject {
     QCOMPARE(Description(*window), atRest);
   }
 
+  // A remembered choice the program could not have written is ignored: the
+  // window starts with its default.
+  void oddRememberedChoicesGiveTheDefaults_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a word") << "yes";
+    QTest::newRow("a fraction") << "0.5";
+    QTest::newRow("a mode past the list") << "3";
+    QTest::newRow("a negative mode") << "-1";
+  }
+  void oddRememberedChoicesGiveTheDefaults() {
+    QFETCH(QString, text);
+    for (const char* key : {"views/envelope", "views/legend", "section/mode"}) {
+      QSettings().setValue(QLatin1String(key), text);
+    }
+    const auto window = ShownWindow();
+    QVERIFY(!Find<QAction>(window.get(), names::MmOgibayushaya)->isChecked());
+    QVERIFY(!Find<QAction>(window.get(), names::MmLegenda)->isChecked());
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    QCOMPARE(Find<skin::SectionWindow>(window.get(), names::FSechenie)->mode(),
+             skin::SectionMode::Instantaneous);
+  }
+
   void sectionModeIsRemembered() {
     {
       const auto window = ShownWindow();
