@@ -2,6 +2,7 @@
 // through the frames while paused, and the conductor's cross-section.
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -13,6 +14,7 @@
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/section_window.h"
+#include "ui/window_placement.h"
 
 namespace skin {
 namespace {
@@ -73,7 +75,10 @@ void MainWindow::on_MmLegenda_toggled(bool on) {
 }
 
 void MainWindow::on_MmSechenie_triggered() {
-  if (!sectionWindow_) sectionWindow_ = new SectionWindow(this);
+  if (!sectionWindow_) {
+    sectionWindow_ = new SectionWindow(this);
+    OpenBeside(sectionWindow_, this, resultGroup_);
+  }
   sectionWindow_->show();
   sectionWindow_->raise();
   sectionWindow_->activateWindow();

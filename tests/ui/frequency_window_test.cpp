@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -31,6 +32,9 @@ namespace names = skin::names;
 using skin::testing::Find;
 
 namespace {
+
+// The frequency window's width as it opens where the screen has room.
+constexpr int kDefaultWidth = 780;
 
 QString Shortest(double value) {
   char buffer[32];
@@ -323,6 +327,27 @@ class FrequencyWindowTest : public QObject {
     plot->setFocus(Qt::TabFocusReason);
     QVERIFY(plot->hasFocus());
     QVERIFY(skin::testing::DifferOnlyOnOutline(without, plot->grab().toImage(), plot->rect()));
+  }
+
+  // The frequency and cross-section windows open inside the screen's work
+  // area, shrunk where it is small; where the screen has room beside the
+  // main window, they leave its results in view.
+  void secondaryWindowsOpenBesideTheResultsInsideTheScreen() {
+    QWidget* frequency = open();
+    skin::testing::WindowDriver(*window_).clickViewItem(names::MmSechenie);
+    auto* section = Find<QWidget>(window_.get(), names::FSechenie);
+    QVERIFY(QTest::qWaitForWindowExposed(section));
+    const QRect area = window_->screen()->availableGeometry();
+    auto* results = Find<QWidget>(window_.get(), names::GrBRasVel);
+    const QRect resultsOnScreen(results->mapToGlobal(QPoint(0, 0)), results->size());
+    const bool roomBeside = area.width() >= window_->frameGeometry().width() + kDefaultWidth;
+    for (const QWidget* shown : {frequency, section}) {
+      QVERIFY2(area.contains(shown->frameGeometry()), shown->objectName().toLatin1());
+      if (roomBeside) {
+        QVERIFY2(!shown->frameGeometry().intersects(resultsOnScreen),
+                 shown->objectName().toLatin1());
+      }
+    }
   }
 
   // The table is the command line's, byte for byte, for the same frequencies.
