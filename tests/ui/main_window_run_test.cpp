@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include "picture/scene.h"
@@ -52,6 +53,16 @@ QPoint FirstChangeOutside(const QImage& before, const QImage& after, const skin:
     }
   }
   return {-1, -1};
+}
+
+// The panel as a plain framed label in its place paints `text`.
+QImage AsALabelPaints(QLabel* panel, const QString& text) {
+  QLabel label(panel->parentWidget());
+  label.setFrameStyle(panel->frameStyle());
+  label.setTextFormat(Qt::PlainText);
+  label.setGeometry(panel->geometry());
+  label.setText(text);
+  return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QString PictureDescription(MainWindow& window) {
@@ -399,6 +410,32 @@ class RunControlTest : public skin::testing::ShownWindowTest {
             "Процесс приостановлен." + flat + "Кривые Ez/EzMax в момент t = 7,917E-06 с, кадр 19.",
             "Процесс приостановлен." + flat + "Кривые Ez/EzMax в момент t = 8,333E-06 с, кадр 20.",
             "Процесс не идёт." + flat + "График пуст."}));
+  }
+
+  // A status panel never cuts a number silently: a text wider than the panel
+  // is painted short with "…", and the whole of it is the panel's text, its
+  // tooltip and what screen readers hear; a text that fits is painted as a
+  // plain label paints it.
+  void aPanelTooNarrowForItsTextSaysSo() {
+    WindowDriver d(*window_);
+    d.type(names::ERadProv1, QStringLiteral("9991234567890123456"));
+    skin::testing::BoxCloser boxes;
+    d.click(names::SbPusk);
+    const QString whole = d.panel(0);
+    QVERIFY2(whole.contains(QStringLiteral("E0")), qPrintable(whole));
+    auto* panel = skin::testing::Find<QLabel>(window_.get(), "StatusPanel0");
+    QCOMPARE(panel->toolTip(), whole);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), whole);
+    const int room =
+        panel->contentsRect().width() - panel->fontMetrics().horizontalAdvance(u'x') / 2 * 2;
+    const QString shown = panel->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QCOMPARE(panel->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             AsALabelPaints(panel, shown));
+    auto* geometry = skin::testing::Find<QLabel>(window_.get(), "StatusPanel3");
+    QCOMPARE(geometry->toolTip(), QString());
+    QCOMPARE(geometry->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             AsALabelPaints(geometry, geometry->text()));
   }
 
   // Empty, the result labels would be announced by the group's title; they
