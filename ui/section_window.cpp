@@ -20,6 +20,10 @@ namespace skin {
 namespace {
 
 constexpr QSize kDefaultSize{400, 400};
+// The smallest pictures that stay legible: the map with all five labels of
+// its colour bar and the caption whole, the plot with its scales and legend.
+constexpr QSize kSmallestSection{300, 110};
+constexpr QSize kSmallestPlot{300, 130};
 constexpr int kSectionStretch = 3;  // the map takes 3/5 of the height, the plot 2/5
 constexpr int kPlotStretch = 2;
 const QString kModeKey = QStringLiteral("section/mode");
@@ -73,6 +77,7 @@ void SectionWindow::createControls() {
       },
       this);
   sectionView_->setObjectName(QLatin1String(names::PbSechenie));
+  sectionView_->setMinimumSize(kSmallestSection);
   sectionView_->setAccessibleName(QStringLiteral("Сечение проводника"));
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
@@ -80,6 +85,7 @@ void SectionWindow::createControls() {
       },
       this);
   plotView_->setObjectName(QLatin1String(names::PbAmplituda));
+  plotView_->setMinimumSize(kSmallestPlot);
   plotView_->setAccessibleName(QStringLiteral("Амплитуда и отставание фазы по радиусу"));
   plotView_->setAccessibleDescription(
       QStringLiteral("Амплитуда |E|/|E(R)| сплошными линиями и отставание фазы в градусах "

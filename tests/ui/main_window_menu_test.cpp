@@ -253,18 +253,20 @@ class MenuTest : public QObject {
     QCOMPARE(about->text(QAccessible::Name), QStringLiteral("О программе"));
   }
 
-  // The about window takes the size of its text and keeps its top-left corner.
+  // The about window takes the size of its text with a margin of 10 pixels
+  // all round, and keeps its top-left corner.
   void aboutCommandsSwitchTheOneWindow() {
+    const QMargins margins(10, 10, 10, 10);
     action(names::MmSOpr)->trigger();
     QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
     const QPoint corner = about_->pos();
     auto* text = Find<QLabel>(about_.get(), names::Label1);
-    QCOMPARE(about_->size(), text->size());
+    QCOMPARE(text->geometry().marginsAdded(margins), about_->rect());
     action(names::N9)->trigger();
     QCOMPARE(about_->windowTitle(), QStringLiteral("История версий"));
     QVERIFY(text->text().contains(QStringLiteral("          для WINDOWS XP         \n")));
     QVERIFY(text->text().endsWith(QLatin1Char('\n')));
-    QCOMPARE(about_->size(), text->size());
+    QCOMPARE(text->geometry().marginsAdded(margins), about_->rect());
     QCOMPARE(about_->pos(), corner);
   }
 

@@ -168,6 +168,23 @@ class ViewsTest : public QObject {
     QVERIFY(!Find<QWidget>(section, names::PbAmplituda)->accessibleName().isEmpty());
   }
 
+  // The window cannot shrink below the size where both pictures stay
+  // legible (the map 300 x 110, the plot 300 x 130).
+  void sectionWindowKeepsBothPicturesLegible() {
+    const auto window = ShownWindow();
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    section->resize(60, 60);
+    QCoreApplication::processEvents();
+    QVERIFY(section->width() >= 300);
+    const QSize map = Find<QWidget>(section, names::PbSechenie)->size();
+    const QSize plot = Find<QWidget>(section, names::PbAmplituda)->size();
+    QVERIFY2(map.width() >= 300 && map.height() >= 110,
+             qPrintable(QStringLiteral("%1 x %2").arg(map.width()).arg(map.height())));
+    QVERIFY2(plot.width() >= 300 && plot.height() >= 130,
+             qPrintable(QStringLiteral("%1 x %2").arg(plot.width()).arg(plot.height())));
+  }
+
   // Screen readers hear a window by its title and the mode selector by its
   // name, with the mode as its value.
   void sectionWindowSpeaksAsAWindow() {
