@@ -185,6 +185,28 @@ class ViewsTest : public QObject {
              qPrintable(QStringLiteral("%1 x %2").arg(plot.width()).arg(plot.height())));
   }
 
+  // At twice the scale, as on a screen with QT_SCALE_FACTOR=2, both pictures
+  // cover every pixel of their place: no pixel is left to show what lay
+  // there before.
+  void sectionPicturesCoverTheirPlaceAtTwiceTheScale() {
+    const auto window = ShownWindow();
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    for (const char* name : {names::PbSechenie, names::PbAmplituda}) {
+      auto* view = Find<QWidget>(section, name);
+      QImage image(view->size() * 2, QImage::Format_RGB32);
+      image.setDevicePixelRatio(2);
+      image.fill(Qt::magenta);
+      view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          QVERIFY2(image.pixelColor(x, y) != QColor(Qt::magenta),
+                   qPrintable(QStringLiteral("%1 at (%2, %3)").arg(name).arg(x).arg(y)));
+        }
+      }
+    }
+  }
+
   // Screen readers hear a window by its title and the mode selector by its
   // name, with the mode as its value.
   void sectionWindowSpeaksAsAWindow() {
