@@ -182,6 +182,11 @@ void MainWindow::createParamPanel() {
   disconnect(geometrySelector_->lineEdit(), &QLineEdit::returnPressed, geometrySelector_, nullptr);
   disconnect(geometrySelector_->lineEdit(), &QLineEdit::editingFinished, geometrySelector_,
              nullptr);
+  // A typed text longer than the field shows from its start once the typing
+  // is done, rather than its tail with the first letter cut in half.
+  QLineEdit* selectorText = geometrySelector_->lineEdit();
+  connect(selectorText, &QLineEdit::editingFinished, selectorText,
+          [selectorText] { selectorText->setCursorPosition(0); });
 
   createResultGroup();
   for (QLineEdit* field :

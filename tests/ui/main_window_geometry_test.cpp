@@ -92,6 +92,25 @@ class GeometrySelectorTest : public skin::testing::ShownWindowTest {
     QVERIFY(pictureHas(Qt::blue));
   }
 
+  // A typed text too long for the field shows from its start once the focus
+  // has left the selector, not its tail with the first letter cut.
+  void aLongTypedTextShowsFromItsStart() {
+    WindowDriver d(*window_);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QComboBox* selector = d.selector();
+    selector->setFocus(Qt::TabFocusReason);
+    skin::testing::PressKeys(window_.get(), QStringLiteral("Ctrl+A, Backspace"));
+    const QString text = QStringLiteral("Моя собственная геометрия");
+    skin::testing::TypeText(window_->focusWidget(), text);
+    QLineEdit* edit = selector->lineEdit();
+    QVERIFY(edit->fontMetrics().horizontalAdvance(text) > edit->width());
+    skin::testing::PressKeys(window_.get(), QStringLiteral("Tab"));
+    QVERIFY(!selector->hasFocus());
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->cursorPosition(), 0);
+  }
+
   // The name of an item typed and then Return, Enter or Tab: the text stays
   // a text of its own, no item is picked, and the status panels keep -1.
   // The keys go where the keyboard sends them: to the focused selector.
