@@ -423,7 +423,11 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     d.click(names::SbPusk);
     const QString whole = d.panel(0);
     QVERIFY2(whole.contains(QStringLiteral("E0")), qPrintable(whole));
-    auto* panel = skin::testing::Find<QLabel>(window_.get(), "StatusPanel0");
+    const auto panelNamed = [this](int index) {
+      const QByteArray name = names::StatusPanel + QByteArray::number(index);
+      return skin::testing::Find<QLabel>(window_.get(), name.constData());
+    };
+    QLabel* panel = panelNamed(0);
     QCOMPARE(panel->toolTip(), whole);
     QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), whole);
     const int room =
@@ -432,7 +436,7 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     QVERIFY(shown.endsWith(QChar(0x2026)));
     QCOMPARE(panel->grab().toImage().convertToFormat(QImage::Format_RGB32),
              AsALabelPaints(panel, shown));
-    auto* geometry = skin::testing::Find<QLabel>(window_.get(), "StatusPanel3");
+    QLabel* geometry = panelNamed(3);
     QCOMPARE(geometry->toolTip(), QString());
     QCOMPARE(geometry->grab().toImage().convertToFormat(QImage::Format_RGB32),
              AsALabelPaints(geometry, geometry->text()));
