@@ -11,18 +11,49 @@ constexpr int kLongTick = 10;  // at 0.5 and 1.0, which carry labels
 constexpr int kArrowBack = 15;
 constexpr int kHorizontalArrowSpread = 4;
 constexpr int kVerticalArrowSpread = 3;
+// The height of a label's line in the program's font: two labels of the
+// vertical axis whose tops are closer than this would overlap.
+constexpr int kLabelHeight = 13;
+
+// Which labels of the vertical axis have room: in a low picture the labels
+// at 0.5 and -0.5 are left out where they would overlap 1.0 and -1.0, and
+// -1.0 where it would overlap 1.0. The horizontal axis keeps all four.
+struct VerticalLabels {
+  bool halves = true;
+  bool lowerWhole = true;
+};
 
 void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.moveTo(x1, y1);
   canvas.lineTo(x2, y2);
 }
 
+// The tops of the vertical axis's labels below, as DrawTicks places them.
+int UpperHalfTop(const SceneGeometry& g) {
+  return g.AxisY - kTicksPerHalfAxis / 2 * g.TickStepY - 5;
+}
+int UpperWholeTop(const SceneGeometry& g) { return g.AxisY - kTicksPerHalfAxis * g.TickStepY; }
+int LowerHalfTop(const SceneGeometry& g) {
+  return g.GraphHalfHeight + kTicksPerHalfAxis / 2 * g.TickStepY + 5;
+}
+int LowerWholeTop(const SceneGeometry& g) {
+  return g.GraphHalfHeight + kTicksPerHalfAxis * g.TickStepY;
+}
+
+VerticalLabels LabelsWithRoom(const SceneGeometry& g) {
+  VerticalLabels labels;
+  labels.halves = UpperHalfTop(g) - UpperWholeTop(g) >= kLabelHeight &&
+                  LowerWholeTop(g) - LowerHalfTop(g) >= kLabelHeight;
+  labels.lowerWhole = LowerWholeTop(g) - UpperWholeTop(g) >= kLabelHeight;
+  return labels;
+}
+
 // Tick i of each half-axis, right, left, upper and lower, each followed by its
-// label at 0.5 and 1.0. Label points are the texts' top-left corners, placed
-// so that the horizontal labels sit under their ticks and the vertical ones
-// left of theirs. The lower labels are placed from GraphHalfHeight, not from
-// AxisY.
-void DrawTicks(Canvas& canvas, const SceneGeometry& g, int i) {
+// label at 0.5 and 1.0 where it has room. Label points are the texts' top-left
+// corners, placed so that the horizontal labels sit under their ticks and the
+// vertical ones left of theirs. The lower labels are placed from
+// GraphHalfHeight, not from AxisY.
+void DrawTicks(Canvas& canvas, const SceneGeometry& g, int i, VerticalLabels room) {
   const int cx = g.CenterX;
   const int ay = g.AxisY;
   const int length = i % 5 == 0 ? kLongTick : kShortTick;
@@ -40,12 +71,12 @@ void DrawTicks(Canvas& canvas, const SceneGeometry& g, int i) {
   if (whole) canvas.textOut(cx - dx - 1, ay + 10, "-1.0");
 
   Line(canvas, cx, ay - dy, cx - length, ay - dy);
-  if (half) canvas.textOut(cx - length - 16, ay - dy - 5, "0.5");
-  if (whole) canvas.textOut(cx - length - 16, ay - dy, "1.0");
+  if (half && room.halves) canvas.textOut(cx - length - 16, UpperHalfTop(g), "0.5");
+  if (whole) canvas.textOut(cx - length - 16, UpperWholeTop(g), "1.0");
 
   Line(canvas, cx, ay + dy, cx - length, ay + dy);
-  if (half) canvas.textOut(cx - length - 19, g.GraphHalfHeight + dy + 5, "-0.5");
-  if (whole) canvas.textOut(cx - length - 19, g.GraphHalfHeight + dy, "-1.0");
+  if (half && room.halves) canvas.textOut(cx - length - 19, LowerHalfTop(g), "-0.5");
+  if (whole && room.lowerWhole) canvas.textOut(cx - length - 19, LowerWholeTop(g), "-1.0");
 }
 
 }  // namespace
@@ -83,7 +114,8 @@ void DrawAxes(Canvas& canvas, SceneGeometry& g) {
 
   g.TickStepX = g.HalfSpan / kTicksPerHalfAxis;
   g.TickStepY = g.GraphHalfHeight / kTicksPerHalfAxis;
-  for (int i = 1; i <= kTicksPerHalfAxis; ++i) DrawTicks(canvas, g, i);
+  const VerticalLabels room = LabelsWithRoom(g);
+  for (int i = 1; i <= kTicksPerHalfAxis; ++i) DrawTicks(canvas, g, i, room);
 }
 
 }  // namespace skin

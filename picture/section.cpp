@@ -23,6 +23,7 @@ constexpr int kShapeGap = 8;  // at least, between a shape and its cell's edges
 constexpr int kTickLength = 3;
 constexpr int kLabelGap = 3;
 constexpr int kHalfTextHeight = 6;
+constexpr int kLabelHeight = 2 * kHalfTextHeight + 1;  // a line of the program's font
 
 struct BarLabel {
   double value;
@@ -146,9 +147,17 @@ void DrawBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale) {
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(kLight3D);
   const int right = bar.x + bar.width - 1;
-  for (const BarLabel& label : scale == ColorScale::Diverging
-                                   ? std::span<const BarLabel>(kDivergingLabels)
-                                   : std::span<const BarLabel>(kSequentialLabels)) {
+  const std::span<const BarLabel> labels = scale == ColorScale::Diverging
+                                               ? std::span<const BarLabel>(kDivergingLabels)
+                                               : std::span<const BarLabel>(kSequentialLabels);
+  // On a short bar every second label, or only the ends, or the top one, so
+  // that no two labels overlap.
+  const double spacing = (bar.height - 1) / static_cast<double>(labels.size() - 1);
+  std::size_t step = 1;
+  while (step < labels.size() - 1 && spacing * static_cast<double>(step) < kLabelHeight) step *= 2;
+  if (spacing * static_cast<double>(step) < kLabelHeight) step = labels.size();
+  for (std::size_t k = 0; k < labels.size(); k += step) {
+    const BarLabel& label = labels[k];
     const int y = bar.y + RoundHalfEven((range.high - label.value) / (range.high - range.low) *
                                         (bar.height - 1));
     canvas.moveTo(right, y);
@@ -206,13 +215,18 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
     const RadialValues values = ValuesOf(content);
     const ColorTable& colors = TableOf(scale);
     const int namesY = layout.bar.y + layout.bar.height + kLabelGap;
+    const auto name = [&](const PixelBlock& shape, std::string_view text) {
+      canvas.setPenColor(kBlack);
+      canvas.text({shape.x + shape.width / 2.0, static_cast<double>(namesY)}, text,
+                  {HorizontalAlign::Center, VerticalAlign::Top});
+    };
     if (layout.strip.width > 1 && layout.strip.height > 0) {
       DrawStrip(canvas, layout.strip, values.plane, colors);
-      canvas.textOut(layout.strip.x, namesY, "плоский");
+      name(layout.strip, "плоский");
     }
     if (layout.disc.width > 1) {
       DrawDisc(canvas, layout.disc, values.cylinder, colors);
-      canvas.textOut(layout.disc.x, namesY, "цилиндрический");
+      name(layout.disc, "цилиндрический");
     }
   }
   DrawBar(canvas, layout.bar, scale);

@@ -15,6 +15,8 @@ namespace skin {
 namespace {
 
 constexpr QSize kDesignedClientSize{233, 93};
+// The room between the text and the window's edges.
+constexpr int kTextMargin = 10;
 
 }  // namespace
 
@@ -22,6 +24,7 @@ AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QLatin1String(names::O_prog));
+  AnnounceAsWindow(this);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
   setAutoFillBackground(true);
@@ -49,11 +52,12 @@ void AboutWindow::showText(const QString& caption, const QString& text) {
   fitToText();
 }
 
-// The window takes the size of its text, keeping its top-left corner.
+// The window takes the size of its text with a margin all round, keeping
+// its top-left corner.
 void AboutWindow::fitToText() {
   textLabel_->adjustSize();
-  textLabel_->move(0, 0);
-  setFixedSize(textLabel_->size());
+  textLabel_->move(kTextMargin, kTextMargin);
+  setFixedSize(textLabel_->size().grownBy({kTextMargin, kTextMargin, kTextMargin, kTextMargin}));
 }
 
 // Escape closes the window, as it closes a dialog.

@@ -20,10 +20,11 @@ constexpr QSize kClientSize{329, 279};
 constexpr int kLeaderPhotoLeft = 80;
 constexpr int kProgrammerPhotoLeft = 90;
 
-QLabel* MakePhoto(QWidget* parent, const char* name, const char* path, QRect geometry,
-                  Qt::Alignment alignment) {
+QLabel* MakePhoto(QWidget* parent, const char* name, const QString& accessibleName,
+                  const char* path, QRect geometry, Qt::Alignment alignment) {
   auto* photo = new QLabel(parent);
   photo->setObjectName(QLatin1String(name));
+  photo->setAccessibleName(accessibleName);
   photo->setPixmap(QPixmap(QLatin1String(path)));
   photo->setAlignment(alignment);
   photo->setGeometry(geometry);
@@ -36,14 +37,16 @@ AuthorsWindow::AuthorsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setObjectName(QLatin1String(names::FRaz));
+  AnnounceAsWindow(this);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
   setAutoFillBackground(true);
   SetBackground(this, kLight3D);
-  leaderPhoto_ =
-      MakePhoto(this, names::Image1, kLeaderPhotoPath, {50, 0, 161, 180}, Qt::AlignCenter);
-  programmerPhoto_ = MakePhoto(this, names::Image2, kProgrammerPhotoPath, {104, 0, 137, 180},
-                               Qt::AlignLeft | Qt::AlignTop);
+  leaderPhoto_ = MakePhoto(this, names::Image1, tr("Фотография руководителя проекта"),
+                           kLeaderPhotoPath, {50, 0, 161, 180}, Qt::AlignCenter);
+  programmerPhoto_ =
+      MakePhoto(this, names::Image2, tr("Фотография программиста"), kProgrammerPhotoPath,
+                {104, 0, 137, 180}, Qt::AlignLeft | Qt::AlignTop);
   textLabel_ = new QLabel(this);
   textLabel_->setObjectName(QLatin1String(names::Label1));
   textLabel_->setGeometry(0, 190, 329, 89);

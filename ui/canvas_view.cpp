@@ -11,8 +11,11 @@ CanvasView::CanvasView(Drawing drawing, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The drawing's own background, drawn with a pen, can miss corner pixels at
+// a fractional or doubled scale: the whole widget is filled first.
 void CanvasView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
   QPainterCanvas canvas(painter);
   drawing_(canvas, width(), height());
 }

@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include "ui/remembered_settings.h"
+
 namespace skin {
 namespace {
 
@@ -20,8 +22,7 @@ QString SuffixOf(const QString& nameFilter) {
 }  // namespace
 
 QString AskFileName(QWidget* parent, const FileQuestion& question, QString* chosenFilter) {
-  QSettings settings;
-  const QString folder = settings.value(kLastFolderKey, QDir::homePath()).toString();
+  const QString folder = RememberedFolder(kLastFolderKey).value_or(QDir::homePath());
   QFileDialog dialog(parent, question.caption, folder);
   dialog.setObjectName(QLatin1String(question.objectName));
   dialog.setAccessibleName(question.caption);
@@ -37,7 +38,7 @@ QString AskFileName(QWidget* parent, const FileQuestion& question, QString* chos
   }
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   const QString path = dialog.selectedFiles().constFirst();
-  settings.setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+  QSettings().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
   if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
   return path;
 }

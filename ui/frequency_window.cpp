@@ -24,6 +24,7 @@
 #include "picture/qpainter_canvas.h"
 #include "ui/file_dialogs.h"
 #include "ui/object_names.h"
+#include "ui/remembered_settings.h"
 #include "ui/window_look.h"
 
 namespace skin {
@@ -105,19 +106,28 @@ QDoubleSpinBox* MakeRatioBox(QWidget* parent, const char* name, const QString& a
   return box;
 }
 
-QLabel* MakeLine(QWidget* parent, const char* name, const QString& accessibleName) {
+// A line of text below the plot; screen readers hear its text as its name,
+// and what the line is for as its description.
+QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose) {
   auto* line = new QLabel(parent);
   line->setObjectName(QLatin1String(name));
-  line->setAccessibleName(accessibleName);
+  line->setAccessibleDescription(purpose);
   line->setTextFormat(Qt::PlainText);
   line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   return line;
+}
+
+// A new text for a line; the change of its name is announced to screen readers.
+void ShowLine(QLabel* line, const QString& text) {
+  line->setText(text);
+  line->setAccessibleName(text);
 }
 
 }  // namespace
 
 FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QLatin1String(names::FChastHar));
+  AnnounceAsWindow(this);
   setWindowTitle(kCaption);
   setAccessibleName(kCaption);
   setAttribute(Qt::WA_QuitOnClose, false);
@@ -199,14 +209,25 @@ void FrequencyWindow::arrangeControls() {
   setTabOrder(exportButton_, plot_);
 }
 
+// A remembered range that the boxes could not hold, or whose ends are the
+// wrong way round, gives way to the default range.
 void FrequencyWindow::restoreSettings() {
-  const QSettings settings;
   const QSignalBlocker blockFrom(ratioFrom_);
   const QSignalBlocker blockTo(ratioTo_);
   const QSignalBlocker blockApproximations(approximations_);
-  ratioFrom_->setValue(settings.value(kRatioFromKey, kDefaultRatioFrom).toDouble());
-  ratioTo_->setValue(settings.value(kRatioToKey, kDefaultRatioTo).toDouble());
-  approximations_->setChecked(settings.value(kApproximationsKey, false).toBool());
+  double from = kDefaultRatioFrom;
+  double to = kDefaultRatioTo;
+  const std::optional<double> storedFrom =
+      RememberedNumber(kRatioFromKey, kSmallestRatio, kLargestRatio);
+  const std::optional<double> storedTo =
+      RememberedNumber(kRatioToKey, kSmallestRatio, kLargestRatio);
+  if (storedFrom && storedTo && *storedFrom < *storedTo) {
+    from = *storedFrom;
+    to = *storedTo;
+  }
+  ratioFrom_->setValue(from);
+  ratioTo_->setValue(to);
+  approximations_->setChecked(RememberedFlag(kApproximationsKey).value_or(false));
 }
 
 void FrequencyWindow::showInFront() {
@@ -235,6 +256,10 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
       case QEvent::Leave:
         on_PbChastHar_left();
         break;
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        plot_->update();
+        break;
       case QEvent::KeyPress:
         return on_PbChastHar_keyPressed(*static_cast<QKeyEvent*>(event));
       default:
@@ -245,13 +270,22 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FrequencyWindow::on_SeOtnOt_valueChanged() {
-  QSettings().setValue(kRatioFromKey, ratioFrom_->value());
+  rememberRange();
   recompute();
 }
 
 void FrequencyWindow::on_SeOtnDo_valueChanged() {
-  QSettings().setValue(kRatioToKey, ratioTo_->value());
+  rememberRange();
   recompute();
+}
+
+// Only a range that can be drawn is remembered; one the wrong way round is
+// a step of the student's editing.
+void FrequencyWindow::rememberRange() {
+  if (!(ratioFrom_->value() < ratioTo_->value())) return;
+  QSettings settings;
+  settings.setValue(kRatioFromKey, ratioFrom_->value());
+  settings.setValue(kRatioToKey, ratioTo_->value());
 }
 
 void FrequencyWindow::on_CbPribl_toggled(bool checked) {
@@ -304,6 +338,7 @@ void FrequencyWindow::on_PbChastHar_painted() {
   QPainterCanvas canvas(painter);
   DrawFrequencyPlot(canvas, *data_, frame_);
   if (readoutFrequency_) DrawReadoutLine(canvas, frame_, *readoutFrequency_);
+  if (plot_->hasFocus()) DrawFocusOutline(painter, plot_, plot_->rect());
 }
 
 void FrequencyWindow::on_PbChastHar_resized() {
@@ -348,18 +383,19 @@ bool FrequencyWindow::on_PbChastHar_keyPressed(const QKeyEvent& event) {
 // The values at a frequency of the range, below the plot, and a line there.
 void FrequencyWindow::showReadout(std::optional<double> frequency) {
   readoutFrequency_.reset();
-  readout_->clear();
+  QString text;
   if (frequency && point_ && *frequency >= frame_.x.min && *frequency <= frame_.x.max) {
     const OperatingPointReading reading = AtFrequency(*point_, *frequency);
     if (const auto* at = std::get_if<OperatingPoint>(&reading)) {
       readoutFrequency_ = frequency;
-      readout_->setText(FromStd(ReadoutText(ResponseAt(at->ratio, at->frequency))));
+      text = FromStd(ReadoutText(ResponseAt(at->ratio, at->frequency)));
     }
   }
+  ShowLine(readout_, text);
   plot_->update();
 }
 
-void FrequencyWindow::showStatus(const QString& text) { status_->setText(text); }
+void FrequencyWindow::showStatus(const QString& text) { ShowLine(status_, text); }
 
 void FrequencyWindow::on_SbExport_clicked() {
   const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),

@@ -50,6 +50,7 @@ class FrequencyWindow final : public QWidget {
   void createStatusLines();
   void arrangeControls();
   void restoreSettings();
+  void rememberRange();
 
   void on_SeOtnOt_valueChanged();
   void on_SeOtnDo_valueChanged();

@@ -18,6 +18,7 @@
 #include "resources/pictures.h"
 #include "ui/animation_timer.h"
 #include "ui/key_filter.h"
+#include "ui/named_combo_box.h"
 #include "ui/paint_box.h"
 #include "ui/speed_button.h"
 #include "ui/splitter_bar.h"
@@ -162,7 +163,7 @@ void MainWindow::createParamPanel() {
   timeEdit_ = MakeNumberField(paramPanel_, names::ETime5, timeLabel_, 121,
                               QStringLiteral("время наблюдения за процессом"));
 
-  geometrySelector_ = new QComboBox(paramPanel_);
+  geometrySelector_ = new NamedComboBox(paramPanel_);
   geometrySelector_->setObjectName(QLatin1String(names::ComboBox1));
   geometrySelector_->setEditable(true);
   geometrySelector_->setInsertPolicy(QComboBox::NoInsert);
@@ -170,7 +171,7 @@ void MainWindow::createParamPanel() {
   geometrySelector_->addItems(
       {QStringLiteral("плоская"), QStringLiteral("цилиндрическая"), QStringLiteral("сравнение")});
   geometrySelector_->setToolTip(QStringLiteral("геометрия проводника"));
-  geometrySelector_->setAccessibleName(QStringLiteral("геометрия проводника"));
+  geometrySelector_->setAccessibleName(tr("Геометрия проводника"));
   geometrySelector_->resize(140, kFieldHeight);
   connect(geometrySelector_, &QComboBox::activated, this, &MainWindow::on_ComboBox1_activated);
   connect(geometrySelector_->lineEdit(), &QLineEdit::textEdited, this,
@@ -181,6 +182,11 @@ void MainWindow::createParamPanel() {
   disconnect(geometrySelector_->lineEdit(), &QLineEdit::returnPressed, geometrySelector_, nullptr);
   disconnect(geometrySelector_->lineEdit(), &QLineEdit::editingFinished, geometrySelector_,
              nullptr);
+  // A typed text longer than the field shows from its start once the typing
+  // is done, rather than its tail with the first letter cut in half.
+  QLineEdit* selectorText = geometrySelector_->lineEdit();
+  connect(selectorText, &QLineEdit::editingFinished, selectorText,
+          [selectorText] { selectorText->setCursorPosition(0); });
 
   createResultGroup();
   for (QLineEdit* field :

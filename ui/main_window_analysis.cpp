@@ -1,13 +1,16 @@
 // The «Анализ» menu: the frequency response.
+#include <QGroupBox>
+
 #include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/window_placement.h"
 
 namespace skin {
 
 void MainWindow::createAnalysisItems() {
-  connect(AddItem(analysisMenu_, names::MmSChastHar, QStringLiteral("Частотные характеристики…")),
+  connect(AddItem(analysisMenu_, names::MmSChastHar, QStringLiteral("&Частотные характеристики…")),
           &QAction::triggered, this, &MainWindow::on_MmSChastHar_triggered);
 }
 
@@ -16,6 +19,7 @@ void MainWindow::on_MmSChastHar_triggered() {
   if (!frequencyWindow_) {
     frequencyWindow_ = new FrequencyWindow(this);
     frequencyWindow_->setInputs(currentInput());
+    OpenBeside(frequencyWindow_, this, resultGroup_);
   }
   frequencyWindow_->showInFront();
 }

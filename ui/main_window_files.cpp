@@ -57,18 +57,18 @@ void MainWindow::createFileItems(QMenu* file) {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  openParametersItem_ = item(names::MmOtkrytParam, QStringLiteral("Открыть параметры…"),
+  openParametersItem_ = item(names::MmOtkrytParam, QStringLiteral("&Открыть параметры…"),
                              Qt::CTRL | Qt::Key_O, &MainWindow::on_MmOtkrytParam_triggered);
-  item(names::MmSohrParam, QStringLiteral("Сохранить параметры…"), Qt::CTRL | Qt::Key_S,
+  item(names::MmSohrParam, QStringLiteral("&Сохранить параметры…"), Qt::CTRL | Qt::Key_S,
        &MainWindow::on_MmSohrParam_triggered);
   AddSeparator(file, names::MmRazdelParam);
-  item(names::MmSohrRisunok, QStringLiteral("Сохранить рисунок…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
-       &MainWindow::on_MmSohrRisunok_triggered);
-  item(names::MmSohrProfil, QStringLiteral("Сохранить профиль…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E,
+  item(names::MmSohrRisunok, QStringLiteral("Сохранить &рисунок…"),
+       Qt::CTRL | Qt::SHIFT | Qt::Key_S, &MainWindow::on_MmSohrRisunok_triggered);
+  item(names::MmSohrProfil, QStringLiteral("Сохранить про&филь…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E,
        &MainWindow::on_MmSohrProfil_triggered);
-  item(names::MmKopirRez, QStringLiteral("Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
-       &MainWindow::on_MmKopirRez_triggered);
-  item(names::MmPechat, QStringLiteral("Печать…"), Qt::CTRL | Qt::Key_P,
+  item(names::MmKopirRez, QStringLiteral("&Копировать результаты"),
+       Qt::CTRL | Qt::SHIFT | Qt::Key_C, &MainWindow::on_MmKopirRez_triggered);
+  item(names::MmPechat, QStringLiteral("&Печать…"), Qt::CTRL | Qt::Key_P,
        &MainWindow::on_MmPechat_triggered);
   AddSeparator(file, names::MmRazdelEksport);
 }

@@ -7,6 +7,7 @@
 
 #include "model/materials.h"
 #include "ui/main_window.h"
+#include "ui/menu_building.h"
 #include "ui/object_names.h"
 
 namespace skin {
@@ -40,8 +41,9 @@ void MainWindow::createMaterialItems() {
   materialItems_ = new QActionGroup(this);
   materialItems_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
   const std::span<const Material> materials = Materials();
+  QString keys;
   for (std::size_t i = 0; i < materials.size(); ++i) {
-    QAction* item = materialMenu_->addAction(FromUtf8(materials[i].name));
+    QAction* item = materialMenu_->addAction(WithFreeAccessKey(FromUtf8(materials[i].name), keys));
     item->setObjectName(QLatin1String(names::MmMaterialItem) + QString::number(i));
     item->setCheckable(true);
     item->setActionGroup(materialItems_);

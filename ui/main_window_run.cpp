@@ -114,7 +114,7 @@ void MainWindow::on_GrafTime_timeout() {
     }
   });
   updateFrameStepping();
-  describePicture();
+  if (!animationTimer_->isActive()) describePicture();
 }
 
 // Reads the five fields into the model parameters and shows the texts of every
@@ -246,18 +246,23 @@ void MainWindow::updateFrameStepping() {
 }
 
 // What the picture shows, for screen readers: whether a run is going, the
-// geometry, and the instant of the curves on screen, if any.
+// geometry, and the instant of the curves on screen, if any. It changes with
+// the run's state (start, pause, a step, the end) and the geometry, never
+// with the frames of a running animation, which would be read out many times
+// a second.
 void MainWindow::describePicture() {
+  const bool running = pauseButton_->isEnabled() && animationTimer_->isActive();
   QString run = QStringLiteral("Процесс не идёт.");
   if (pauseButton_->isEnabled()) {
-    run = animationTimer_->isActive() ? QStringLiteral("Процесс идёт.")
-                                      : QStringLiteral("Процесс приостановлен.");
+    run = running ? QStringLiteral("Процесс идёт.") : QStringLiteral("Процесс приостановлен.");
   }
   const int index = geometrySelector_->currentIndex();
   const QString geometry =
       index >= 0 ? geometrySelector_->itemText(index) : QStringLiteral("обе кривые");
   QString curves = QStringLiteral("График пуст.");
-  if (shownFrame_) {
+  if (running) {
+    curves = tr("Кривые Ez/EzMax меняются со временем.");
+  } else if (shownFrame_) {
     curves =
         QStringLiteral("Кривые Ez/EzMax в момент %1, %2.")
             .arg(FromStd(ModelTimeText(params_.ModelTime)), FromStd(FrameNumberText(*shownFrame_)));

@@ -2,6 +2,7 @@
 // through the frames while paused, and the conductor's cross-section.
 #include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -11,7 +12,9 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/remembered_settings.h"
 #include "ui/section_window.h"
+#include "ui/window_placement.h"
 
 namespace skin {
 namespace {
@@ -23,30 +26,30 @@ QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption
                            const QString& key) {
   QAction* item = AddItem(menu, name, caption);
   item->setCheckable(true);
-  item->setChecked(QSettings().value(key, false).toBool());
+  item->setChecked(RememberedFlag(key).value_or(false));
   return item;
 }
 
 }  // namespace
 
 void MainWindow::createViewItems() {
-  envelopeItem_ = AddRememberedItem(viewMenu_, names::MmOgibayushaya, QStringLiteral("Огибающая"),
+  envelopeItem_ = AddRememberedItem(viewMenu_, names::MmOgibayushaya, QStringLiteral("&Огибающая"),
                                     kEnvelopeKey);
   connect(envelopeItem_, &QAction::toggled, this, &MainWindow::on_MmOgibayushaya_toggled);
-  legendItem_ =
-      AddRememberedItem(viewMenu_, names::MmLegenda, QStringLiteral("Легенда и время"), kLegendKey);
+  legendItem_ = AddRememberedItem(viewMenu_, names::MmLegenda, QStringLiteral("&Легенда и время"),
+                                  kLegendKey);
   connect(legendItem_, &QAction::toggled, this, &MainWindow::on_MmLegenda_toggled);
   AddSeparator(viewMenu_, names::N10);
-  nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, QStringLiteral("Следующий кадр"));
+  nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, QStringLiteral("&Следующий кадр"));
   nextFrameItem_->setShortcut(Qt::Key_Right);
   nextFrameItem_->setEnabled(false);
   connect(nextFrameItem_, &QAction::triggered, this, &MainWindow::on_MmSledKadr_triggered);
-  previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, QStringLiteral("Предыдущий кадр"));
+  previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, QStringLiteral("&Предыдущий кадр"));
   previousFrameItem_->setShortcut(Qt::Key_Left);
   previousFrameItem_->setEnabled(false);
   connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::on_MmPredKadr_triggered);
   AddSeparator(viewMenu_, names::N11);
-  connect(AddItem(viewMenu_, names::MmSechenie, QStringLiteral("Сечение проводника…")),
+  connect(AddItem(viewMenu_, names::MmSechenie, QStringLiteral("Се&чение проводника…")),
           &QAction::triggered, this, &MainWindow::on_MmSechenie_triggered);
 
   // Before the first frame, and while the box is empty, the cross-section
@@ -72,7 +75,10 @@ void MainWindow::on_MmLegenda_toggled(bool on) {
 }
 
 void MainWindow::on_MmSechenie_triggered() {
-  if (!sectionWindow_) sectionWindow_ = new SectionWindow(this);
+  if (!sectionWindow_) {
+    sectionWindow_ = new SectionWindow(this);
+    OpenBeside(sectionWindow_, this, resultGroup_);
+  }
   sectionWindow_->show();
   sectionWindow_->raise();
   sectionWindow_->activateWindow();

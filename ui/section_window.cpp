@@ -11,13 +11,19 @@
 #include "picture/frame_views.h"
 #include "picture/program_font.h"
 #include "ui/canvas_view.h"
+#include "ui/named_combo_box.h"
 #include "ui/object_names.h"
+#include "ui/remembered_settings.h"
 #include "ui/window_look.h"
 
 namespace skin {
 namespace {
 
 constexpr QSize kDefaultSize{400, 400};
+// The smallest pictures that stay legible: the map with all five labels of
+// its colour bar and the caption whole, the plot with its scales and legend.
+constexpr QSize kSmallestSection{300, 110};
+constexpr QSize kSmallestPlot{300, 130};
 constexpr int kSectionStretch = 3;  // the map takes 3/5 of the height, the plot 2/5
 constexpr int kPlotStretch = 2;
 const QString kModeKey = QStringLiteral("section/mode");
@@ -38,14 +44,14 @@ SectionWindow::SectionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint) {
   setObjectName(QLatin1String(names::FSechenie));
+  AnnounceAsWindow(this);
   setWindowTitle(QStringLiteral("Сечение проводника"));
   setAccessibleName(windowTitle());
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
   setAutoFillBackground(true);
   SetBackground(this, kLight3D);
-  const int stored = QSettings().value(kModeKey, 0).toInt();
-  if (stored >= 0 && stored < static_cast<int>(std::size(kModes))) mode_ = kModes[stored].mode;
+  mode_ = kModes[RememberedIndex(kModeKey, static_cast<int>(std::size(kModes))).value_or(0)].mode;
   createControls();
   resize(kDefaultSize);
 }
@@ -53,7 +59,7 @@ SectionWindow::SectionWindow(QWidget* parent)
 void SectionWindow::createControls() {
   auto* label = new QLabel(QStringLiteral("Режим:"), this);
   label->setObjectName(QLatin1String(names::LRezhim));
-  modeSelector_ = new QComboBox(this);
+  modeSelector_ = new NamedComboBox(this);
   modeSelector_->setObjectName(QLatin1String(names::CbRezhim));
   modeSelector_->setAccessibleName(QStringLiteral("Режим"));
   for (const ModeItem& item : kModes) modeSelector_->addItem(QString::fromUtf8(item.caption));
@@ -71,6 +77,7 @@ void SectionWindow::createControls() {
       },
       this);
   sectionView_->setObjectName(QLatin1String(names::PbSechenie));
+  sectionView_->setMinimumSize(kSmallestSection);
   sectionView_->setAccessibleName(QStringLiteral("Сечение проводника"));
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
@@ -78,6 +85,7 @@ void SectionWindow::createControls() {
       },
       this);
   plotView_->setObjectName(QLatin1String(names::PbAmplituda));
+  plotView_->setMinimumSize(kSmallestPlot);
   plotView_->setAccessibleName(QStringLiteral("Амплитуда и отставание фазы по радиусу"));
   plotView_->setAccessibleDescription(
       QStringLiteral("Амплитуда |E|/|E(R)| сплошными линиями и отставание фазы в градусах "

@@ -3,9 +3,16 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+
+#include "ui/window_look.h"
 
 namespace skin {
 namespace {
+
+// The focus outline's distance from the button's edges.
+constexpr int kFocusInset = 2;
 
 class SpeedButtonAccessible final : public QAccessibleWidget {
  public:
@@ -78,6 +85,18 @@ void SpeedButton::nextCheckState() {
   }
   setChecked(true);
   partner_->setChecked(false);
+}
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionToolButton option;
+  initStyleOption(&option);
+  option.state &= ~QStyle::State_HasFocus;
+  painter.drawComplexControl(QStyle::CC_ToolButton, option);
+  if (hasFocus()) {
+    DrawFocusOutline(painter, this,
+                     rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
+  }
 }
 
 }  // namespace skin

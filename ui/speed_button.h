@@ -12,6 +12,9 @@ namespace skin {
 // QButtonGroup the pair keeps both buttons in the Tab chain and lets the
 // arrow keys press neither.
 //
+// The keyboard focus shows as a dotted outline inside the button, never as
+// the bevel of a pressed one.
+//
 // Screen readers hear a push button, pressed while it is down, where Qt would
 // announce a checkable tool button as a check box.
 class SpeedButton final : public QToolButton {
@@ -25,6 +28,7 @@ class SpeedButton final : public QToolButton {
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void nextCheckState() override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   SpeedButton* partner_ = nullptr;

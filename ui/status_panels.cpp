@@ -1,6 +1,8 @@
 #include "ui/status_panels.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 #include "ui/object_names.h"
 
@@ -10,32 +12,70 @@ namespace {
 // Gap between two panels, and the panels' distance from the bar's edges.
 constexpr int kGap = 2;
 
+// A sunken panel that never cuts its text silently: a text wider than the
+// panel is painted cut short with "…", and the whole of it is the tooltip.
+// The label's text stays whole; screen readers get it as the panel's name.
+class Panel final : public QLabel {
+ public:
+  explicit Panel(QWidget* parent) : QLabel(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setTextFormat(Qt::PlainText);
+  }
+
+  void showText(const QString& text) {
+    setText(text);
+    setAccessibleName(text);
+    updateToolTip();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = textRoom();
+    style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(),
+                          fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                          foregroundRole());
+  }
+
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    updateToolTip();
+  }
+
+ private:
+  // Where QLabel puts the text of a framed label: half an "x" in from the frame.
+  QRect textRoom() const {
+    const int indent = fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;
+    return contentsRect().adjusted(indent, 0, -indent, 0);
+  }
+
+  void updateToolTip() {
+    const bool cut = fontMetrics().horizontalAdvance(text()) > textRoom().width();
+    setToolTip(cut ? text() : QString());
+  }
+};
+
 }  // namespace
 
 StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 0; i < panels_.size(); ++i) {
-    auto* panel = new QLabel(this);
-    panel->setObjectName(QLatin1String(names::StatusPanel) + QString::number(i));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setTextFormat(Qt::PlainText);
-    panels_[i] = panel;
+    panels_[i] = new Panel(this);
+    panels_[i]->setObjectName(QLatin1String(names::StatusPanel) + QString::number(i));
   }
-  message_ = new QLabel(this);
+  message_ = new Panel(this);
   message_->setObjectName(QLatin1String(names::StatusMessage));
-  message_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  message_->setTextFormat(Qt::PlainText);
   message_->setAutoFillBackground(true);
   message_->hide();
 }
 
 void StatusPanels::setText(int index, const QString& text) {
-  panel(index)->setText(text);
-  panel(index)->setAccessibleName(text);
+  static_cast<Panel*>(panel(index))->showText(text);
 }
 
 void StatusPanels::showMessage(const QString& text) {
-  message_->setText(text);
-  message_->setAccessibleName(text);
+  static_cast<Panel*>(message_)->showText(text);
   message_->setVisible(!text.isEmpty());
   message_->raise();
 }

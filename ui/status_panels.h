@@ -10,6 +10,8 @@ namespace skin {
 
 // The status bar along the bottom of the main window: five sunken panels of
 // fixed widths from left to right, the last one reaching to the right end.
+// A text wider than its panel is painted cut short with "…"; the panel's
+// text, its tooltip and what screen readers hear stay whole.
 class StatusPanels final : public QWidget {
   Q_OBJECT
 

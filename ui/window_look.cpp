@@ -1,5 +1,8 @@
 #include "ui/window_look.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
 #include <QShortcut>
 #include <QWidget>
 
@@ -7,11 +10,35 @@
 #include "ui/object_names.h"
 
 namespace skin {
+namespace {
+
+constexpr char kWindowRole[] = "skinWindowRole";
+
+QAccessibleInterface* AccessibleWindow(const QString&, QObject* object) {
+  if (!object->isWidgetType() || !object->property(kWindowRole).toBool()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
 
 void SetBackground(QWidget* widget, Rgb color, QPalette::ColorRole role) {
   QPalette palette = widget->palette();
   palette.setColor(role, ToQColor(color));
   widget->setPalette(palette);
+}
+
+void DrawFocusOutline(QPainter& painter, const QWidget* widget, QRect rect) {
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(widget->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+  painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  painter.restore();
+}
+
+void AnnounceAsWindow(QWidget* window) {
+  QAccessible::installFactory(AccessibleWindow);
+  window->setProperty(kWindowRole, true);
 }
 
 void CloseWithEscape(QWidget* window) {

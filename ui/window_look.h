@@ -5,6 +5,8 @@
 
 #include "picture/canvas.h"
 
+class QPainter;
+class QRect;
 class QWidget;
 
 namespace skin {
@@ -15,6 +17,16 @@ inline constexpr int kGraphPanelInset = 3;
 inline constexpr Rgb kFieldColor{240, 240, 240};  // the edit fields' menu-like colour
 
 void SetBackground(QWidget* widget, Rgb color, QPalette::ColorRole role = QPalette::Window);
+
+// The mark of the keyboard focus: a dotted outline just inside `rect`, in
+// the widget's text colour. It adds no fill and no bevel, so that a focused
+// control never looks pressed.
+void DrawFocusOutline(QPainter& painter, const QWidget* widget, QRect rect);
+
+// Screen readers hear `window` as a window (a plain widget is a "filler"
+// to them), named by its title. Call it before anything asks for the
+// window's accessible interface.
+void AnnounceAsWindow(QWidget* window);
 
 // Escape closes the window, as it closes a dialog, wherever the focus is in
 // it (the information windows, which hold no controls, take the key in their

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "picture/scene.h"
@@ -133,6 +136,31 @@ TEST(AxesOfALowPicture, VerticalTicksFallOntoTheAxisBelow10Pixels) {
   for (std::size_t k = 6; k < segments.size(); k += 4) {
     EXPECT_EQ(segments[k + 2].y1, 6);
     EXPECT_EQ(segments[k + 3].y1, 6);
+  }
+}
+
+// In a low picture (the graph panel at its floor of 50 pixels leaves a
+// 44-pixel paint box) the vertical axis leaves out the labels that would
+// overlap; a picture with room keeps all four.
+TEST(AxesOfALowPicture, VerticalLabelsNeverOverlap) {
+  for (const int height : {30, 44, 60, 80, 100, 120, 150, 200, 400}) {
+    RecordingCanvas canvas;
+    SceneGeometry g;
+    DrawScene(canvas, SceneState{783, height, kLight3D, false, true}, g);
+    std::vector<int> tops;
+    for (const Text& text : canvas.texts()) {
+      const bool label =
+          text.text == "0.5" || text.text == "-0.5" || text.text == "1.0" || text.text == "-1.0";
+      if (label && text.x < g.CenterX && text.x > g.CenterX - 40) tops.push_back(text.y);
+    }
+    std::sort(tops.begin(), tops.end());
+    for (std::size_t k = 1; k < tops.size(); ++k) {
+      EXPECT_GE(tops[k] - tops[k - 1], 13) << "height " << height;
+    }
+    EXPECT_GE(tops.size(), 1u) << "height " << height;
+    if (height >= 200) {
+      EXPECT_EQ(tops.size(), 4u) << "height " << height;
+    }
   }
 }
 

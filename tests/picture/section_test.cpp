@@ -162,6 +162,49 @@ TEST(Section, CaptionStatesTheQuantityAndTheFramesTime) {
   }
 }
 
+// Each shape's name stands centred under it.
+TEST(Section, NamesCentredUnderTheShapes) {
+  const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(0), kSectionRadii);
+  const Drawing d = DrawnSection(SectionMode::Amplitude, kComparisonGeometry, &profile);
+  const SectionLayout layout = LayOutSection(400, 400, kComparisonGeometry);
+  const std::vector<PlacedText> names = d.canvas.placedTexts();
+  ASSERT_EQ(names.size(), 2u);
+  const TextAlign centredBelow{HorizontalAlign::Center, VerticalAlign::Top};
+  EXPECT_EQ(names[0].text, "плоский");
+  EXPECT_EQ(names[0].at.x, layout.strip.x + layout.strip.width / 2.0);
+  EXPECT_EQ(names[0].align, centredBelow);
+  EXPECT_EQ(names[1].text, "цилиндрический");
+  EXPECT_EQ(names[1].at.x, layout.disc.x + layout.disc.width / 2.0);
+  EXPECT_EQ(names[1].align, centredBelow);
+  EXPECT_EQ(names[0].at.y, names[1].at.y);
+  EXPECT_GE(names[0].at.y, layout.bar.y + layout.bar.height);
+}
+
+// On a short colour bar the labels thin out to every second one, the two
+// ends, or the top one, so that none overlaps another; a tall bar has all
+// five.
+TEST(Section, BarLabelsNeverOverlap) {
+  const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(0), kSectionRadii);
+  for (const int height : {50, 60, 70, 80, 100, 120, 150, 240, 400}) {
+    for (const SectionMode mode : {SectionMode::Instantaneous, SectionMode::Loss}) {
+      RecordingCanvas canvas;
+      DrawSection(canvas, 400, height, {mode, kComparisonGeometry, &profile, 0, 0, ""});
+      const SectionLayout layout = LayOutSection(400, height, kComparisonGeometry);
+      std::vector<int> tops;
+      for (const Text& text : canvas.texts()) {
+        if (text.x > layout.bar.x + layout.bar.width) tops.push_back(text.y);
+      }
+      ASSERT_FALSE(tops.empty()) << height;
+      for (std::size_t k = 1; k < tops.size(); ++k) {
+        EXPECT_GE(tops[k] - tops[k - 1], 13) << "height " << height;
+      }
+      if (height >= 150) {
+        EXPECT_EQ(tops.size(), 5u) << "height " << height;
+      }
+    }
+  }
+}
+
 TEST(Section, WithoutAProfileTheMessageAndTheBarOnly) {
   const Drawing d = DrawnSection(SectionMode::Amplitude, kComparisonGeometry, nullptr);
   ASSERT_EQ(d.maps.size(), 1u);

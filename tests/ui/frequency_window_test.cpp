@@ -5,6 +5,7 @@
 #include <charconv>
 #include <variant>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/frequency_window.h"
+#include "ui/menu_building.h"
 #include "ui/object_names.h"
 
 namespace names = skin::names;
@@ -30,6 +33,9 @@ namespace names = skin::names;
 using skin::testing::Find;
 
 namespace {
+
+// The frequency window's width as it opens where the screen has room.
+constexpr int kDefaultWidth = 780;
 
 QString Shortest(double value) {
   char buffer[32];
@@ -103,9 +109,9 @@ class FrequencyWindowTest : public QObject {
 
   void opensFromTheAnalysisMenuOnce() {
     QStringList bar;
-    for (const QAction* top : window_->menuBar()->actions()) bar << top->text();
+    for (const QAction* top : window_->menuBar()->actions()) bar << skin::PlainCaption(top->text());
     QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Помощь"}));
-    QCOMPARE(Find<QAction>(window_.get(), names::MmSChastHar)->text(),
+    QCOMPARE(skin::PlainCaption(Find<QAction>(window_.get(), names::MmSChastHar)->text()),
              QStringLiteral("Частотные характеристики…"));
     skin::FrequencyWindow* frequency = open();
     QCOMPARE(frequency->windowTitle(), QStringLiteral("Частотные характеристики"));
@@ -204,7 +210,8 @@ class FrequencyWindowTest : public QObject {
   }
 
   // A range that leaves the operating point out is widened to reach twice
-  // and half its R/delta; the range is there again in the next session.
+  // and half its R/delta; the last range that could be drawn is there again
+  // in the next session.
   void rangeBracketsTheOperatingPointAndIsRemembered() {
     skin::FrequencyWindow* frequency = open();
     typeRatio(frequency, names::SeOtnDo, QStringLiteral("1000"));
@@ -221,7 +228,42 @@ class FrequencyWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     skin::FrequencyWindow* next = open();
     QCOMPARE(control<QDoubleSpinBox>(next, names::SeOtnOt)->value(), 10.0);
-    QCOMPARE(control<QDoubleSpinBox>(next, names::SeOtnDo)->value(), 5.0);
+    QCOMPARE(control<QDoubleSpinBox>(next, names::SeOtnDo)->value(), 1000.0);
+  }
+
+  // A remembered range the boxes cannot hold, or one the wrong way round,
+  // gives way to the default range, and the curves are drawn.
+  void anOddRememberedRangeGivesTheDefault_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("ends the wrong way round") << "200"
+                                              << "100";
+    QTest::newRow("equal ends") << "10"
+                                << "10";
+    QTest::newRow("not a number") << "nan"
+                                  << "100";
+    QTest::newRow("infinite") << "0,05"
+                              << "inf";
+    QTest::newRow("below the boxes' range") << "1e-9"
+                                            << "100";
+    QTest::newRow("above it") << "0,05"
+                              << "1e+9";
+    QTest::newRow("a word") << "от"
+                            << "до";
+  }
+  void anOddRememberedRangeGivesTheDefault() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QSettings settings;
+    settings.setValue(QStringLiteral("frequencyWindow/ratioFrom"), from);
+    settings.setValue(QStringLiteral("frequencyWindow/ratioTo"), to);
+    settings.setValue(QStringLiteral("frequencyWindow/approximations"), QStringLiteral("maybe"));
+    skin::FrequencyWindow* frequency = open();
+    QCOMPARE(control<QDoubleSpinBox>(frequency, names::SeOtnOt)->value(), 0.05);
+    QCOMPARE(control<QDoubleSpinBox>(frequency, names::SeOtnDo)->value(), 100.0);
+    QVERIFY(!control<QCheckBox>(frequency, names::CbPribl)->isChecked());
+    QVERIFY(frequency->plotData());
+    QCOMPARE(status(frequency), QString());
   }
 
   void approximationsAreOffByDefaultAndRemembered() {
@@ -266,6 +308,64 @@ class FrequencyWindowTest : public QObject {
     const skin::ResponsePoint& last = frequency->plotData()->samples.back();
     QVERIFY(readout->text().contains(
         QStringLiteral("R/δ = %1;").arg(QString::fromStdString(skin::ReadoutNumber(last.ratio)))));
+  }
+
+  // Screen readers hear the window as a window, and the readout and the
+  // status line by their texts (a change of name is announced).
+  void theLinesSpeakTheirTexts() {
+    skin::FrequencyWindow* frequency = open();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frequency);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Частотные характеристики"));
+    auto* readout = control<QLabel>(frequency, names::LOtschet);
+    auto* status = control<QLabel>(frequency, names::LSostoyanie);
+    skin::testing::WindowDriver(*window_).type(names::EChastota2, QString());
+    QVERIFY(!status->text().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name),
+             status->text());
+    auto* plot = control<QWidget>(frequency, names::PbChastHar);
+    plot->setFocus();
+    QTest::keyClick(plot, Qt::Key_Home);
+    QVERIFY(!readout->text().isEmpty());
+    QCOMPARE(QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Name),
+             readout->text());
+    for (QLabel* line : {readout, status}) {
+      QVERIFY(
+          !QAccessible::queryAccessibleInterface(line)->text(QAccessible::Description).isEmpty());
+    }
+  }
+
+  // The plot shows that it has the keyboard focus by an outline at its edge.
+  void thePlotShowsItsFocus() {
+    skin::FrequencyWindow* frequency = open();
+    QVERIFY(QTest::qWaitForWindowActive(frequency));
+    auto* plot = control<QWidget>(frequency, names::PbChastHar);
+    control<QWidget>(frequency, names::SeOtnOt)->setFocus();
+    const QImage without = plot->grab().toImage();
+    plot->setFocus(Qt::TabFocusReason);
+    QVERIFY(plot->hasFocus());
+    QVERIFY(skin::testing::DifferOnlyOnOutline(without, plot->grab().toImage(), plot->rect()));
+  }
+
+  // The frequency and cross-section windows open inside the screen's work
+  // area, shrunk where it is small; where the screen has room beside the
+  // main window, they leave its results in view.
+  void secondaryWindowsOpenBesideTheResultsInsideTheScreen() {
+    QWidget* frequency = open();
+    skin::testing::WindowDriver(*window_).clickViewItem(names::MmSechenie);
+    auto* section = Find<QWidget>(window_.get(), names::FSechenie);
+    QVERIFY(QTest::qWaitForWindowExposed(section));
+    const QRect area = window_->screen()->availableGeometry();
+    auto* results = Find<QWidget>(window_.get(), names::GrBRasVel);
+    const QRect resultsOnScreen(results->mapToGlobal(QPoint(0, 0)), results->size());
+    const bool roomBeside = area.width() >= window_->frameGeometry().width() + kDefaultWidth;
+    for (const QWidget* shown : {frequency, section}) {
+      QVERIFY2(area.contains(shown->frameGeometry()), shown->objectName().toLatin1());
+      if (roomBeside) {
+        QVERIFY2(!shown->frameGeometry().intersects(resultsOnScreen),
+                 shown->objectName().toLatin1());
+      }
+    }
   }
 
   // The table is the command line's, byte for byte, for the same frequencies.
@@ -386,7 +486,7 @@ class FrequencyWindowTest : public QObject {
     QCOMPARE(reached, (QStringList{names::SeOtnOt, names::SeOtnDo, names::CbPribl, names::SbExport,
                                    names::PbChastHar}));
     for (const char* name : {names::LOtschet, names::LSostoyanie}) {
-      QVERIFY(!control<QLabel>(frequency, name)->accessibleName().isEmpty());
+      QVERIFY(!control<QLabel>(frequency, name)->accessibleDescription().isEmpty());
     }
   }
 };

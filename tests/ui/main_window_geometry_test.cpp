@@ -1,5 +1,6 @@
 // The geometry selector, the status panels that follow it and the curves it
 // steers.
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -34,6 +35,19 @@ class GeometrySelectorTest : public skin::testing::ShownWindowTest {
     WindowDriver d(*window_);
     QCOMPARE(d.panel(3), QStringLiteral("0-геометрия плоская"));
     for (int panel : {0, 1, 2, 4}) QCOMPARE(d.panel(panel), QString());
+  }
+
+  // The selector has no label beside it: screen readers hear its own name,
+  // and the geometry, picked or typed, as its value.
+  void theSelectorIsNamedForScreenReaders() {
+    WindowDriver d(*window_);
+    QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(d.selector());
+    QCOMPARE(selector->role(), QAccessible::ComboBox);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Геометрия проводника"));
+    QCOMPARE(selector->text(QAccessible::Value), QStringLiteral("плоская"));
+    pick(2);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Геометрия проводника"));
+    QCOMPARE(selector->text(QAccessible::Value), QStringLiteral("сравнение"));
   }
 
   void pickingAnItemRewritesBothPanels_data() {
@@ -76,6 +90,25 @@ class GeometrySelectorTest : public skin::testing::ShownWindowTest {
     d.tick();
     QVERIFY(pictureHas(Qt::red));
     QVERIFY(pictureHas(Qt::blue));
+  }
+
+  // A typed text too long for the field shows from its start once the focus
+  // has left the selector, not its tail with the first letter cut.
+  void aLongTypedTextShowsFromItsStart() {
+    WindowDriver d(*window_);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QComboBox* selector = d.selector();
+    selector->setFocus(Qt::TabFocusReason);
+    skin::testing::PressKeys(window_.get(), QStringLiteral("Ctrl+A, Backspace"));
+    const QString text = QStringLiteral("Моя собственная геометрия");
+    skin::testing::TypeText(window_->focusWidget(), text);
+    QLineEdit* edit = selector->lineEdit();
+    QVERIFY(edit->fontMetrics().horizontalAdvance(text) > edit->width());
+    skin::testing::PressKeys(window_.get(), QStringLiteral("Tab"));
+    QVERIFY(!selector->hasFocus());
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->cursorPosition(), 0);
   }
 
   // The name of an item typed and then Return, Enter or Tab: the text stays

@@ -10,6 +10,7 @@
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/main_window.h"
+#include "ui/menu_building.h"
 #include "ui/object_names.h"
 
 namespace names = skin::names;
@@ -65,7 +66,7 @@ class MaterialsTest : public skin::testing::ShownWindowTest {
   void theMenuListsThePresets() {
     QStringList captions;
     for (const QAction* action : Find<QMenu>(window_.get(), names::MmMaterial)->actions()) {
-      captions << action->text();
+      captions << skin::PlainCaption(action->text());
     }
     QCOMPARE(captions, (QStringList{"Медь (отожжённая, 100 % IACS)",
                                     "Алюминий (электротехнический, 61 % IACS)", "Серебро", "Золото",

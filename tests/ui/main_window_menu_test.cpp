@@ -1,5 +1,6 @@
 // The main menu: its tree, the documents it opens, the information windows it
 // shows and the question before exit.
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "ui/authors_window.h"
 #include "ui/info_texts.h"
 #include "ui/main_window.h"
+#include "ui/menu_building.h"
 #include "ui/object_names.h"
 #include "ui/russian_translation.h"
 #include "ui/teaching_documents.h"
@@ -21,9 +23,17 @@
 namespace names = skin::names;
 namespace documents = skin::documents;
 
+using skin::PlainCaption;
 using skin::testing::Find;
 
 namespace {
+
+// A key with a Cyrillic letter, as a Russian keyboard sends it.
+void PressLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers) {
+  const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+  QTest::sendKeyEvent(QTest::Press, widget, key, QString(letter), modifiers);
+  QTest::sendKeyEvent(QTest::Release, widget, key, QString(letter), modifiers);
+}
 
 // Captions of a menu's entries, submenus as "caption>", separators as "-".
 QStringList Entries(const QMenu* menu) {
@@ -32,7 +42,7 @@ QStringList Entries(const QMenu* menu) {
     if (action->isSeparator()) {
       entries << QStringLiteral("-");
     } else {
-      entries << action->text() + (action->menu() ? QStringLiteral(">") : QString());
+      entries << PlainCaption(action->text()) + (action->menu() ? QStringLiteral(">") : QString());
     }
   }
   return entries;
@@ -85,8 +95,93 @@ class MenuTest : public QObject {
              (QStringList{"Руководитель проекта", "Программист"}));
     QCOMPARE(action(names::MmSPomosh)->shortcut(), QKeySequence(Qt::Key_F1));
     QStringList bar;
-    for (const QAction* top : window_->menuBar()->actions()) bar << top->text();
+    for (const QAction* top : window_->menuBar()->actions()) bar << PlainCaption(top->text());
     QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Помощь"}));
+  }
+
+  // Every menu and every item has an access key, none twice in one menu;
+  // screen readers hear the captions without the «&».
+  void everyEntryHasItsOwnAccessKey() {
+    QList<QWidget*> menus{window_->menuBar()};
+    for (QMenu* menu : window_->findChildren<QMenu*>()) menus << menu;
+    for (const QWidget* menu : menus) {
+      QStringList keys;
+      for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        const QString key = QKeySequence::mnemonic(action->text()).toString();
+        QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
+        QVERIFY2(!keys.contains(key), qPrintable(action->text()));
+        keys << key;
+      }
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<QMenu>(window_.get(), names::N1))
+                 ->child(0)
+                 ->text(QAccessible::Name),
+             QStringLiteral("Открыть параметры…"));
+  }
+
+  void thePlainCaptionDropsTheMarks_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("first letter") << "&Файл"
+                                  << "Файл";
+    QTest::newRow("inside") << "Спр&авка"
+                            << "Справка";
+    QTest::newRow("doubled stands for itself") << "A && &B"
+                                               << "A & B";
+    QTest::newRow("trailing mark") << "A&"
+                                   << "A";
+  }
+  void thePlainCaptionDropsTheMarks() {
+    QFETCH(QString, caption);
+    QFETCH(QString, plain);
+    QCOMPARE(PlainCaption(caption), plain);
+  }
+
+  void theFreeAccessKeyAvoidsTakenOnes_data() {
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("word starts first") << QStringList{"Сталь", "Сталь нержавеющая", "Нихром"}
+                                       << QStringList{"&Сталь", "Сталь &нержавеющая", "Н&ихром"};
+    QTest::newRow("case does not matter")
+        << QStringList{"медь", "Медь"} << QStringList{"&медь", "М&едь"};
+    QTest::newRow("no letter left")
+        << QStringList{"аб", "ба", "а"} << QStringList{"&аб", "&ба", "а"};
+  }
+  void theFreeAccessKeyAvoidsTakenOnes() {
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, marked);
+    QString taken;
+    QStringList result;
+    for (const QString& caption : captions) result << skin::WithFreeAccessKey(caption, taken);
+    QCOMPARE(result, marked);
+  }
+
+  // Alt and a menu's letter opens the menu; the letter of an item in the open
+  // menu chooses the item.
+  void altAndALetterOpenAMenu_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QChar>("letter");
+    QTest::newRow("Файл") << names::N1 << QChar(u'ф');
+    QTest::newRow("Вид") << names::MmVid << QChar(u'в');
+    QTest::newRow("Материал") << names::MmMaterial << QChar(u'м');
+    QTest::newRow("Анализ") << names::MmAnaliz << QChar(u'а');
+    QTest::newRow("Помощь") << names::N2 << QChar(u'п');
+  }
+  void altAndALetterOpenAMenu() {
+    QFETCH(QString, menu);
+    QFETCH(QChar, letter);
+    PressLetter(window_.get(), letter, Qt::AltModifier);
+    QCOMPARE(window_->menuBar()->activeAction(),
+             Find<QMenu>(window_.get(), menu.toLatin1().constData())->menuAction());
+  }
+  void lettersChooseItemsInAnOpenMenu() {
+    PressLetter(window_.get(), u'п', Qt::AltModifier);
+    auto* help = Find<QMenu>(window_.get(), names::N2);
+    QTRY_VERIFY(help->isVisible());
+    PressLetter(help, u'о', Qt::NoModifier);
+    QTRY_VERIFY(about_->isVisible());
+    QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
   }
 
   void documentCommandsHandTheirPathToTheDesktop_data() {
@@ -140,18 +235,38 @@ class MenuTest : public QObject {
     QCOMPARE(authors_->size(), QSize(329, 279));
   }
 
-  // The about window takes the size of its text and keeps its top-left corner.
+  // Screen readers hear the information windows as windows named by their
+  // titles, and each photo by what it shows.
+  void informationWindowsSpeakAsWindows() {
+    action(names::MmSAvtRuk)->trigger();
+    QAccessibleInterface* authors = QAccessible::queryAccessibleInterface(authors_.get());
+    QCOMPARE(authors->role(), QAccessible::Window);
+    QCOMPARE(authors->text(QAccessible::Name), QStringLiteral("Руководитель проекта"));
+    for (const char* photo : {names::Image1, names::Image2}) {
+      QVERIFY(!QAccessible::queryAccessibleInterface(Find<QLabel>(authors_.get(), photo))
+                   ->text(QAccessible::Name)
+                   .isEmpty());
+    }
+    action(names::MmSOpr)->trigger();
+    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(about_.get());
+    QCOMPARE(about->role(), QAccessible::Window);
+    QCOMPARE(about->text(QAccessible::Name), QStringLiteral("О программе"));
+  }
+
+  // The about window takes the size of its text with a margin of 10 pixels
+  // all round, and keeps its top-left corner.
   void aboutCommandsSwitchTheOneWindow() {
+    const QMargins margins(10, 10, 10, 10);
     action(names::MmSOpr)->trigger();
     QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
     const QPoint corner = about_->pos();
     auto* text = Find<QLabel>(about_.get(), names::Label1);
-    QCOMPARE(about_->size(), text->size());
+    QCOMPARE(text->geometry().marginsAdded(margins), about_->rect());
     action(names::N9)->trigger();
     QCOMPARE(about_->windowTitle(), QStringLiteral("История версий"));
     QVERIFY(text->text().contains(QStringLiteral("          для WINDOWS XP         \n")));
     QVERIFY(text->text().endsWith(QLatin1Char('\n')));
-    QCOMPARE(about_->size(), text->size());
+    QCOMPARE(text->geometry().marginsAdded(margins), about_->rect());
     QCOMPARE(about_->pos(), corner);
   }
 
@@ -197,8 +312,8 @@ class MenuTest : public QObject {
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
-      captions << box->button(QMessageBox::Yes)->text().remove(QLatin1Char('&'))
-               << box->button(QMessageBox::No)->text().remove(QLatin1Char('&'));
+      captions << PlainCaption(box->button(QMessageBox::Yes)->text())
+               << PlainCaption(box->button(QMessageBox::No)->text());
       QTest::keyClick(box, Qt::Key_Escape);
     });
     action(names::N6)->trigger();

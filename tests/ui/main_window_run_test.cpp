@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
 
 #include "picture/scene.h"
@@ -52,6 +53,16 @@ QPoint FirstChangeOutside(const QImage& before, const QImage& after, const skin:
     }
   }
   return {-1, -1};
+}
+
+// The panel as a plain framed label in its place paints `text`.
+QImage AsALabelPaints(QLabel* panel, const QString& text) {
+  QLabel label(panel->parentWidget());
+  label.setFrameStyle(panel->frameStyle());
+  label.setTextFormat(Qt::PlainText);
+  label.setGeometry(panel->geometry());
+  label.setText(text);
+  return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QString PictureDescription(MainWindow& window) {
@@ -349,12 +360,13 @@ class RunControlTest : public skin::testing::ShownWindowTest {
              QStringLiteral("Процесс не идёт. Геометрия: плоская. График пуст."));
     d.click(names::SbPusk);
     QCOMPARE(PictureDescription(*window_),
-             QStringLiteral("Процесс идёт. Геометрия: плоская. График пуст."));
+             QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax меняются со "
+                            "временем."));
     d.tick();
     d.tick();
     QCOMPARE(PictureDescription(*window_),
-             QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax в момент "
-                            "t = 4,167E-07 с, кадр 1."));
+             QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax меняются со "
+                            "временем."));
     d.click(names::SbPausa);
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс приостановлен. Геометрия: плоская. Кривые Ez/EzMax в "
@@ -365,6 +377,69 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     d.pick(2);
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс не идёт. Геометрия: сравнение. График пуст."));
+  }
+
+  // The description changes with the run's state, never with its frames:
+  // each change is read out.
+  void thePictureIsDescribedAnewOnlyWhenTheRunChanges() {
+    WindowDriver d(*window_);
+    QStringList descriptions;
+    const auto describe = [&] {
+      const QString text = PictureDescription(*window_);
+      if (descriptions.isEmpty() || descriptions.back() != text) descriptions << text;
+    };
+    describe();
+    d.click(names::SbPusk);
+    for (int k = 0; k < 20; ++k) {
+      describe();
+      d.tick();
+    }
+    describe();
+    d.click(names::SbPausa);
+    describe();
+    QTest::keyClick(window_.get(), Qt::Key_Right);
+    describe();
+    d.click(names::SbStop);
+    describe();
+    const QString flat = QStringLiteral(" Геометрия: плоская. ");
+    QCOMPARE(
+        descriptions,
+        (QStringList{
+            "Процесс не идёт." + flat + "График пуст.",
+            "Процесс идёт." + flat + "Кривые Ez/EzMax меняются со временем.",
+            "Процесс приостановлен." + flat + "Кривые Ez/EzMax в момент t = 7,917E-06 с, кадр 19.",
+            "Процесс приостановлен." + flat + "Кривые Ez/EzMax в момент t = 8,333E-06 с, кадр 20.",
+            "Процесс не идёт." + flat + "График пуст."}));
+  }
+
+  // A status panel never cuts a number silently: a text wider than the panel
+  // is painted short with "…", and the whole of it is the panel's text, its
+  // tooltip and what screen readers hear; a text that fits is painted as a
+  // plain label paints it.
+  void aPanelTooNarrowForItsTextSaysSo() {
+    WindowDriver d(*window_);
+    d.type(names::ERadProv1, QStringLiteral("9991234567890123456"));
+    skin::testing::BoxCloser boxes;
+    d.click(names::SbPusk);
+    const QString whole = d.panel(0);
+    QVERIFY2(whole.contains(QStringLiteral("E0")), qPrintable(whole));
+    const auto panelNamed = [this](int index) {
+      const QByteArray name = names::StatusPanel + QByteArray::number(index);
+      return skin::testing::Find<QLabel>(window_.get(), name.constData());
+    };
+    QLabel* panel = panelNamed(0);
+    QCOMPARE(panel->toolTip(), whole);
+    QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), whole);
+    const int room =
+        panel->contentsRect().width() - panel->fontMetrics().horizontalAdvance(u'x') / 2 * 2;
+    const QString shown = panel->fontMetrics().elidedText(whole, Qt::ElideRight, room);
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QCOMPARE(panel->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             AsALabelPaints(panel, shown));
+    QLabel* geometry = panelNamed(3);
+    QCOMPARE(geometry->toolTip(), QString());
+    QCOMPARE(geometry->grab().toImage().convertToFormat(QImage::Format_RGB32),
+             AsALabelPaints(geometry, geometry->text()));
   }
 
   // Empty, the result labels would be announced by the group's title; they

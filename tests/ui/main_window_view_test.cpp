@@ -1,6 +1,7 @@
 // The «Вид» menu on the real window: the views drawn with the frames and
 // remembered between runs, stepping through the frames while paused, and the
 // window «Сечение проводника» in step with the main window.
+#include <QAccessible>
 #include <QComboBox>
 #include <QMenu>
 #include <QSettings>
@@ -167,6 +168,61 @@ class ViewsTest : public QObject {
     QVERIFY(!Find<QWidget>(section, names::PbAmplituda)->accessibleName().isEmpty());
   }
 
+  // The window cannot shrink below the size where both pictures stay
+  // legible (the map 300 x 110, the plot 300 x 130).
+  void sectionWindowKeepsBothPicturesLegible() {
+    const auto window = ShownWindow();
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    section->resize(60, 60);
+    QCoreApplication::processEvents();
+    QVERIFY(section->width() >= 300);
+    const QSize map = Find<QWidget>(section, names::PbSechenie)->size();
+    const QSize plot = Find<QWidget>(section, names::PbAmplituda)->size();
+    QVERIFY2(map.width() >= 300 && map.height() >= 110,
+             qPrintable(QStringLiteral("%1 x %2").arg(map.width()).arg(map.height())));
+    QVERIFY2(plot.width() >= 300 && plot.height() >= 130,
+             qPrintable(QStringLiteral("%1 x %2").arg(plot.width()).arg(plot.height())));
+  }
+
+  // At twice the scale, as on a screen with QT_SCALE_FACTOR=2, both pictures
+  // cover every pixel of their place: no pixel is left to show what lay
+  // there before.
+  void sectionPicturesCoverTheirPlaceAtTwiceTheScale() {
+    const auto window = ShownWindow();
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    for (const char* name : {names::PbSechenie, names::PbAmplituda}) {
+      auto* view = Find<QWidget>(section, name);
+      QImage image(view->size() * 2, QImage::Format_RGB32);
+      image.setDevicePixelRatio(2);
+      image.fill(Qt::magenta);
+      view->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+          QVERIFY2(image.pixelColor(x, y) != QColor(Qt::magenta),
+                   qPrintable(QStringLiteral("%1 at (%2, %3)").arg(name).arg(x).arg(y)));
+        }
+      }
+    }
+  }
+
+  // Screen readers hear a window by its title and the mode selector by its
+  // name, with the mode as its value.
+  void sectionWindowSpeaksAsAWindow() {
+    const auto window = ShownWindow();
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(section);
+    QCOMPARE(accessible->role(), QAccessible::Window);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Сечение проводника"));
+    auto* mode = Find<QComboBox>(section, names::CbRezhim);
+    QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(mode);
+    QCOMPARE(selector->role(), QAccessible::ComboBox);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Режим"));
+    QCOMPARE(selector->text(QAccessible::Value), mode->currentText());
+  }
+
   // The cross-section shows the frame on show in the main window; before the
   // first start and once the box is empty, t = 0 of the inputs as typed.
   void sectionFollowsTheMainWindowsFrame() {
@@ -190,6 +246,28 @@ class ViewsTest : public QObject {
     QVERIFY(Description(*window).endsWith(QStringLiteral("кадр 11")));
     d.click(names::SbStop);
     QCOMPARE(Description(*window), atRest);
+  }
+
+  // A remembered choice the program could not have written is ignored: the
+  // window starts with its default.
+  void oddRememberedChoicesGiveTheDefaults_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a word") << "yes";
+    QTest::newRow("a fraction") << "0.5";
+    QTest::newRow("a mode past the list") << "3";
+    QTest::newRow("a negative mode") << "-1";
+  }
+  void oddRememberedChoicesGiveTheDefaults() {
+    QFETCH(QString, text);
+    for (const char* key : {"views/envelope", "views/legend", "section/mode"}) {
+      QSettings().setValue(QLatin1String(key), text);
+    }
+    const auto window = ShownWindow();
+    QVERIFY(!Find<QAction>(window.get(), names::MmOgibayushaya)->isChecked());
+    QVERIFY(!Find<QAction>(window.get(), names::MmLegenda)->isChecked());
+    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    QCOMPARE(Find<skin::SectionWindow>(window.get(), names::FSechenie)->mode(),
+             skin::SectionMode::Instantaneous);
   }
 
   void sectionModeIsRemembered() {

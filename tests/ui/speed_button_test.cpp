@@ -2,7 +2,9 @@
 // focused button, the arrow keys, which press none, and what a screen reader
 // learns of them.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
+#include <QToolButton>
 
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
@@ -38,6 +40,28 @@ class SpeedButtonTest : public skin::testing::ShownWindowTest {
   void press(QKeyCombination key) { skin::testing::PressKey(window_->focusWidget(), key); }
 
  private slots:
+  // The focused button shows a dotted outline and nothing else; a button that
+  // is down shows its bevel: a focused Start never looks like a Stop that is
+  // down.
+  void focusIsAnOutlineNotABevel() {
+    WindowDriver d(*window_);
+    QToolButton* start = d.button(names::SbPusk);
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    d.field(names::ERadProv1)->setFocus();
+    const QImage plain = start->grab().toImage();
+    start->setFocus(Qt::TabFocusReason);
+    QVERIFY(start->hasFocus());
+    const QImage focused = start->grab().toImage();
+    QVERIFY(
+        skin::testing::DifferOnlyOnOutline(plain, focused, start->rect().adjusted(2, 2, -2, -2)));
+    d.field(names::ERadProv1)->setFocus();
+    start->click();
+    QVERIFY(start->isChecked());
+    QVERIFY(!skin::testing::DifferOnlyOnOutline(plain, start->grab().toImage(),
+                                                start->rect().adjusted(2, 2, -2, -2)));
+  }
+
   // On the button that is down, an arrow key must not press the other one:
   // neither start a run from Idle nor stop a running one.
   void arrowKeysPressNeitherStartNorStop_data() {

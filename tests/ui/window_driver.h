@@ -189,6 +189,22 @@ inline void PressKeys(QWidget* window, const QString& keys) {
   }
 }
 
+// Whether two pictures of one widget differ, and only on the outline of
+// `rect`, as the mark of the keyboard focus does.
+inline bool DifferOnlyOnOutline(const QImage& without, const QImage& with, QRect rect) {
+  bool differ = false;
+  for (int y = 0; y < without.height(); ++y) {
+    for (int x = 0; x < without.width(); ++x) {
+      if (without.pixel(x, y) == with.pixel(x, y)) continue;
+      const bool onOutline = rect.contains(x, y) && (x == rect.left() || x == rect.right() ||
+                                                     y == rect.top() || y == rect.bottom());
+      if (!onOutline) return false;
+      differ = true;
+    }
+  }
+  return differ;
+}
+
 class WindowDriver {
  public:
   explicit WindowDriver(MainWindow& window) : window_(window) {}

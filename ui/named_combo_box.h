@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QComboBox>
+
+namespace skin {
+
+// A combo box that screen readers hear by its accessible name, with the
+// current text as its value. (Qt 6.4's own interface on Linux gives the
+// current text for both, so that a selector without a label has no name.)
+class NamedComboBox final : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit NamedComboBox(QWidget* parent);
+};
+
+}  // namespace skin
