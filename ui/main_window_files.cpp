@@ -16,6 +16,7 @@
 #include <QPrinter>
 
 #include "files/file_output.h"
+#include "files/parameter_file.h"
 #include "files/system_error.h"
 #include "model/field_profile.h"
 #include "model/profile_table.h"
@@ -29,7 +30,6 @@
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
 #include "ui/paint_box.h"
-#include "ui/parameter_file.h"
 #include "ui/picture_size_dialog.h"
 #include "ui/report_page.h"
 #include "ui/speed_button.h"

@@ -12,6 +12,7 @@
 #include "docs/tool/model_values.h"
 #include "docs/tool/placeholder_args.h"
 #include "docs/tool/window_texts.h"
+#include "files/parameter_file.h"
 #include "model/constants.h"
 #include "model/field_profile.h"
 #include "model/impedance.h"
@@ -21,7 +22,6 @@
 #include "picture/frequency_plot.h"
 #include "picture/picture_file.h"
 #include "ui/key_filter.h"
-#include "ui/parameter_file.h"
 
 namespace skin::docs {
 namespace {

@@ -11,13 +11,13 @@
 #include <stdexcept>
 #include <variant>
 
+#include "files/parameter_file.h"
 #include "model/field_profile.h"
 #include "model/frequency_response.h"
 #include "picture/frame_views.h"
 #include "picture/frequency_plot.h"
 #include "ui/frequency_window.h"
 #include "ui/object_names.h"
-#include "ui/parameter_file.h"
 
 namespace skin::docs {
 namespace {

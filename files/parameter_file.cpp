@@ -1,4 +1,4 @@
-#include "ui/parameter_file.h"
+#include "files/parameter_file.h"
 
 #include <cmath>
 
