@@ -1,10 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace skin {
+
+// Each number field lets at most this many characters stand after the decimal
+// comma before typing there is refused; the count is taken before the typed
+// character goes in, so one more can be typed.
+inline constexpr std::uint8_t kDecimalsLimit = 5;
 
 // The characters of a number besides the comma: 0-9 + - E e.
 constexpr bool IsNumberCharacter(char32_t c) {

@@ -23,6 +23,7 @@
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
 #include "ui/file_dialogs.h"
+#include "ui/frequency_curves.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
@@ -33,16 +34,6 @@ namespace {
 const QString kCaption = QStringLiteral("Частотные характеристики");
 constexpr QSize kDefaultSize{780, 560};
 constexpr QSize kSmallestPlot{360, 240};
-
-// Samples of the curves, log-spaced in frequency over the range.
-constexpr int kSamples = 400;
-
-// The range of R/delta that the spin boxes offer, and the one a first run shows.
-constexpr double kSmallestRatio = 1e-3;
-constexpr double kLargestRatio = 1e5;
-constexpr double kDefaultRatioFrom = 0.05;
-constexpr double kDefaultRatioTo = 100;
-constexpr int kRatioDecimals = 3;
 
 // The readout line moves by this share of the axis per arrow key.
 constexpr double kReadoutStep = 0.01;
@@ -55,44 +46,6 @@ const QString kSvg = QStringLiteral("svg");
 const QString kCsv = QStringLiteral("csv");
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
-
-QString InputCaption(ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return QStringLiteral("R или h проводника");
-    case ResponseInput::Frequency:
-      return QStringLiteral("Частота тока");
-    case ResponseInput::Conductivity:
-      return QStringLiteral("Проводимость");
-    case ResponseInput::Permeability:
-      return QStringLiteral("Магнитная проницаемость");
-  }
-  return {};
-}
-
-QString FaultText(const ResponseFault& fault) {
-  const QString field = InputCaption(fault.input);
-  QString reason;
-  switch (fault.kind) {
-    case ResponseFaultKind::NotANumber:
-      reason = QStringLiteral("в поле «%1» не число").arg(field);
-      break;
-    case ResponseFaultKind::OutOfRange:
-      reason = QStringLiteral("число в поле «%1» слишком велико").arg(field);
-      break;
-    case ResponseFaultKind::NotPositive:
-      reason = QStringLiteral("значение в поле «%1» должно быть больше нуля").arg(field);
-      break;
-    case ResponseFaultKind::ProductNotPositive:
-      reason = QStringLiteral(
-          "проводимость и магнитная проницаемость должны быть отличны от нуля и одного знака");
-      break;
-    case ResponseFaultKind::ResultOutOfRange:
-      reason = QStringLiteral("глубина скин-слоя или R/δ вне диапазона чисел");
-      break;
-  }
-  return QStringLiteral("Кривые не обновлены: %1.").arg(reason);
-}
 
 QDoubleSpinBox* MakeRatioBox(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* box = new QDoubleSpinBox(parent);
@@ -297,31 +250,14 @@ void FrequencyWindow::on_CbPribl_toggled(bool checked) {
 // The curves of the inputs over the range, or the reason there are none;
 // the last good curves stay in view until new ones can be drawn.
 void FrequencyWindow::recompute() {
-  if (!(ratioFrom_->value() < ratioTo_->value())) {
-    showStatus(
-        QStringLiteral("Кривые не обновлены: начало диапазона R/δ должно быть меньше конца."));
+  FrequencyCurves curves = ComputeFrequencyCurves(inputs_, ratioFrom_->value(), ratioTo_->value(),
+                                                  approximations_->isChecked());
+  if (!curves.data) {
+    showStatus(curves.problem);
     return;
   }
-  const OperatingPointReading reading = ReadOperatingPoint(inputs_);
-  if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
-    showStatus(FaultText(*fault));
-    return;
-  }
-  const OperatingPoint& point = std::get<OperatingPoint>(reading);
-  const FrequencySpan span = SpanOfRatios(point, ratioFrom_->value(), ratioTo_->value());
-  ResponseSweep sweep = SweepFrequencies(point, LogSpaced(span.from, span.to, kSamples));
-  if (sweep.fault) {
-    showStatus(FaultText(*sweep.fault));
-    return;
-  }
-  FrequencyPlotData data{std::move(sweep.points), ResponseAt(point.ratio, point.frequency),
-                         approximations_->isChecked()};
-  if (!CanPlotResponse(data)) {
-    showStatus(tr("Кривые не обновлены: значения не помещаются на логарифмических осях."));
-    return;
-  }
-  point_ = point;
-  data_ = std::move(data);
+  point_ = curves.point;
+  data_ = std::move(curves.data);
   frame_ = FrequencyPlotFrame(*data_, plot_->width(), plot_->height());
   exportButton_->setEnabled(true);
   showStatus({});

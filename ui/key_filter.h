@@ -4,17 +4,14 @@
 
 #include <QObject>
 
+#include "model/field_text.h"
+
 class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 class QPoint;
 
 namespace skin {
-
-// Each number field lets at most this many characters stand after the decimal
-// comma before typing there is refused; the count is taken before the typed
-// character goes in, so one more can be typed.
-inline constexpr std::uint8_t kDecimalsLimit = 5;
 
 enum class KeyVerdict { Pass, PassAsComma, Discard };
 

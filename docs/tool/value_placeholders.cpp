@@ -15,13 +15,13 @@
 #include "files/parameter_file.h"
 #include "model/constants.h"
 #include "model/field_profile.h"
+#include "model/field_text.h"
 #include "model/impedance.h"
 #include "model/kelvin.h"
 #include "model/materials.h"
 #include "model/model_error.h"
 #include "picture/frequency_plot.h"
 #include "picture/picture_file.h"
-#include "ui/key_filter.h"
 
 namespace skin::docs {
 namespace {

@@ -1,11 +1,9 @@
 #include "docs/tool/window_texts.h"
 
 #include <sys/stat.h>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLabel>
 #include <QTemporaryDir>
 
 #include <stdexcept>
@@ -16,8 +14,7 @@
 #include "model/frequency_response.h"
 #include "picture/frame_views.h"
 #include "picture/frequency_plot.h"
-#include "ui/frequency_window.h"
-#include "ui/object_names.h"
+#include "ui/frequency_curves.h"
 
 namespace skin::docs {
 namespace {
@@ -91,19 +88,14 @@ QString ParameterFileRefusalReason(const QString& fault) {
 }
 
 QString FrequencyWindowStatus(const InputTexts& inputs) {
-  FrequencyWindow window;
-  window.setInputs(inputs);
-  return window.findChild<QLabel*>(QLatin1String(names::LSostoyanie))->text();
+  return ComputeFrequencyCurves(inputs, kDefaultRatioFrom, kDefaultRatioTo, false).problem;
 }
 
 double FrequencyWindowRatio(const QString& which) {
-  const FrequencyWindow window;
-  const auto* from = window.findChild<QDoubleSpinBox*>(QLatin1String(names::SeOtnOt));
-  const auto* to = window.findChild<QDoubleSpinBox*>(QLatin1String(names::SeOtnDo));
-  if (which == u"min") return from->minimum();
-  if (which == u"max") return from->maximum();
-  if (which == u"from") return from->value();
-  if (which == u"to") return to->value();
+  if (which == u"min") return kSmallestRatio;
+  if (which == u"max") return kLargestRatio;
+  if (which == u"from") return kDefaultRatioFrom;
+  if (which == u"to") return kDefaultRatioTo;
   throw std::runtime_error("no end of the range " + which.toStdString());
 }
 
