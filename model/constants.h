@@ -28,6 +28,10 @@ inline constexpr long double kExactTwoPi = 6.28318530717958647692528676655900576
 // Magnetic constant mu0, H/m: 4 pi 1e-7 cut to eleven significant digits.
 inline constexpr long double kMu0 = 1.2566370614e-6L;
 
+// Electric constant epsilon0, F/m (CODATA 2018); only the documents use it,
+// to show how small the displacement current in a metal is.
+inline constexpr double kEpsilon0 = 8.8541878128e-12;
+
 // Animation frames per period of the current: each frame advances the phase
 // by 360/48 = 7.5 degrees.
 inline constexpr int kFramesPerPeriod = 48;

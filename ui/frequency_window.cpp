@@ -24,6 +24,7 @@
 #include "picture/qpainter_canvas.h"
 #include "ui/file_dialogs.h"
 #include "ui/frequency_curves.h"
+#include "ui/from_std.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
@@ -44,8 +45,6 @@ const QString kApproximationsKey = QStringLiteral("frequencyWindow/approximation
 
 const QString kSvg = QStringLiteral("svg");
 const QString kCsv = QStringLiteral("csv");
-
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 QDoubleSpinBox* MakeRatioBox(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* box = new QDoubleSpinBox(parent);

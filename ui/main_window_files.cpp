@@ -26,6 +26,7 @@
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "ui/file_dialogs.h"
+#include "ui/from_std.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -37,8 +38,6 @@
 
 namespace skin {
 namespace {
-
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 

@@ -17,6 +17,7 @@
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "ui/animation_timer.h"
+#include "ui/from_std.h"
 #include "ui/main_window.h"
 #include "ui/paint_box.h"
 #include "ui/speed_button.h"
@@ -32,8 +33,6 @@ const QString kResumeCaption = QStringLiteral("Продолжить");
 int TimerIntervalMs(double tickInterval) {
   return static_cast<int>(std::nearbyint(static_cast<long double>(tickInterval) * 1000));
 }
-
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 // Horizontal position, inside the group of computed values, to which both
 // result labels are moved once the skin depth has been shown.

@@ -2,10 +2,10 @@
 
 #include <QHash>
 #include <cmath>
-#include <complex>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "docs/tool/decimal_text.h"
@@ -20,13 +20,13 @@
 #include "model/kelvin.h"
 #include "model/materials.h"
 #include "model/model_error.h"
+#include "model/roots.h"
+#include "model/slab_shares.h"
 #include "picture/frequency_plot.h"
 #include "picture/picture_file.h"
 
 namespace skin::docs {
 namespace {
-
-constexpr double kEpsilon0 = 8.8541878128e-12;  // F/m, electric constant (CODATA 2018)
 
 QString Formatted(const Args& args, double value) { return NumberText(value, args.Digits()); }
 
@@ -163,46 +163,22 @@ double KelvinArgument(const Args& args) {
                                        : std::sqrt(2.0) * args.Ratio();
 }
 
-// The current in the half of the slab next to its middle plane (part=inner,
-// 0 <= x <= h/2) or next to its faces (part=outer), as a share of the whole
-// current, each a ratio of phasor magnitudes:
-//   |sh(kh/2)| / |sh kh|  and  |sh kh - sh(kh/2)| / |sh kh|,  kh = (1+j) q.
-// The two add up to more than 1, for the halves' currents differ in phase.
-double SlabCurrentShare(const Args& args) {
-  const std::complex<double> kh(args.Ratio(), args.Ratio());
-  const std::complex<double> whole = std::sinh(kh);
-  const std::complex<double> inner = std::sinh(kh / 2.0);
-  if (args.Text(QStringLiteral("part")) == u"inner") return std::abs(inner) / std::abs(whole);
-  if (args.Text(QStringLiteral("part")) == u"outer")
-    return std::abs(whole - inner) / std::abs(whole);
+// The current in the half of the slab next to its middle plane (part=inner)
+// or next to its faces (part=outer), as a share of the whole current.
+double CurrentShare(const Args& args) {
+  const QString part = args.Text(QStringLiteral("part"));
+  if (part == u"inner") return SlabCurrentShare(args.Ratio(), SlabHalf::Inner);
+  if (part == u"outer") return SlabCurrentShare(args.Ratio(), SlabHalf::Outer);
   args.Fail(QStringLiteral("needs part=inner or part=outer"));
 }
 
-// The losses in the inner half of the slab as a share of all its losses:
-// |ch((1+j)a)|^2 = (ch 2a + cos 2a)/2 integrates to (sh 2a + sin 2a)/4, so
-// the share is (sh q + sin q) / (sh 2q + sin 2q).
-double SlabInnerLossShare(const Args& args) {
-  const double q = args.Ratio();
-  return (std::sinh(q) + std::sin(q)) / (std::sinh(2 * q) + std::sin(2 * q));
-}
-
-// The n-th root of f above `from`, by bisection between the sign changes
-// that a grid of step 0.01 finds below 20.
+// The n-th root of f above `from` (see skin::NthRoot).
 template <typename F>
 double NthRoot(const Args& args, F f, double from = 0.5) {
-  int wanted = static_cast<int>(args.Number(QStringLiteral("n")));
-  constexpr double kGrid = 0.01;
-  for (double a = from; a < 20; a += kGrid) {
-    double b = a + kGrid;
-    if ((f(a) > 0) == (f(b) > 0) || --wanted > 0) continue;
-    double low = a;
-    for (int i = 0; i < 60; ++i) {
-      const double mid = (low + b) / 2;
-      ((f(low) > 0) == (f(mid) > 0) ? low : b) = mid;
-    }
-    return (low + b) / 2;
-  }
-  args.Fail(QStringLiteral("finds no such root below 20"));
+  const std::optional<double> root =
+      skin::NthRoot(f, static_cast<int>(args.Number(QStringLiteral("n"))), from);
+  if (!root) args.Fail(QStringLiteral("finds no such root below 20"));
+  return *root;
 }
 
 // The n-th positive zero of ber or bei.
@@ -412,9 +388,9 @@ const QHash<QString, Handler>& Handlers() {
                                  SkinDepth(f, a.Number(QStringLiteral("sigma1")), 1));
        }},
       {QStringLiteral("slab_current_share"),
-       [](const Args& a) { return Formatted(a, 100 * SlabCurrentShare(a)); }},
+       [](const Args& a) { return Formatted(a, 100 * CurrentShare(a)); }},
       {QStringLiteral("slab_loss_share"),
-       [](const Args& a) { return Formatted(a, 100 * SlabInnerLossShare(a)); }},
+       [](const Args& a) { return Formatted(a, 100 * SlabInnerLossShare(a.Ratio())); }},
       {QStringLiteral("slab_low_meets_high"),
        [](const Args& a) {
          return Formatted(a, NthRoot(a, [](double q) {

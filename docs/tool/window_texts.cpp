@@ -15,11 +15,10 @@
 #include "picture/frame_views.h"
 #include "picture/frequency_plot.h"
 #include "ui/frequency_curves.h"
+#include "ui/from_std.h"
 
 namespace skin::docs {
 namespace {
-
-QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
 ParameterSet DefaultSet() {
   const InputTexts defaults;
