@@ -20,9 +20,11 @@ QString ProgrammerText() {
 
 QString DepartmentText() { return QStringLiteral("кафедра физики"); }
 
+QString ProgramName() { return QStringLiteral("Моделирование скин-эффекта"); }
+
 QString AboutText() {
   return QStringLiteral(
-             "Моделирование скин-эффекта, версия %1\n"
+             "%1, версия %2\n"
              "\n"
              "Учебная программа: вытеснение переменного тока\n"
              "к поверхности проводника. По радиусу, частоте,\n"
@@ -30,7 +32,7 @@ QString AboutText() {
              "глубину скин-слоя и показывает в движении\n"
              "распределение поля Ez/EzMax по сечению\n"
              "плоского и цилиндрического проводников.\n")
-      .arg(QCoreApplication::applicationVersion());
+      .arg(ProgramName(), QCoreApplication::applicationVersion());
 }
 
 QString VersionHistoryText() {

@@ -4,6 +4,10 @@
 
 namespace skin {
 
+// The program's name: the main window's caption, the first words of «О
+// программе» and the description of its command line.
+QString ProgramName();
+
 // The texts of the information windows, lines separated by line breaks.
 QString LeaderText();
 QString ProgrammerText();

@@ -7,6 +7,7 @@
 #include "resources/pictures.h"
 #include "ui/about_window.h"
 #include "ui/authors_window.h"
+#include "ui/info_texts.h"
 #include "ui/main_window.h"
 #include "ui/russian_translation.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
   skin::InstallRussianTranslation(qtTranslator);
 
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Моделирование скин-эффекта"));
+  parser.setApplicationDescription(skin::ProgramName());
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("file"),

@@ -17,6 +17,7 @@
 #include "picture/scene.h"
 #include "resources/pictures.h"
 #include "ui/animation_timer.h"
+#include "ui/info_texts.h"
 #include "ui/key_filter.h"
 #include "ui/named_combo_box.h"
 #include "ui/paint_box.h"
@@ -86,7 +87,7 @@ QFrame* MakePanel(QWidget* parent, const char* name) {
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QLatin1String(names::frmSkin));
-  setWindowTitle(QStringLiteral("Моделирование скин-эффекта "));
+  setWindowTitle(ProgramName() + u' ');
   setFont(ProgramFont());
   client_ = new QWidget(this);
   client_->setObjectName(QLatin1String(names::client));

@@ -2,8 +2,7 @@
 
 // The eight teaching documents, by the paths the menu opens them at: relative
 // to the current directory, then to the program's data folders. The build
-// writes the same eight files (SKIN_TEACHING_DOCUMENTS in the top-level
-// CMakeLists.txt).
+// reads the names from here and writes the same eight files.
 namespace skin::documents {
 
 inline constexpr char kFlatPart1[] = "Files/t_p_1.pdf";

@@ -11,7 +11,8 @@
 namespace skin::docs {
 namespace {
 
-// Widths fit the text column of the pages (170 mm, about 480 points).
+// Widths fit the text column of the pages (170 mm, about 480 points). The
+// build draws the figures named here, one to a line, and no others.
 const QHash<QString, Figure>& Catalog() {
   static const QHash<QString, Figure> catalog = {
       {QStringLiteral("slab_geometry"), {{300, 200}, DrawSlabGeometry}},

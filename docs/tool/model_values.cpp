@@ -5,8 +5,13 @@
 #include <stdexcept>
 
 #include "model/model_error.h"
+#include "model/number_text.h"
 
 namespace skin::docs {
+
+double DefaultInput(std::string InputTexts::*field) {
+  return StoreDouble(ReadNumber(InputTexts{}.*field));
+}
 
 std::string InputText(double value) {
   char buffer[64];

@@ -8,15 +8,18 @@
 
 namespace skin::docs {
 
-// The five inputs as numbers; they reach the model as the texts a student
-// would type (decimal comma, exponent), so every figure goes through the
-// same computation as in the window.
+// The window's default text of one input (InputTexts), as a number.
+double DefaultInput(std::string InputTexts::*field);
+
+// The five inputs as numbers, by default the window's; they reach the model
+// as the texts a student would type (decimal comma, exponent), so every
+// figure goes through the same computation as in the window.
 struct Inputs {
-  double radiusMm = 1.0;
-  double frequency = 50000;
-  double conductivity = 5.81e7;
-  double permeability = 1;
-  double time = 2;
+  double radiusMm = DefaultInput(&InputTexts::radius);
+  double frequency = DefaultInput(&InputTexts::frequency);
+  double conductivity = DefaultInput(&InputTexts::conductivity);
+  double permeability = DefaultInput(&InputTexts::permeability);
+  double time = DefaultInput(&InputTexts::time);
 };
 
 // The text a student would type for this number: "5,81E+07", "50000", "1".

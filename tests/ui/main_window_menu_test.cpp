@@ -184,6 +184,12 @@ class MenuTest : public QObject {
     QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
   }
 
+  // The caption keeps its closing blank; «О программе» opens with the name.
+  void theProgramIsNamedInTheCaptionAndInAbout() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Моделирование скин-эффекта "));
+    QVERIFY(skin::AboutText().startsWith(QStringLiteral("Моделирование скин-эффекта, версия ")));
+  }
+
   void documentCommandsHandTheirPathToTheDesktop_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("path");
