@@ -16,7 +16,7 @@
 #include "picture/program_font.h"
 #include "picture/scene.h"
 #include "resources/pictures.h"
-#include "ui/animation_timer.h"
+#include "run/run_controller.h"
 #include "ui/key_filter.h"
 #include "ui/named_combo_box.h"
 #include "ui/paint_box.h"
@@ -31,8 +31,6 @@ namespace {
 // The client area the window is designed for; the window can grow from it
 // but never shrink below it.
 constexpr QSize kDesignedClientSize{789, 328};
-
-constexpr int kTimerDesignInterval = 10;  // ms, until the first start sets it
 
 // Where the result labels start, until the first computation moves them to
 // kResultLabelLeft.
@@ -91,12 +89,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   client_ = new QWidget(this);
   client_->setObjectName(QLatin1String(names::client));
   setCentralWidget(client_);
+  createRun();
   createButtonBar();
   createGraphPanel();
   createParamPanel();
   createStatusBar();
   createMenus();
-  createTimer();
   createShortcuts();
   resize(kDesignedClientSize.width(),
          kDesignedClientSize.height() + menuBar()->sizeHint().height());
@@ -120,12 +118,10 @@ void MainWindow::createButtonBar() {
       MakeSpeedButton(buttonBar_, names::SbClosePar, QStringLiteral("окно параметров"),
                       QStringLiteral("видимость окна параметров"), Glyph::Tools, {248, 0, 121, 25});
   SpeedButton::latchTogether(startButton_, stopButton_);
-  stopButton_->setChecked(true);
-  pauseButton_->setEnabled(false);
 
-  connect(startButton_, &SpeedButton::clicked, this, &MainWindow::on_SbPusk_clicked);
-  connect(pauseButton_, &SpeedButton::clicked, this, &MainWindow::on_SbPausa_clicked);
-  connect(stopButton_, &SpeedButton::clicked, this, &MainWindow::on_SbStop_clicked);
+  connect(startButton_, &SpeedButton::clicked, this, &MainWindow::onStartClicked);
+  connect(pauseButton_, &SpeedButton::clicked, this, &MainWindow::onPauseClicked);
+  connect(stopButton_, &SpeedButton::clicked, this, &MainWindow::onStopClicked);
   connect(paramPanelButton_, &SpeedButton::clicked, this, &MainWindow::on_SbClosePar_clicked);
 }
 
@@ -135,7 +131,7 @@ void MainWindow::createGraphPanel() {
   paintBox_ = new PaintBox(picture_, graphPanel_);
   paintBox_->setObjectName(QLatin1String(names::PbGraf));
   paintBox_->setAccessibleName(QStringLiteral("Цепь с генератором и график поля"));
-  connect(paintBox_, &PaintBox::resized, this, &MainWindow::on_PbGraf_resized);
+  connect(paintBox_, &PaintBox::resized, this, &MainWindow::onPaintBoxResized);
 
   splitter_ = new SplitterBar(client_);
   splitter_->setObjectName(QLatin1String(names::Splitter1));
@@ -228,13 +224,6 @@ void MainWindow::createStatusBar() {
   SetBackground(statusPanels_, kLight3D);
 }
 
-void MainWindow::createTimer() {
-  animationTimer_ = new AnimationTimer(this);
-  animationTimer_->setObjectName(QLatin1String(names::GrafTime));
-  animationTimer_->setInterval(kTimerDesignInterval);
-  connect(animationTimer_, &QTimer::timeout, this, &MainWindow::on_GrafTime_timeout);
-}
-
 // Keys for the four buttons, named in their hints. They produce no character,
 // so they never type into the field that has the focus. They are shortcuts
 // of the window rather than of the buttons, whose own shortcut a new caption
@@ -255,8 +244,8 @@ void MainWindow::createShortcuts() {
 void MainWindow::initialise() {
   arrangePanels();
   arrangeParamControls();
-  paintScene();
-  frameCount_ = 0;
+  run_->clearBox();
+  showRunState();
   setMinimumSize(size());
   const InputTexts defaults;
   radiusEdit_->setText(QString::fromStdString(defaults.radius));

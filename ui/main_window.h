@@ -9,12 +9,12 @@
 #include <QMainWindow>
 
 #include "model/compute_parameters.h"
-#include "model/field_profile.h"
 #include "model/model_error.h"
 #include "model/model_params.h"
 #include "picture/canvas.h"
 #include "picture/frame_views.h"
 #include "picture/scene_geometry.h"
+#include "run/error_message.h"
 
 class QAction;
 class QActionGroup;
@@ -30,7 +30,7 @@ class QFrame;
 
 namespace skin {
 
-class AnimationTimer;
+class RunController;
 class PaintBox;
 class SpeedButton;
 class SplitterBar;
@@ -57,9 +57,10 @@ class MainWindow final : public QMainWindow {
   void setInfoWindows(AuthorsWindow* authors, AboutWindow* about);
   void setDocumentOpener(DocumentOpener opener);
 
-  const ModelParams& params() const { return params_; }
+  const RunController& run() const { return *run_; }
+  const ModelParams& params() const;
   const SceneGeometry& geometry() const { return geometry_; }
-  int frameCount() const { return frameCount_; }
+  int frameCount() const;
   const QImage& picture() const { return picture_; }
 
   // Takes the five inputs and the geometry of a parameter file, as
@@ -87,7 +88,7 @@ class MainWindow final : public QMainWindow {
   void createFileItems(QMenu* file);
   void createMaterialItems();
   void createAnalysisItems();
-  void createTimer();
+  void createRun();
   void createShortcuts();
   void initialise();
 
@@ -100,18 +101,15 @@ class MainWindow final : public QMainWindow {
   void on_Splitter1_dragged(int dy);
   void on_SbClosePar_clicked();
 
-  void on_SbPusk_clicked();
-  void endRunOfFailedStart();
-  void on_SbPausa_clicked();
-  void on_SbStop_clicked();
-  void on_GrafTime_timeout();
-  void computeParameters();
+  void onStartClicked();
+  void onPauseClicked();
+  void onStopClicked();
+  void showRunState();
+  void showComputation(const InputTexts& input, const ComputeTrace& trace);
   void paintScene();
-  void on_PbGraf_resized();
-  // Draws animation frame `frame` at its model time, which params_ takes.
+  void onPaintBoxResized();
   void drawAnimationFrame(int frame, bool wipeBox);
-  // While paused: draws `frame`, and the run goes on from the one after it.
-  void stepToFrame(int frame);
+  void showFrame();
   void describePicture();
   void placeResultLabels(int left);
   void setInputsEnabled(bool enabled);
@@ -121,12 +119,10 @@ class MainWindow final : public QMainWindow {
 
   void on_MmOgibayushaya_toggled(bool on);
   void on_MmLegenda_toggled(bool on);
-  void on_MmSledKadr_triggered();
-  void on_MmPredKadr_triggered();
+  void onNextFrameTriggered();
+  void onPreviousFrameTriggered();
   void on_MmSechenie_triggered();
   FrameViews frameViews() const;
-  void redrawShownFrame();
-  void updateFrameStepping();
   void showSectionFrame();
 
   void on_ComboBox1_activated();
@@ -166,12 +162,9 @@ class MainWindow final : public QMainWindow {
   void on_MmMaterialItem_triggered(std::size_t index);
   void checkMatchingMaterial();
 
-  ModelParams params_;
-  std::optional<RunProfile> runProfile_;  // of params_, at the frame radii
+  RunController* run_ = nullptr;
   SceneGeometry geometry_;
-  int frameCount_ = 0;
   std::optional<ComputedInputs> resultInputs_;  // of the results on show; none before the first
-  std::optional<int> shownFrame_;  // the frame in the graph box; none while it is empty
   QImage picture_;
   int graphHeight_ = 0;
   DocumentOpener opener_;
@@ -204,7 +197,6 @@ class MainWindow final : public QMainWindow {
   QLabel* ratioLabel_ = nullptr;
   QComboBox* geometrySelector_ = nullptr;
   StatusPanels* statusPanels_ = nullptr;
-  AnimationTimer* animationTimer_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   QAction* envelopeItem_ = nullptr;
   QAction* legendItem_ = nullptr;
@@ -221,10 +213,8 @@ template <typename Action>
 void MainWindow::runReportingErrors(Action action) {
   try {
     action();
-  } catch (const ModelError& error) {
-    showError(QString::fromStdString(error.UserText()));
   } catch (const std::exception& error) {
-    showError(QString::fromLocal8Bit(error.what()));
+    showError(ErrorMessage(error));
   }
 }
 

@@ -24,6 +24,7 @@
 #include "picture/picture_scale.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
+#include "run/run_controller.h"
 #include "ui/file_dialogs.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
@@ -129,13 +130,14 @@ void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background,
   QPainterCanvas canvas(painter);
   SceneGeometry geometry;
   DrawScene(canvas,
-            {size.width(), size.height(), background, startButton_->isChecked(),
-             stopButton_->isChecked()},
+            {size.width(), size.height(), background, run_->latch() == Latch::Start,
+             run_->latch() == Latch::Stop},
             geometry);
-  if (!shownFrame_) return;
+  const std::optional<int> frame = run_->shownFrame();
+  if (!frame) return;
   DrawFrame(canvas, geometry,
-            FrameContent{params_, geometrySelector_->currentIndex(), *shownFrame_,
-                         runProfile_ ? &*runProfile_ : nullptr, frameViews(), false, fineCurves});
+            FrameContent{run_->params(), geometrySelector_->currentIndex(), *frame, run_->profile(),
+                         frameViews(), false, fineCurves});
 }
 
 // The results as the window shows them, then the inputs they were computed
@@ -186,7 +188,8 @@ void MainWindow::on_MmSohrRisunok_triggered() {
   if (sizeDialog.exec() != QDialog::Accepted) return;
   const QSize size = sizeDialog.pictureSize();
   const int error = WritePictureFile(
-      path, format, size, shownFrame_ ? FrameTitle(*shownFrame_) : windowTitle().trimmed(),
+      path, format, size,
+      run_->shownFrame() ? FrameTitle(*run_->shownFrame()) : windowTitle().trimmed(),
       [&](QPainter& painter) {
         PaintScaled(painter, size, paintBox_->size(), [&](QSize layout, bool fine) {
           paintPicture(painter, layout, kLight3D, fine);
@@ -203,8 +206,8 @@ void MainWindow::on_MmSohrRisunok_triggered() {
 // empty, t = 0 for the inputs the fields hold.
 void MainWindow::on_MmSohrProfil_triggered() {
   runReportingErrors([this] {
-    ModelParams params = params_;
-    if (!shownFrame_) {
+    ModelParams params = run_->params();
+    if (!run_->shownFrame()) {
       ComputeTrace trace;
       ComputeParameters(currentInput(), params, trace);
       params.ModelTime = 0;

@@ -9,6 +9,7 @@
 
 #include "model/compute_parameters.h"
 #include "model/model_error.h"
+#include "run/run_controller.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -43,11 +44,11 @@ void MainWindow::createViewItems() {
   nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, QStringLiteral("&Следующий кадр"));
   nextFrameItem_->setShortcut(Qt::Key_Right);
   nextFrameItem_->setEnabled(false);
-  connect(nextFrameItem_, &QAction::triggered, this, &MainWindow::on_MmSledKadr_triggered);
+  connect(nextFrameItem_, &QAction::triggered, this, &MainWindow::onNextFrameTriggered);
   previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, QStringLiteral("&Предыдущий кадр"));
   previousFrameItem_->setShortcut(Qt::Key_Left);
   previousFrameItem_->setEnabled(false);
-  connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::on_MmPredKadr_triggered);
+  connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::onPreviousFrameTriggered);
   AddSeparator(viewMenu_, names::N11);
   connect(AddItem(viewMenu_, names::MmSechenie, QStringLiteral("Се&чение проводника…")),
           &QAction::triggered, this, &MainWindow::on_MmSechenie_triggered);
@@ -66,12 +67,12 @@ FrameViews MainWindow::frameViews() const {
 
 void MainWindow::on_MmOgibayushaya_toggled(bool on) {
   QSettings().setValue(kEnvelopeKey, on);
-  redrawShownFrame();
+  run_->redrawShownFrame();
 }
 
 void MainWindow::on_MmLegenda_toggled(bool on) {
   QSettings().setValue(kLegendKey, on);
-  redrawShownFrame();
+  run_->redrawShownFrame();
 }
 
 void MainWindow::on_MmSechenie_triggered() {
@@ -90,8 +91,8 @@ void MainWindow::on_MmSechenie_triggered() {
 void MainWindow::showSectionFrame() {
   if (!sectionWindow_ || !sectionWindow_->isVisible()) return;
   const int index = geometrySelector_->currentIndex();
-  if (shownFrame_) {
-    sectionWindow_->showInstant(params_, index, *shownFrame_);
+  if (const std::optional<int> frame = run_->shownFrame()) {
+    sectionWindow_->showInstant(run_->params(), index, *frame);
     return;
   }
   ModelParams params;
