@@ -122,7 +122,7 @@ void MainWindow::createButtonBar() {
   connect(startButton_, &SpeedButton::clicked, this, &MainWindow::onStartClicked);
   connect(pauseButton_, &SpeedButton::clicked, this, &MainWindow::onPauseClicked);
   connect(stopButton_, &SpeedButton::clicked, this, &MainWindow::onStopClicked);
-  connect(paramPanelButton_, &SpeedButton::clicked, this, &MainWindow::on_SbClosePar_clicked);
+  connect(paramPanelButton_, &SpeedButton::clicked, this, &MainWindow::onParamPanelClicked);
 }
 
 void MainWindow::createGraphPanel() {
@@ -135,7 +135,7 @@ void MainWindow::createGraphPanel() {
 
   splitter_ = new SplitterBar(client_);
   splitter_->setObjectName(QLatin1String(names::Splitter1));
-  connect(splitter_, &SplitterBar::dragged, this, &MainWindow::on_Splitter1_dragged);
+  connect(splitter_, &SplitterBar::dragged, this, &MainWindow::onSplitterDragged);
 }
 
 void MainWindow::createParamPanel() {
@@ -169,9 +169,9 @@ void MainWindow::createParamPanel() {
   geometrySelector_->setToolTip(QStringLiteral("геометрия проводника"));
   geometrySelector_->setAccessibleName(tr("Геометрия проводника"));
   geometrySelector_->resize(140, kFieldHeight);
-  connect(geometrySelector_, &QComboBox::activated, this, &MainWindow::on_ComboBox1_activated);
+  connect(geometrySelector_, &QComboBox::activated, this, &MainWindow::onGeometryActivated);
   connect(geometrySelector_->lineEdit(), &QLineEdit::textEdited, this,
-          &MainWindow::on_ComboBox1_textEdited);
+          &MainWindow::onGeometryTextEdited);
   // The selector picks the item whose name its field holds when Return is
   // pressed in the field or the field loses the focus; a typed text must stay
   // a text of its own until an item is picked from the list.
@@ -188,10 +188,9 @@ void MainWindow::createParamPanel() {
   for (QLineEdit* field :
        {radiusEdit_, frequencyEdit_, conductivityEdit_, permeabilityEdit_, timeEdit_})
     SetBackground(field, kFieldColor, QPalette::Base);
-  connect(radiusEdit_, &QLineEdit::textChanged, this, &MainWindow::on_ERadProv1_textChanged);
-  connect(frequencyEdit_, &QLineEdit::textChanged, this, &MainWindow::on_EChastota2_textChanged);
-  connect(conductivityEdit_, &QLineEdit::textChanged, this, &MainWindow::on_EProvod3_textChanged);
-  connect(permeabilityEdit_, &QLineEdit::textChanged, this, &MainWindow::on_EMagProv4_textChanged);
+  for (QLineEdit* field : {radiusEdit_, frequencyEdit_, conductivityEdit_, permeabilityEdit_}) {
+    connect(field, &QLineEdit::textChanged, this, &MainWindow::followInputs);
+  }
   setTabOrder(radiusEdit_, frequencyEdit_);
   setTabOrder(frequencyEdit_, conductivityEdit_);
   setTabOrder(conductivityEdit_, permeabilityEdit_);
@@ -269,8 +268,8 @@ bool MainWindow::event(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
-    if (watched == client_) on_frmSkin_resized();
-    if (watched == graphPanel_) on_pGraf_resized();
+    if (watched == client_) onClientResized();
+    if (watched == graphPanel_) onGraphPanelResized();
     if (watched == paramPanel_) dockResultGroup();
   }
   return QMainWindow::eventFilter(watched, event);

@@ -92,14 +92,14 @@ class MainWindow final : public QMainWindow {
   void createShortcuts();
   void initialise();
 
-  void on_frmSkin_resized();
+  void onClientResized();
   void arrangePanels();
   void arrangeParamControls();
   void realign();
-  void on_pGraf_resized();
+  void onGraphPanelResized();
   void dockResultGroup();
-  void on_Splitter1_dragged(int dy);
-  void on_SbClosePar_clicked();
+  void onSplitterDragged(int dy);
+  void onParamPanelClicked();
 
   void onStartClicked();
   void onPauseClicked();
@@ -117,29 +117,25 @@ class MainWindow final : public QMainWindow {
   template <typename Action>
   void runReportingErrors(Action action);
 
-  void on_MmOgibayushaya_toggled(bool on);
-  void on_MmLegenda_toggled(bool on);
+  void onEnvelopeToggled(bool on);
+  void onLegendToggled(bool on);
   void onNextFrameTriggered();
   void onPreviousFrameTriggered();
-  void on_MmSechenie_triggered();
+  void onSectionTriggered();
   FrameViews frameViews() const;
   void showSectionFrame();
 
-  void on_ComboBox1_activated();
-  void on_ComboBox1_textEdited();
+  void onGeometryActivated();
+  void onGeometryTextEdited();
   void showGeometryIndex();
 
   void openDocument(const char* relativePath);
-  void on_MmSAvtRuk_triggered();
-  void on_MmSAvRAzrab_triggered();
-  void on_MmSOpr_triggered();
-  void on_N9_triggered();
-  void on_N6_triggered();
-  void on_MmSChastHar_triggered();
-  void on_ERadProv1_textChanged();
-  void on_EChastota2_textChanged();
-  void on_EProvod3_textChanged();
-  void on_EMagProv4_textChanged();
+  void onLeaderTriggered();
+  void onProgrammerTriggered();
+  void onAboutTriggered();
+  void onVersionHistoryTriggered();
+  void onExitTriggered();
+  void onFrequencyResponseTriggered();
   void followInputs();
 
   // The inputs of a computation, as the fields and the selector held them.
@@ -152,14 +148,14 @@ class MainWindow final : public QMainWindow {
   // `size`; fineCurves for a painter that draws finer than its pixels.
   void paintPicture(QPainter& painter, QSize size, Rgb background, bool fineCurves) const;
   QStringList resultLines() const;
-  void on_MmOtkrytParam_triggered();
-  void on_MmSohrParam_triggered();
-  void on_MmSohrRisunok_triggered();
-  void on_MmSohrProfil_triggered();
-  void on_MmKopirRez_triggered();
-  void on_MmPechat_triggered();
+  void onOpenParametersTriggered();
+  void onSaveParametersTriggered();
+  void onSavePictureTriggered();
+  void onSaveProfileTriggered();
+  void onCopyResultsTriggered();
+  void onPrintTriggered();
 
-  void on_MmMaterialItem_triggered(std::size_t index);
+  void onMaterialTriggered(std::size_t index);
   void checkMatchingMaterial();
 
   RunController* run_ = nullptr;

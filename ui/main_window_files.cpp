@@ -59,18 +59,18 @@ void MainWindow::createFileItems(QMenu* file) {
     return action;
   };
   openParametersItem_ = item(names::MmOtkrytParam, QStringLiteral("&Открыть параметры…"),
-                             Qt::CTRL | Qt::Key_O, &MainWindow::on_MmOtkrytParam_triggered);
+                             Qt::CTRL | Qt::Key_O, &MainWindow::onOpenParametersTriggered);
   item(names::MmSohrParam, QStringLiteral("&Сохранить параметры…"), Qt::CTRL | Qt::Key_S,
-       &MainWindow::on_MmSohrParam_triggered);
+       &MainWindow::onSaveParametersTriggered);
   AddSeparator(file, names::MmRazdelParam);
   item(names::MmSohrRisunok, QStringLiteral("Сохранить &рисунок…"),
-       Qt::CTRL | Qt::SHIFT | Qt::Key_S, &MainWindow::on_MmSohrRisunok_triggered);
+       Qt::CTRL | Qt::SHIFT | Qt::Key_S, &MainWindow::onSavePictureTriggered);
   item(names::MmSohrProfil, QStringLiteral("Сохранить про&филь…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E,
-       &MainWindow::on_MmSohrProfil_triggered);
+       &MainWindow::onSaveProfileTriggered);
   item(names::MmKopirRez, QStringLiteral("&Копировать результаты"),
-       Qt::CTRL | Qt::SHIFT | Qt::Key_C, &MainWindow::on_MmKopirRez_triggered);
+       Qt::CTRL | Qt::SHIFT | Qt::Key_C, &MainWindow::onCopyResultsTriggered);
   item(names::MmPechat, QStringLiteral("&Печать…"), Qt::CTRL | Qt::Key_P,
-       &MainWindow::on_MmPechat_triggered);
+       &MainWindow::onPrintTriggered);
   AddSeparator(file, names::MmRazdelEksport);
 }
 
@@ -87,11 +87,11 @@ bool MainWindow::openParameterFile(const QString& path) {
   permeabilityEdit_->setText(set.permeability);
   timeEdit_->setText(set.time);
   geometrySelector_->setCurrentIndex(set.geometry);
-  on_ComboBox1_activated();
+  onGeometryActivated();
   return true;
 }
 
-void MainWindow::on_MmOtkrytParam_triggered() {
+void MainWindow::onOpenParametersTriggered() {
   const QString path = AskFileName(
       this,
       {names::OdParam,
@@ -103,7 +103,7 @@ void MainWindow::on_MmOtkrytParam_triggered() {
 }
 
 // A text typed into the selector names no geometry that a file can hold.
-void MainWindow::on_MmSohrParam_triggered() {
+void MainWindow::onSaveParametersTriggered() {
   const int geometry = geometrySelector_->currentIndex();
   if (geometry < 0) {
     showError(QStringLiteral("Параметры не сохранены: выберите геометрию проводника из списка."));
@@ -172,7 +172,7 @@ QStringList MainWindow::resultLines() const {
   return lines;
 }
 
-void MainWindow::on_MmSohrRisunok_triggered() {
+void MainWindow::onSavePictureTriggered() {
   const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
                             QStringLiteral("Рисунок SVG (*.svg)")};
   QString chosenFilter;
@@ -204,7 +204,7 @@ void MainWindow::on_MmSohrRisunok_triggered() {
 
 // The frame in the graph box with the inputs of its run; while the box is
 // empty, t = 0 for the inputs the fields hold.
-void MainWindow::on_MmSohrProfil_triggered() {
+void MainWindow::onSaveProfileTriggered() {
   runReportingErrors([this] {
     ModelParams params = run_->params();
     if (!run_->shownFrame()) {
@@ -233,13 +233,13 @@ void MainWindow::on_MmSohrProfil_triggered() {
   });
 }
 
-void MainWindow::on_MmKopirRez_triggered() {
+void MainWindow::onCopyResultsTriggered() {
   QGuiApplication::clipboard()->setText(resultLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 // The printer's own resolution, so that the curves are drawn as finely as it
 // prints, and margins a page can be filed and read with.
-void MainWindow::on_MmPechat_triggered() {
+void MainWindow::onPrintTriggered() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
   QPrintDialog dialog(&printer, this);

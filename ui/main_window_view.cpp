@@ -36,10 +36,10 @@ QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption
 void MainWindow::createViewItems() {
   envelopeItem_ = AddRememberedItem(viewMenu_, names::MmOgibayushaya, QStringLiteral("&Огибающая"),
                                     kEnvelopeKey);
-  connect(envelopeItem_, &QAction::toggled, this, &MainWindow::on_MmOgibayushaya_toggled);
+  connect(envelopeItem_, &QAction::toggled, this, &MainWindow::onEnvelopeToggled);
   legendItem_ = AddRememberedItem(viewMenu_, names::MmLegenda, QStringLiteral("&Легенда и время"),
                                   kLegendKey);
-  connect(legendItem_, &QAction::toggled, this, &MainWindow::on_MmLegenda_toggled);
+  connect(legendItem_, &QAction::toggled, this, &MainWindow::onLegendToggled);
   AddSeparator(viewMenu_, names::N10);
   nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, QStringLiteral("&Следующий кадр"));
   nextFrameItem_->setShortcut(Qt::Key_Right);
@@ -51,7 +51,7 @@ void MainWindow::createViewItems() {
   connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::onPreviousFrameTriggered);
   AddSeparator(viewMenu_, names::N11);
   connect(AddItem(viewMenu_, names::MmSechenie, QStringLiteral("Се&чение проводника…")),
-          &QAction::triggered, this, &MainWindow::on_MmSechenie_triggered);
+          &QAction::triggered, this, &MainWindow::onSectionTriggered);
 
   // Before the first frame, and while the box is empty, the cross-section
   // follows the inputs as they are typed.
@@ -65,17 +65,17 @@ FrameViews MainWindow::frameViews() const {
   return {envelopeItem_->isChecked(), legendItem_->isChecked()};
 }
 
-void MainWindow::on_MmOgibayushaya_toggled(bool on) {
+void MainWindow::onEnvelopeToggled(bool on) {
   QSettings().setValue(kEnvelopeKey, on);
   run_->redrawShownFrame();
 }
 
-void MainWindow::on_MmLegenda_toggled(bool on) {
+void MainWindow::onLegendToggled(bool on) {
   QSettings().setValue(kLegendKey, on);
   run_->redrawShownFrame();
 }
 
-void MainWindow::on_MmSechenie_triggered() {
+void MainWindow::onSectionTriggered() {
   if (!sectionWindow_) {
     sectionWindow_ = new SectionWindow(this);
     OpenBeside(sectionWindow_, this, resultGroup_);
