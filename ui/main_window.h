@@ -57,7 +57,8 @@ class MainWindow final : public QMainWindow {
   void setInfoWindows(AuthorsWindow* authors, AboutWindow* about);
   void setDocumentOpener(DocumentOpener opener);
 
-  const RunController& run() const { return *run_; }
+  // The run the window shows; an activity or a tool drives it here.
+  RunController& run() { return *run_; }
   const ModelParams& params() const;
   const SceneGeometry& geometry() const { return geometry_; }
   int frameCount() const;
