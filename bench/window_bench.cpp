@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 #include <QToolButton>
 
+#include "run/run_controller.h"
 #include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
@@ -34,9 +34,8 @@ void BM_WindowTick(benchmark::State& state) {
   QCoreApplication::processEvents();
   window.findChild<QComboBox*>(QLatin1String(skin::names::ComboBox1))->setCurrentIndex(2);
   window.findChild<QToolButton*>(QLatin1String(skin::names::SbPusk))->click();
-  auto* timer = window.findChild<QTimer*>(QLatin1String(skin::names::GrafTime));
   for (auto _ : state) {
-    QMetaObject::invokeMethod(timer, "timeout");
+    window.run().tick();
     window.findChild<QWidget*>(QLatin1String(skin::names::PbGraf))->repaint();
   }
 }

@@ -116,11 +116,11 @@ void FrequencyWindow::createRangeControls() {
   exportButton_->setToolTip(QStringLiteral("рисунок PNG или SVG, таблица CSV"));
   exportButton_->setEnabled(false);
 
-  connect(ratioFrom_, &QDoubleSpinBox::valueChanged, this,
-          &FrequencyWindow::on_SeOtnOt_valueChanged);
-  connect(ratioTo_, &QDoubleSpinBox::valueChanged, this, &FrequencyWindow::on_SeOtnDo_valueChanged);
-  connect(approximations_, &QCheckBox::toggled, this, &FrequencyWindow::on_CbPribl_toggled);
-  connect(exportButton_, &QPushButton::clicked, this, &FrequencyWindow::on_SbExport_clicked);
+  for (QDoubleSpinBox* end : {ratioFrom_, ratioTo_}) {
+    connect(end, &QDoubleSpinBox::valueChanged, this, &FrequencyWindow::onRangeChanged);
+  }
+  connect(approximations_, &QCheckBox::toggled, this, &FrequencyWindow::onApproximationsToggled);
+  connect(exportButton_, &QPushButton::clicked, this, &FrequencyWindow::onExportClicked);
 }
 
 void FrequencyWindow::createPlot() {
@@ -197,23 +197,23 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == plot_) {
     switch (event->type()) {
       case QEvent::Paint:
-        on_PbChastHar_painted();
+        paintPlot();
         return true;
       case QEvent::Resize:
-        on_PbChastHar_resized();
+        onPlotResized();
         break;
       case QEvent::MouseMove:
-        on_PbChastHar_mouseMoved(*static_cast<QMouseEvent*>(event));
+        onPlotMouseMoved(*static_cast<QMouseEvent*>(event));
         break;
       case QEvent::Leave:
-        on_PbChastHar_left();
+        onPlotLeft();
         break;
       case QEvent::FocusIn:
       case QEvent::FocusOut:
         plot_->update();
         break;
       case QEvent::KeyPress:
-        return on_PbChastHar_keyPressed(*static_cast<QKeyEvent*>(event));
+        return onPlotKeyPressed(*static_cast<QKeyEvent*>(event));
       default:
         break;
     }
@@ -221,12 +221,7 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void FrequencyWindow::on_SeOtnOt_valueChanged() {
-  rememberRange();
-  recompute();
-}
-
-void FrequencyWindow::on_SeOtnDo_valueChanged() {
+void FrequencyWindow::onRangeChanged() {
   rememberRange();
   recompute();
 }
@@ -240,7 +235,7 @@ void FrequencyWindow::rememberRange() {
   settings.setValue(kRatioToKey, ratioTo_->value());
 }
 
-void FrequencyWindow::on_CbPribl_toggled(bool checked) {
+void FrequencyWindow::onApproximationsToggled(bool checked) {
   QSettings().setValue(kApproximationsKey, checked);
   if (data_) data_->approximations = checked;
   plot_->update();
@@ -264,7 +259,7 @@ void FrequencyWindow::recompute() {
   plot_->setAccessibleDescription(FromStd(ReadoutText(data_->marker)));
 }
 
-void FrequencyWindow::on_PbChastHar_painted() {
+void FrequencyWindow::paintPlot() {
   QPainter painter(plot_);
   if (!data_) {
     painter.fillRect(plot_->rect(), ToQColor(kWhite));
@@ -276,11 +271,11 @@ void FrequencyWindow::on_PbChastHar_painted() {
   if (plot_->hasFocus()) DrawFocusOutline(painter, plot_, plot_->rect());
 }
 
-void FrequencyWindow::on_PbChastHar_resized() {
+void FrequencyWindow::onPlotResized() {
   if (data_) frame_ = FrequencyPlotFrame(*data_, plot_->width(), plot_->height());
 }
 
-void FrequencyWindow::on_PbChastHar_mouseMoved(const QMouseEvent& event) {
+void FrequencyWindow::onPlotMouseMoved(const QMouseEvent& event) {
   if (!data_) return;
   const double x = event.position().x();
   const bool inside = x >= frame_.area.left && x <= frame_.area.right &&
@@ -289,11 +284,11 @@ void FrequencyWindow::on_PbChastHar_mouseMoved(const QMouseEvent& event) {
   showReadout(inside ? std::optional<double>(frame_.xAt(x)) : std::nullopt);
 }
 
-void FrequencyWindow::on_PbChastHar_left() { showReadout(std::nullopt); }
+void FrequencyWindow::onPlotLeft() { showReadout(std::nullopt); }
 
 // Left and Right move the readout along the axis, Home and End take it to
 // the ends; it starts from the operating point.
-bool FrequencyWindow::on_PbChastHar_keyPressed(const QKeyEvent& event) {
+bool FrequencyWindow::onPlotKeyPressed(const QKeyEvent& event) {
   if (!data_) return false;
   const double start = readoutFrequency_.value_or(*data_->marker.frequency);
   const double fraction = frame_.x.fraction(start);
@@ -332,7 +327,7 @@ void FrequencyWindow::showReadout(std::optional<double> frequency) {
 
 void FrequencyWindow::showStatus(const QString& text) { ShowLine(status_, text); }
 
-void FrequencyWindow::on_SbExport_clicked() {
+void FrequencyWindow::onExportClicked() {
   const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
                             QStringLiteral("Рисунок SVG (*.svg)"),
                             QStringLiteral("Таблица CSV (*.csv)")};

@@ -52,15 +52,14 @@ class FrequencyWindow final : public QWidget {
   void restoreSettings();
   void rememberRange();
 
-  void on_SeOtnOt_valueChanged();
-  void on_SeOtnDo_valueChanged();
-  void on_CbPribl_toggled(bool checked);
-  void on_SbExport_clicked();
-  void on_PbChastHar_painted();
-  void on_PbChastHar_resized();
-  void on_PbChastHar_mouseMoved(const QMouseEvent& event);
-  void on_PbChastHar_left();
-  bool on_PbChastHar_keyPressed(const QKeyEvent& event);
+  void onRangeChanged();
+  void onApproximationsToggled(bool checked);
+  void onExportClicked();
+  void paintPlot();
+  void onPlotResized();
+  void onPlotMouseMoved(const QMouseEvent& event);
+  void onPlotLeft();
+  bool onPlotKeyPressed(const QKeyEvent& event);
 
   void recompute();
   void showReadout(std::optional<double> frequency);

@@ -16,7 +16,7 @@
 #include "picture/program_font.h"
 #include "picture/scene.h"
 #include "resources/pictures.h"
-#include "ui/animation_timer.h"
+#include "run/run_controller.h"
 #include "ui/info_texts.h"
 #include "ui/key_filter.h"
 #include "ui/named_combo_box.h"
@@ -32,8 +32,6 @@ namespace {
 // The client area the window is designed for; the window can grow from it
 // but never shrink below it.
 constexpr QSize kDesignedClientSize{789, 328};
-
-constexpr int kTimerDesignInterval = 10;  // ms, until the first start sets it
 
 // Where the result labels start, until the first computation moves them to
 // kResultLabelLeft.
@@ -92,12 +90,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   client_ = new QWidget(this);
   client_->setObjectName(QLatin1String(names::client));
   setCentralWidget(client_);
+  createRun();
   createButtonBar();
   createGraphPanel();
   createParamPanel();
   createStatusBar();
   createMenus();
-  createTimer();
   createShortcuts();
   resize(kDesignedClientSize.width(),
          kDesignedClientSize.height() + menuBar()->sizeHint().height());
@@ -121,13 +119,11 @@ void MainWindow::createButtonBar() {
       MakeSpeedButton(buttonBar_, names::SbClosePar, QStringLiteral("окно параметров"),
                       QStringLiteral("видимость окна параметров"), Glyph::Tools, {248, 0, 121, 25});
   SpeedButton::latchTogether(startButton_, stopButton_);
-  stopButton_->setChecked(true);
-  pauseButton_->setEnabled(false);
 
-  connect(startButton_, &SpeedButton::clicked, this, &MainWindow::on_SbPusk_clicked);
-  connect(pauseButton_, &SpeedButton::clicked, this, &MainWindow::on_SbPausa_clicked);
-  connect(stopButton_, &SpeedButton::clicked, this, &MainWindow::on_SbStop_clicked);
-  connect(paramPanelButton_, &SpeedButton::clicked, this, &MainWindow::on_SbClosePar_clicked);
+  connect(startButton_, &SpeedButton::clicked, this, &MainWindow::onStartClicked);
+  connect(pauseButton_, &SpeedButton::clicked, this, &MainWindow::onPauseClicked);
+  connect(stopButton_, &SpeedButton::clicked, this, &MainWindow::onStopClicked);
+  connect(paramPanelButton_, &SpeedButton::clicked, this, &MainWindow::onParamPanelClicked);
 }
 
 void MainWindow::createGraphPanel() {
@@ -136,11 +132,11 @@ void MainWindow::createGraphPanel() {
   paintBox_ = new PaintBox(picture_, graphPanel_);
   paintBox_->setObjectName(QLatin1String(names::PbGraf));
   paintBox_->setAccessibleName(QStringLiteral("Цепь с генератором и график поля"));
-  connect(paintBox_, &PaintBox::resized, this, &MainWindow::on_PbGraf_resized);
+  connect(paintBox_, &PaintBox::resized, this, &MainWindow::onPaintBoxResized);
 
   splitter_ = new SplitterBar(client_);
   splitter_->setObjectName(QLatin1String(names::Splitter1));
-  connect(splitter_, &SplitterBar::dragged, this, &MainWindow::on_Splitter1_dragged);
+  connect(splitter_, &SplitterBar::dragged, this, &MainWindow::onSplitterDragged);
 }
 
 void MainWindow::createParamPanel() {
@@ -174,9 +170,9 @@ void MainWindow::createParamPanel() {
   geometrySelector_->setToolTip(QStringLiteral("геометрия проводника"));
   geometrySelector_->setAccessibleName(tr("Геометрия проводника"));
   geometrySelector_->resize(140, kFieldHeight);
-  connect(geometrySelector_, &QComboBox::activated, this, &MainWindow::on_ComboBox1_activated);
+  connect(geometrySelector_, &QComboBox::activated, this, &MainWindow::onGeometryActivated);
   connect(geometrySelector_->lineEdit(), &QLineEdit::textEdited, this,
-          &MainWindow::on_ComboBox1_textEdited);
+          &MainWindow::onGeometryTextEdited);
   // The selector picks the item whose name its field holds when Return is
   // pressed in the field or the field loses the focus; a typed text must stay
   // a text of its own until an item is picked from the list.
@@ -193,10 +189,9 @@ void MainWindow::createParamPanel() {
   for (QLineEdit* field :
        {radiusEdit_, frequencyEdit_, conductivityEdit_, permeabilityEdit_, timeEdit_})
     SetBackground(field, kFieldColor, QPalette::Base);
-  connect(radiusEdit_, &QLineEdit::textChanged, this, &MainWindow::on_ERadProv1_textChanged);
-  connect(frequencyEdit_, &QLineEdit::textChanged, this, &MainWindow::on_EChastota2_textChanged);
-  connect(conductivityEdit_, &QLineEdit::textChanged, this, &MainWindow::on_EProvod3_textChanged);
-  connect(permeabilityEdit_, &QLineEdit::textChanged, this, &MainWindow::on_EMagProv4_textChanged);
+  for (QLineEdit* field : {radiusEdit_, frequencyEdit_, conductivityEdit_, permeabilityEdit_}) {
+    connect(field, &QLineEdit::textChanged, this, &MainWindow::followInputs);
+  }
   setTabOrder(radiusEdit_, frequencyEdit_);
   setTabOrder(frequencyEdit_, conductivityEdit_);
   setTabOrder(conductivityEdit_, permeabilityEdit_);
@@ -229,13 +224,6 @@ void MainWindow::createStatusBar() {
   SetBackground(statusPanels_, kLight3D);
 }
 
-void MainWindow::createTimer() {
-  animationTimer_ = new AnimationTimer(this);
-  animationTimer_->setObjectName(QLatin1String(names::GrafTime));
-  animationTimer_->setInterval(kTimerDesignInterval);
-  connect(animationTimer_, &QTimer::timeout, this, &MainWindow::on_GrafTime_timeout);
-}
-
 // Keys for the four buttons, named in their hints. They produce no character,
 // so they never type into the field that has the focus. They are shortcuts
 // of the window rather than of the buttons, whose own shortcut a new caption
@@ -256,8 +244,8 @@ void MainWindow::createShortcuts() {
 void MainWindow::initialise() {
   arrangePanels();
   arrangeParamControls();
-  paintScene();
-  frameCount_ = 0;
+  run_->clearBox();
+  showRunState();
   setMinimumSize(size());
   const InputTexts defaults;
   radiusEdit_->setText(QString::fromStdString(defaults.radius));
@@ -281,8 +269,8 @@ bool MainWindow::event(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
-    if (watched == client_) on_frmSkin_resized();
-    if (watched == graphPanel_) on_pGraf_resized();
+    if (watched == client_) onClientResized();
+    if (watched == graphPanel_) onGraphPanelResized();
     if (watched == paramPanel_) dockResultGroup();
   }
   return QMainWindow::eventFilter(watched, event);

@@ -9,12 +9,12 @@
 #include <QMainWindow>
 
 #include "model/compute_parameters.h"
-#include "model/field_profile.h"
 #include "model/model_error.h"
 #include "model/model_params.h"
 #include "picture/canvas.h"
 #include "picture/frame_views.h"
 #include "picture/scene_geometry.h"
+#include "run/error_message.h"
 
 class QAction;
 class QActionGroup;
@@ -30,7 +30,7 @@ class QFrame;
 
 namespace skin {
 
-class AnimationTimer;
+class RunController;
 class PaintBox;
 class SpeedButton;
 class SplitterBar;
@@ -57,9 +57,11 @@ class MainWindow final : public QMainWindow {
   void setInfoWindows(AuthorsWindow* authors, AboutWindow* about);
   void setDocumentOpener(DocumentOpener opener);
 
-  const ModelParams& params() const { return params_; }
+  // The run the window shows; an activity or a tool drives it here.
+  RunController& run() { return *run_; }
+  const ModelParams& params() const;
   const SceneGeometry& geometry() const { return geometry_; }
-  int frameCount() const { return frameCount_; }
+  int frameCount() const;
   const QImage& picture() const { return picture_; }
 
   // Takes the five inputs and the geometry of a parameter file, as
@@ -87,31 +89,28 @@ class MainWindow final : public QMainWindow {
   void createFileItems(QMenu* file);
   void createMaterialItems();
   void createAnalysisItems();
-  void createTimer();
+  void createRun();
   void createShortcuts();
   void initialise();
 
-  void on_frmSkin_resized();
+  void onClientResized();
   void arrangePanels();
   void arrangeParamControls();
   void realign();
-  void on_pGraf_resized();
+  void onGraphPanelResized();
   void dockResultGroup();
-  void on_Splitter1_dragged(int dy);
-  void on_SbClosePar_clicked();
+  void onSplitterDragged(int dy);
+  void onParamPanelClicked();
 
-  void on_SbPusk_clicked();
-  void endRunOfFailedStart();
-  void on_SbPausa_clicked();
-  void on_SbStop_clicked();
-  void on_GrafTime_timeout();
-  void computeParameters();
+  void onStartClicked();
+  void onPauseClicked();
+  void onStopClicked();
+  void showRunState();
+  void showComputation(const InputTexts& input, const ComputeTrace& trace);
   void paintScene();
-  void on_PbGraf_resized();
-  // Draws animation frame `frame` at its model time, which params_ takes.
+  void onPaintBoxResized();
   void drawAnimationFrame(int frame, bool wipeBox);
-  // While paused: draws `frame`, and the run goes on from the one after it.
-  void stepToFrame(int frame);
+  void showFrame();
   void describePicture();
   void placeResultLabels(int left);
   void setInputsEnabled(bool enabled);
@@ -119,31 +118,25 @@ class MainWindow final : public QMainWindow {
   template <typename Action>
   void runReportingErrors(Action action);
 
-  void on_MmOgibayushaya_toggled(bool on);
-  void on_MmLegenda_toggled(bool on);
-  void on_MmSledKadr_triggered();
-  void on_MmPredKadr_triggered();
-  void on_MmSechenie_triggered();
+  void onEnvelopeToggled(bool on);
+  void onLegendToggled(bool on);
+  void onNextFrameTriggered();
+  void onPreviousFrameTriggered();
+  void onSectionTriggered();
   FrameViews frameViews() const;
-  void redrawShownFrame();
-  void updateFrameStepping();
   void showSectionFrame();
 
-  void on_ComboBox1_activated();
-  void on_ComboBox1_textEdited();
+  void onGeometryActivated();
+  void onGeometryTextEdited();
   void showGeometryIndex();
 
   void openDocument(const char* relativePath);
-  void on_MmSAvtRuk_triggered();
-  void on_MmSAvRAzrab_triggered();
-  void on_MmSOpr_triggered();
-  void on_N9_triggered();
-  void on_N6_triggered();
-  void on_MmSChastHar_triggered();
-  void on_ERadProv1_textChanged();
-  void on_EChastota2_textChanged();
-  void on_EProvod3_textChanged();
-  void on_EMagProv4_textChanged();
+  void onLeaderTriggered();
+  void onProgrammerTriggered();
+  void onAboutTriggered();
+  void onVersionHistoryTriggered();
+  void onExitTriggered();
+  void onFrequencyResponseTriggered();
   void followInputs();
 
   // The inputs of a computation, as the fields and the selector held them.
@@ -156,22 +149,19 @@ class MainWindow final : public QMainWindow {
   // `size`; fineCurves for a painter that draws finer than its pixels.
   void paintPicture(QPainter& painter, QSize size, Rgb background, bool fineCurves) const;
   QStringList resultLines() const;
-  void on_MmOtkrytParam_triggered();
-  void on_MmSohrParam_triggered();
-  void on_MmSohrRisunok_triggered();
-  void on_MmSohrProfil_triggered();
-  void on_MmKopirRez_triggered();
-  void on_MmPechat_triggered();
+  void onOpenParametersTriggered();
+  void onSaveParametersTriggered();
+  void onSavePictureTriggered();
+  void onSaveProfileTriggered();
+  void onCopyResultsTriggered();
+  void onPrintTriggered();
 
-  void on_MmMaterialItem_triggered(std::size_t index);
+  void onMaterialTriggered(std::size_t index);
   void checkMatchingMaterial();
 
-  ModelParams params_;
-  std::optional<RunProfile> runProfile_;  // of params_, at the frame radii
+  RunController* run_ = nullptr;
   SceneGeometry geometry_;
-  int frameCount_ = 0;
   std::optional<ComputedInputs> resultInputs_;  // of the results on show; none before the first
-  std::optional<int> shownFrame_;  // the frame in the graph box; none while it is empty
   QImage picture_;
   int graphHeight_ = 0;
   DocumentOpener opener_;
@@ -204,7 +194,6 @@ class MainWindow final : public QMainWindow {
   QLabel* ratioLabel_ = nullptr;
   QComboBox* geometrySelector_ = nullptr;
   StatusPanels* statusPanels_ = nullptr;
-  AnimationTimer* animationTimer_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   QAction* envelopeItem_ = nullptr;
   QAction* legendItem_ = nullptr;
@@ -221,10 +210,8 @@ template <typename Action>
 void MainWindow::runReportingErrors(Action action) {
   try {
     action();
-  } catch (const ModelError& error) {
-    showError(QString::fromStdString(error.UserText()));
   } catch (const std::exception& error) {
-    showError(QString::fromLocal8Bit(error.what()));
+    showError(ErrorMessage(error));
   }
 }
 

@@ -11,11 +11,11 @@ namespace skin {
 
 void MainWindow::createAnalysisItems() {
   connect(AddItem(analysisMenu_, names::MmSChastHar, QStringLiteral("&Частотные характеристики…")),
-          &QAction::triggered, this, &MainWindow::on_MmSChastHar_triggered);
+          &QAction::triggered, this, &MainWindow::onFrequencyResponseTriggered);
 }
 
 // One window, made the first time and shown again after that.
-void MainWindow::on_MmSChastHar_triggered() {
+void MainWindow::onFrequencyResponseTriggered() {
   if (!frequencyWindow_) {
     frequencyWindow_ = new FrequencyWindow(this);
     frequencyWindow_->setInputs(currentInput());
@@ -23,11 +23,6 @@ void MainWindow::on_MmSChastHar_triggered() {
   }
   frequencyWindow_->showInFront();
 }
-
-void MainWindow::on_ERadProv1_textChanged() { followInputs(); }
-void MainWindow::on_EChastota2_textChanged() { followInputs(); }
-void MainWindow::on_EProvod3_textChanged() { followInputs(); }
-void MainWindow::on_EMagProv4_textChanged() { followInputs(); }
 
 // The frequency response follows every change of the inputs it reads, typed,
 // pasted or set by the program.

@@ -25,6 +25,7 @@
 #include "picture/picture_scale.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
+#include "run/run_controller.h"
 #include "ui/file_dialogs.h"
 #include "ui/from_std.h"
 #include "ui/main_window.h"
@@ -57,18 +58,18 @@ void MainWindow::createFileItems(QMenu* file) {
     return action;
   };
   openParametersItem_ = item(names::MmOtkrytParam, QStringLiteral("&Открыть параметры…"),
-                             Qt::CTRL | Qt::Key_O, &MainWindow::on_MmOtkrytParam_triggered);
+                             Qt::CTRL | Qt::Key_O, &MainWindow::onOpenParametersTriggered);
   item(names::MmSohrParam, QStringLiteral("&Сохранить параметры…"), Qt::CTRL | Qt::Key_S,
-       &MainWindow::on_MmSohrParam_triggered);
+       &MainWindow::onSaveParametersTriggered);
   AddSeparator(file, names::MmRazdelParam);
   item(names::MmSohrRisunok, QStringLiteral("Сохранить &рисунок…"),
-       Qt::CTRL | Qt::SHIFT | Qt::Key_S, &MainWindow::on_MmSohrRisunok_triggered);
+       Qt::CTRL | Qt::SHIFT | Qt::Key_S, &MainWindow::onSavePictureTriggered);
   item(names::MmSohrProfil, QStringLiteral("Сохранить про&филь…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E,
-       &MainWindow::on_MmSohrProfil_triggered);
+       &MainWindow::onSaveProfileTriggered);
   item(names::MmKopirRez, QStringLiteral("&Копировать результаты"),
-       Qt::CTRL | Qt::SHIFT | Qt::Key_C, &MainWindow::on_MmKopirRez_triggered);
+       Qt::CTRL | Qt::SHIFT | Qt::Key_C, &MainWindow::onCopyResultsTriggered);
   item(names::MmPechat, QStringLiteral("&Печать…"), Qt::CTRL | Qt::Key_P,
-       &MainWindow::on_MmPechat_triggered);
+       &MainWindow::onPrintTriggered);
   AddSeparator(file, names::MmRazdelEksport);
 }
 
@@ -85,11 +86,11 @@ bool MainWindow::openParameterFile(const QString& path) {
   permeabilityEdit_->setText(set.permeability);
   timeEdit_->setText(set.time);
   geometrySelector_->setCurrentIndex(set.geometry);
-  on_ComboBox1_activated();
+  onGeometryActivated();
   return true;
 }
 
-void MainWindow::on_MmOtkrytParam_triggered() {
+void MainWindow::onOpenParametersTriggered() {
   const QString path = AskFileName(
       this,
       {names::OdParam,
@@ -101,7 +102,7 @@ void MainWindow::on_MmOtkrytParam_triggered() {
 }
 
 // A text typed into the selector names no geometry that a file can hold.
-void MainWindow::on_MmSohrParam_triggered() {
+void MainWindow::onSaveParametersTriggered() {
   const int geometry = geometrySelector_->currentIndex();
   if (geometry < 0) {
     showError(QStringLiteral("Параметры не сохранены: выберите геометрию проводника из списка."));
@@ -128,13 +129,14 @@ void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background,
   QPainterCanvas canvas(painter);
   SceneGeometry geometry;
   DrawScene(canvas,
-            {size.width(), size.height(), background, startButton_->isChecked(),
-             stopButton_->isChecked()},
+            {size.width(), size.height(), background, run_->latch() == Latch::Start,
+             run_->latch() == Latch::Stop},
             geometry);
-  if (!shownFrame_) return;
+  const std::optional<int> frame = run_->shownFrame();
+  if (!frame) return;
   DrawFrame(canvas, geometry,
-            FrameContent{params_, geometrySelector_->currentIndex(), *shownFrame_,
-                         runProfile_ ? &*runProfile_ : nullptr, frameViews(), false, fineCurves});
+            FrameContent{run_->params(), geometrySelector_->currentIndex(), *frame, run_->profile(),
+                         frameViews(), false, fineCurves});
 }
 
 // The results as the window shows them, then the inputs they were computed
@@ -169,7 +171,7 @@ QStringList MainWindow::resultLines() const {
   return lines;
 }
 
-void MainWindow::on_MmSohrRisunok_triggered() {
+void MainWindow::onSavePictureTriggered() {
   const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
                             QStringLiteral("Рисунок SVG (*.svg)")};
   QString chosenFilter;
@@ -185,7 +187,8 @@ void MainWindow::on_MmSohrRisunok_triggered() {
   if (sizeDialog.exec() != QDialog::Accepted) return;
   const QSize size = sizeDialog.pictureSize();
   const int error = WritePictureFile(
-      path, format, size, shownFrame_ ? FrameTitle(*shownFrame_) : windowTitle().trimmed(),
+      path, format, size,
+      run_->shownFrame() ? FrameTitle(*run_->shownFrame()) : windowTitle().trimmed(),
       [&](QPainter& painter) {
         PaintScaled(painter, size, paintBox_->size(), [&](QSize layout, bool fine) {
           paintPicture(painter, layout, kLight3D, fine);
@@ -200,10 +203,10 @@ void MainWindow::on_MmSohrRisunok_triggered() {
 
 // The frame in the graph box with the inputs of its run; while the box is
 // empty, t = 0 for the inputs the fields hold.
-void MainWindow::on_MmSohrProfil_triggered() {
+void MainWindow::onSaveProfileTriggered() {
   runReportingErrors([this] {
-    ModelParams params = params_;
-    if (!shownFrame_) {
+    ModelParams params = run_->params();
+    if (!run_->shownFrame()) {
       ComputeTrace trace;
       ComputeParameters(currentInput(), params, trace);
       params.ModelTime = 0;
@@ -229,13 +232,13 @@ void MainWindow::on_MmSohrProfil_triggered() {
   });
 }
 
-void MainWindow::on_MmKopirRez_triggered() {
+void MainWindow::onCopyResultsTriggered() {
   QGuiApplication::clipboard()->setText(resultLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 // The printer's own resolution, so that the curves are drawn as finely as it
 // prints, and margins a page can be filed and read with.
-void MainWindow::on_MmPechat_triggered() {
+void MainWindow::onPrintTriggered() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
   QPrintDialog dialog(&printer, this);

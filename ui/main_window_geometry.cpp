@@ -14,7 +14,7 @@ constexpr int kRemarkPanel = 4;
 
 }  // namespace
 
-void MainWindow::on_ComboBox1_activated() {
+void MainWindow::onGeometryActivated() {
   showGeometryIndex();
   const int index = geometrySelector_->currentIndex();
   QString remark;
@@ -30,7 +30,7 @@ void MainWindow::on_ComboBox1_activated() {
 
 // A text typed into the selector is no item: the index becomes -1 and the
 // text stays as typed.
-void MainWindow::on_ComboBox1_textEdited() {
+void MainWindow::onGeometryTextEdited() {
   QLineEdit* edit = geometrySelector_->lineEdit();
   const QString text = edit->text();
   const int cursor = edit->cursorPosition();
@@ -40,7 +40,7 @@ void MainWindow::on_ComboBox1_textEdited() {
     edit->setText(text);
     edit->setCursorPosition(cursor);
   }
-  on_ComboBox1_activated();
+  onGeometryActivated();
 }
 
 void MainWindow::showGeometryIndex() {

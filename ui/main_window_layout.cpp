@@ -43,7 +43,7 @@ void FitLabel(QLabel* label) {
 
 }  // namespace
 
-void MainWindow::on_frmSkin_resized() {
+void MainWindow::onClientResized() {
   arrangePanels();
   arrangeParamControls();
 }
@@ -76,7 +76,7 @@ void MainWindow::realign() {
   graphPanel_->setGeometry(0, kButtonBarHeight, w, graphHeight_);
 }
 
-void MainWindow::on_pGraf_resized() {
+void MainWindow::onGraphPanelResized() {
   paintBox_->setGeometry(graphPanel_->rect().adjusted(kGraphPanelInset, kGraphPanelInset,
                                                       -kGraphPanelInset, -kGraphPanelInset));
   if (graphPanel_->height() <= kGraphFloor && !paramPanel_->isHidden()) {
@@ -85,13 +85,13 @@ void MainWindow::on_pGraf_resized() {
   }
 }
 
-void MainWindow::on_Splitter1_dragged(int dy) {
+void MainWindow::onSplitterDragged(int dy) {
   const int room = client_->height() - kStatusBarHeight - kButtonBarHeight - kSplitterHeight;
   graphHeight_ = qBound(0, graphHeight_ + dy, room - kParamFloor);
   realign();
 }
 
-void MainWindow::on_SbClosePar_clicked() {
+void MainWindow::onParamPanelClicked() {
   paramPanel_->setHidden(!paramPanel_->isHidden());
   arrangePanels();
 }

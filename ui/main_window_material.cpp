@@ -49,13 +49,13 @@ void MainWindow::createMaterialItems() {
     item->setActionGroup(materialItems_);
     item->setToolTip(ToolTip(materials[i]));
     item->setStatusTip(StatusTip(materials[i]));
-    connect(item, &QAction::triggered, this, [this, i] { on_MmMaterialItem_triggered(i); });
+    connect(item, &QAction::triggered, this, [this, i] { onMaterialTriggered(i); });
   }
   connect(conductivityEdit_, &QLineEdit::textChanged, this, &MainWindow::checkMatchingMaterial);
   connect(permeabilityEdit_, &QLineEdit::textChanged, this, &MainWindow::checkMatchingMaterial);
 }
 
-void MainWindow::on_MmMaterialItem_triggered(std::size_t index) {
+void MainWindow::onMaterialTriggered(std::size_t index) {
   const Material& material = Materials()[index];
   conductivityEdit_->setText(FromUtf8(material.conductivity));
   permeabilityEdit_->setText(FromUtf8(material.permeability));

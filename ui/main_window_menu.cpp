@@ -44,7 +44,7 @@ void MainWindow::createMenus() {
   document(file, names::N4, QStringLiteral("Спр&авка"), documents::kReference);
   AddSeparator(file, names::N3);
   connect(AddItem(file, names::N6, QStringLiteral("&Выход")), &QAction::triggered, this,
-          &MainWindow::on_N6_triggered);
+          &MainWindow::onExitTriggered);
   bar->addMenu(file);
 
   viewMenu_ = AddMenu(bar, names::MmVid, QStringLiteral("&Вид"));
@@ -63,14 +63,14 @@ void MainWindow::createMenus() {
   AddSeparator(help, names::N8);
   QMenu* authors = AddMenu(help, names::MmSAvtor, QStringLiteral("&Авторы"));
   connect(AddItem(authors, names::MmSAvtRuk, QStringLiteral("&Руководитель проекта")),
-          &QAction::triggered, this, &MainWindow::on_MmSAvtRuk_triggered);
+          &QAction::triggered, this, &MainWindow::onLeaderTriggered);
   connect(AddItem(authors, names::MmSAvRAzrab, QStringLiteral("&Программист")), &QAction::triggered,
-          this, &MainWindow::on_MmSAvRAzrab_triggered);
+          this, &MainWindow::onProgrammerTriggered);
   help->addMenu(authors);
   connect(AddItem(help, names::MmSOpr, QStringLiteral("&О программе")), &QAction::triggered, this,
-          &MainWindow::on_MmSOpr_triggered);
+          &MainWindow::onAboutTriggered);
   connect(AddItem(help, names::N9, QStringLiteral("&История версий")), &QAction::triggered, this,
-          &MainWindow::on_N9_triggered);
+          &MainWindow::onVersionHistoryTriggered);
   bar->addMenu(help);
 }
 
@@ -85,23 +85,23 @@ void MainWindow::openDocument(const char* relativePath) {
   opener_(QString::fromLatin1(relativePath));
 }
 
-void MainWindow::on_MmSAvtRuk_triggered() {
+void MainWindow::onLeaderTriggered() {
   if (authors_) authors_->showLeader();
 }
 
-void MainWindow::on_MmSAvRAzrab_triggered() {
+void MainWindow::onProgrammerTriggered() {
   if (authors_) authors_->showProgrammer();
 }
 
-void MainWindow::on_MmSOpr_triggered() {
+void MainWindow::onAboutTriggered() {
   if (about_) about_->showText(QStringLiteral("О программе"), AboutText());
 }
 
-void MainWindow::on_N9_triggered() {
+void MainWindow::onVersionHistoryTriggered() {
   if (about_) about_->showText(QStringLiteral("История версий"), VersionHistoryText());
 }
 
-void MainWindow::on_N6_triggered() {
+void MainWindow::onExitTriggered() {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"),
                   QStringLiteral("Вы действительно хотите выйти из программы ?"),
                   QMessageBox::Yes | QMessageBox::No, this);

@@ -9,6 +9,7 @@
 
 #include "model/compute_parameters.h"
 #include "model/model_error.h"
+#include "run/run_controller.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -35,22 +36,22 @@ QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption
 void MainWindow::createViewItems() {
   envelopeItem_ = AddRememberedItem(viewMenu_, names::MmOgibayushaya, QStringLiteral("&Огибающая"),
                                     kEnvelopeKey);
-  connect(envelopeItem_, &QAction::toggled, this, &MainWindow::on_MmOgibayushaya_toggled);
+  connect(envelopeItem_, &QAction::toggled, this, &MainWindow::onEnvelopeToggled);
   legendItem_ = AddRememberedItem(viewMenu_, names::MmLegenda, QStringLiteral("&Легенда и время"),
                                   kLegendKey);
-  connect(legendItem_, &QAction::toggled, this, &MainWindow::on_MmLegenda_toggled);
+  connect(legendItem_, &QAction::toggled, this, &MainWindow::onLegendToggled);
   AddSeparator(viewMenu_, names::N10);
   nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, QStringLiteral("&Следующий кадр"));
   nextFrameItem_->setShortcut(Qt::Key_Right);
   nextFrameItem_->setEnabled(false);
-  connect(nextFrameItem_, &QAction::triggered, this, &MainWindow::on_MmSledKadr_triggered);
+  connect(nextFrameItem_, &QAction::triggered, this, &MainWindow::onNextFrameTriggered);
   previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, QStringLiteral("&Предыдущий кадр"));
   previousFrameItem_->setShortcut(Qt::Key_Left);
   previousFrameItem_->setEnabled(false);
-  connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::on_MmPredKadr_triggered);
+  connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::onPreviousFrameTriggered);
   AddSeparator(viewMenu_, names::N11);
   connect(AddItem(viewMenu_, names::MmSechenie, QStringLiteral("Се&чение проводника…")),
-          &QAction::triggered, this, &MainWindow::on_MmSechenie_triggered);
+          &QAction::triggered, this, &MainWindow::onSectionTriggered);
 
   // Before the first frame, and while the box is empty, the cross-section
   // follows the inputs as they are typed.
@@ -64,17 +65,17 @@ FrameViews MainWindow::frameViews() const {
   return {envelopeItem_->isChecked(), legendItem_->isChecked()};
 }
 
-void MainWindow::on_MmOgibayushaya_toggled(bool on) {
+void MainWindow::onEnvelopeToggled(bool on) {
   QSettings().setValue(kEnvelopeKey, on);
-  redrawShownFrame();
+  run_->redrawShownFrame();
 }
 
-void MainWindow::on_MmLegenda_toggled(bool on) {
+void MainWindow::onLegendToggled(bool on) {
   QSettings().setValue(kLegendKey, on);
-  redrawShownFrame();
+  run_->redrawShownFrame();
 }
 
-void MainWindow::on_MmSechenie_triggered() {
+void MainWindow::onSectionTriggered() {
   if (!sectionWindow_) {
     sectionWindow_ = new SectionWindow(this);
     OpenBeside(sectionWindow_, this, resultGroup_);
@@ -90,8 +91,8 @@ void MainWindow::on_MmSechenie_triggered() {
 void MainWindow::showSectionFrame() {
   if (!sectionWindow_ || !sectionWindow_->isVisible()) return;
   const int index = geometrySelector_->currentIndex();
-  if (shownFrame_) {
-    sectionWindow_->showInstant(params_, index, *shownFrame_);
+  if (const std::optional<int> frame = run_->shownFrame()) {
+    sectionWindow_->showInstant(run_->params(), index, *frame);
     return;
   }
   ModelParams params;

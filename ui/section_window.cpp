@@ -67,7 +67,7 @@ void SectionWindow::createControls() {
     if (kModes[k].mode == mode_) modeSelector_->setCurrentIndex(k);
   }
   label->setBuddy(modeSelector_);
-  connect(modeSelector_, &QComboBox::activated, this, &SectionWindow::on_CbRezhim_activated);
+  connect(modeSelector_, &QComboBox::activated, this, &SectionWindow::onModeActivated);
 
   sectionView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
@@ -123,7 +123,7 @@ void SectionWindow::showMessage(const QString& message, int geometryIndex) {
   updatePictures(true);
 }
 
-void SectionWindow::on_CbRezhim_activated(int index) {
+void SectionWindow::onModeActivated(int index) {
   mode_ = kModes[index].mode;
   QSettings().setValue(kModeKey, index);
   updatePictures(true);

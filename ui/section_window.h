@@ -35,7 +35,7 @@ class SectionWindow final : public QWidget {
 
  private:
   void createControls();
-  void on_CbRezhim_activated(int index);
+  void onModeActivated(int index);
   void updatePictures(bool runChanged);
   QString description() const;
 
