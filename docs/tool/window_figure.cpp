@@ -8,11 +8,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTimer>
-#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
+#include "model/compute_parameters.h"
+#include "run/run_controller.h"
 #include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
@@ -48,16 +48,15 @@ T* Child(QWidget& window, const char* name) {
 void ForgetSettings() { QSettings().clear(); }
 
 // A run with the default inputs in the geometry of the selector's item
-// `geometryIndex`, started with «Пуск», its clock ticked up to frame
-// `frame` and then paused with «Пауза».
+// `geometryIndex`, started, its clock ticked up to frame `frame` and then
+// paused, through the window's run.
 void PausedRun(MainWindow& window, int geometryIndex, int frame) {
   auto* selector = Child<QComboBox>(window, names::ComboBox1);
   selector->setCurrentIndex(geometryIndex);
   emit selector->activated(geometryIndex);
-  Child<QToolButton>(window, names::SbPusk)->click();
-  auto* timer = Child<QTimer>(window, names::GrafTime);
-  for (int k = 0; k <= frame; ++k) QMetaObject::invokeMethod(timer, "timeout");
-  Child<QToolButton>(window, names::SbPausa)->click();
+  window.run().start(InputTexts{});
+  for (int k = 0; k <= frame; ++k) window.run().tick();
+  window.run().pause();
   QCoreApplication::processEvents();
 }
 
