@@ -150,7 +150,8 @@ ParameterFileReading ReadParameterFile(const QString& path) {
   const FileReading reading = ReadRegularFile(path, kLargestParameterFile + 1);
   if (reading.error != 0) {
     return refused(
-        QStringLiteral("файл не удалось прочитать (%1)").arg(SystemErrorText(reading.error)));
+        QCoreApplication::translate("skin::ParameterFile", "файл не удалось прочитать (%1)")
+            .arg(SystemErrorText(reading.error)));
   }
   const QByteArray& bytes = reading.bytes;
   if (bytes.isEmpty()) return refused(QStringLiteral("файл пуст"));

@@ -14,13 +14,13 @@ constexpr int kSamples = 400;
 QString InputCaption(ResponseInput input) {
   switch (input) {
     case ResponseInput::Radius:
-      return QStringLiteral("R или h проводника");
+      return QCoreApplication::translate("skin::FrequencyWindow", "R или h проводника");
     case ResponseInput::Frequency:
-      return QStringLiteral("Частота тока");
+      return QCoreApplication::translate("skin::FrequencyWindow", "Частота тока");
     case ResponseInput::Conductivity:
-      return QStringLiteral("Проводимость");
+      return QCoreApplication::translate("skin::FrequencyWindow", "Проводимость");
     case ResponseInput::Permeability:
-      return QStringLiteral("Магнитная проницаемость");
+      return QCoreApplication::translate("skin::FrequencyWindow", "Магнитная проницаемость");
   }
   return {};
 }
@@ -30,23 +30,31 @@ QString FaultText(const ResponseFault& fault) {
   QString reason;
   switch (fault.kind) {
     case ResponseFaultKind::NotANumber:
-      reason = QStringLiteral("в поле «%1» не число").arg(field);
+      reason =
+          QCoreApplication::translate("skin::FrequencyWindow", "в поле «%1» не число").arg(field);
       break;
     case ResponseFaultKind::OutOfRange:
-      reason = QStringLiteral("число в поле «%1» слишком велико").arg(field);
+      reason =
+          QCoreApplication::translate("skin::FrequencyWindow", "число в поле «%1» слишком велико")
+              .arg(field);
       break;
     case ResponseFaultKind::NotPositive:
-      reason = QStringLiteral("значение в поле «%1» должно быть больше нуля").arg(field);
+      reason = QCoreApplication::translate("skin::FrequencyWindow",
+                                           "значение в поле «%1» должно быть больше нуля")
+                   .arg(field);
       break;
     case ResponseFaultKind::ProductNotPositive:
-      reason = QStringLiteral(
+      reason = QCoreApplication::translate(
+          "skin::FrequencyWindow",
           "проводимость и магнитная проницаемость должны быть отличны от нуля и одного знака");
       break;
     case ResponseFaultKind::ResultOutOfRange:
-      reason = QStringLiteral("глубина скин-слоя или R/δ вне диапазона чисел");
+      reason = QCoreApplication::translate("skin::FrequencyWindow",
+                                           "глубина скин-слоя или R/δ вне диапазона чисел");
       break;
   }
-  return QStringLiteral("Кривые не обновлены: %1.").arg(reason);
+  return QCoreApplication::translate("skin::FrequencyWindow", "Кривые не обновлены: %1.")
+      .arg(reason);
 }
 
 FrequencyCurves Refused(const QString& problem) { return {std::nullopt, std::nullopt, problem}; }
@@ -56,8 +64,9 @@ FrequencyCurves Refused(const QString& problem) { return {std::nullopt, std::nul
 FrequencyCurves ComputeFrequencyCurves(const InputTexts& inputs, double ratioFrom, double ratioTo,
                                        bool approximations) {
   if (!(ratioFrom < ratioTo)) {
-    return Refused(
-        QStringLiteral("Кривые не обновлены: начало диапазона R/δ должно быть меньше конца."));
+    return Refused(QCoreApplication::translate(
+        "skin::FrequencyWindow",
+        "Кривые не обновлены: начало диапазона R/δ должно быть меньше конца."));
   }
   const OperatingPointReading reading = ReadOperatingPoint(inputs);
   if (const auto* fault = std::get_if<ResponseFault>(&reading)) return Refused(FaultText(*fault));

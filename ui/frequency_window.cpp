@@ -332,11 +332,9 @@ void FrequencyWindow::onExportClicked() {
                             QStringLiteral("Рисунок SVG (*.svg)"),
                             QStringLiteral("Таблица CSV (*.csv)")};
   QString chosenFilter;
-  const QString path =
-      AskFileName(this,
-                  {names::DlgExport, QStringLiteral("Сохранить частотные характеристики"), filters,
-                   QString(), true},
-                  &chosenFilter);
+  const QString path = AskFileName(
+      this, {names::DlgExport, tr("Сохранить частотные характеристики"), filters, QString(), true},
+      &chosenFilter);
   if (path.isEmpty()) return;
   exportTo(path, SavedType(path, filters, chosenFilter));
 }

@@ -18,9 +18,13 @@ QString ProgrammerText() {
       "студент, университет");
 }
 
-QString DepartmentText() { return QStringLiteral("кафедра физики"); }
+QString DepartmentText() {
+  return QCoreApplication::translate("skin::InfoTexts", "кафедра физики");
+}
 
-QString ProgramName() { return QStringLiteral("Моделирование скин-эффекта"); }
+QString ProgramName() {
+  return QCoreApplication::translate("skin::InfoTexts", "Моделирование скин-эффекта");
+}
 
 QString AboutText() {
   return QStringLiteral(

@@ -57,19 +57,18 @@ void MainWindow::createFileItems(QMenu* file) {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  openParametersItem_ = item(names::MmOtkrytParam, QStringLiteral("&Открыть параметры…"),
-                             Qt::CTRL | Qt::Key_O, &MainWindow::onOpenParametersTriggered);
-  item(names::MmSohrParam, QStringLiteral("&Сохранить параметры…"), Qt::CTRL | Qt::Key_S,
+  openParametersItem_ = item(names::MmOtkrytParam, tr("&Открыть параметры…"), Qt::CTRL | Qt::Key_O,
+                             &MainWindow::onOpenParametersTriggered);
+  item(names::MmSohrParam, tr("&Сохранить параметры…"), Qt::CTRL | Qt::Key_S,
        &MainWindow::onSaveParametersTriggered);
   AddSeparator(file, names::MmRazdelParam);
-  item(names::MmSohrRisunok, QStringLiteral("Сохранить &рисунок…"),
-       Qt::CTRL | Qt::SHIFT | Qt::Key_S, &MainWindow::onSavePictureTriggered);
-  item(names::MmSohrProfil, QStringLiteral("Сохранить про&филь…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E,
+  item(names::MmSohrRisunok, tr("Сохранить &рисунок…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+       &MainWindow::onSavePictureTriggered);
+  item(names::MmSohrProfil, tr("Сохранить про&филь…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E,
        &MainWindow::onSaveProfileTriggered);
-  item(names::MmKopirRez, QStringLiteral("&Копировать результаты"),
-       Qt::CTRL | Qt::SHIFT | Qt::Key_C, &MainWindow::onCopyResultsTriggered);
-  item(names::MmPechat, QStringLiteral("&Печать…"), Qt::CTRL | Qt::Key_P,
-       &MainWindow::onPrintTriggered);
+  item(names::MmKopirRez, tr("&Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+       &MainWindow::onCopyResultsTriggered);
+  item(names::MmPechat, tr("&Печать…"), Qt::CTRL | Qt::Key_P, &MainWindow::onPrintTriggered);
   AddSeparator(file, names::MmRazdelEksport);
 }
 
@@ -172,13 +171,11 @@ QStringList MainWindow::resultLines() const {
 }
 
 void MainWindow::onSavePictureTriggered() {
-  const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
-                            QStringLiteral("Рисунок SVG (*.svg)")};
+  const QStringList filters{tr("Рисунок PNG (*.png)"), tr("Рисунок SVG (*.svg)")};
   QString chosenFilter;
-  const QString path = AskFileName(this,
-                                   {names::SdRisunok, QStringLiteral("Сохранить рисунок"), filters,
-                                    QStringLiteral("рисунок.png"), true},
-                                   &chosenFilter);
+  const QString path = AskFileName(
+      this, {names::SdRisunok, tr("Сохранить рисунок"), filters, tr("рисунок.png"), true},
+      &chosenFilter);
   if (path.isEmpty()) return;
   const PictureFormat format = SavedType(path, filters, chosenFilter) == QLatin1String("svg")
                                    ? PictureFormat::Svg

@@ -21,55 +21,55 @@ void MainWindow::createMenus() {
   bar->setObjectName(QLatin1String(names::MainMenu1));
   opener_ = OpenDocumentWithDesktop;
 
-  QMenu* file = AddMenu(bar, names::N1, QStringLiteral("&Файл"));
+  QMenu* file = AddMenu(bar, names::N1, tr("&Файл"));
   createFileItems(file);
-  QMenu* theory = AddMenu(file, names::MmSTeori, QStringLiteral("&Теория"));
-  QMenu* flat = AddMenu(theory, names::N5, QStringLiteral("&Плоская геометрия"));
-  QMenu* cylinder = AddMenu(theory, names::N7, QStringLiteral("&Цилиндрическая геометрия"));
+  QMenu* theory = AddMenu(file, names::MmSTeori, tr("&Теория"));
+  QMenu* flat = AddMenu(theory, names::N5, tr("&Плоская геометрия"));
+  QMenu* cylinder = AddMenu(theory, names::N7, tr("&Цилиндрическая геометрия"));
   const auto document = [this](QMenu* menu, const char* name, const QString& caption,
                                const char* path) {
     QAction* item = AddItem(menu, name, caption);
     connect(item, &QAction::triggered, this, [this, path] { openDocument(path); });
     return item;
   };
-  document(flat, names::tp11, QStringLiteral("часть &1"), documents::kFlatPart1);
-  document(flat, names::tp21, QStringLiteral("часть &2"), documents::kFlatPart2);
-  document(flat, names::tp31, QStringLiteral("часть &3"), documents::kFlatPart3);
-  document(cylinder, names::tc11, QStringLiteral("часть &1"), documents::kCylinderPart1);
-  document(cylinder, names::tc21, QStringLiteral("часть &2"), documents::kCylinderPart2);
-  document(cylinder, names::tc31, QStringLiteral("часть &3"), documents::kCylinderPart3);
+  document(flat, names::tp11, tr("часть &1"), documents::kFlatPart1);
+  document(flat, names::tp21, tr("часть &2"), documents::kFlatPart2);
+  document(flat, names::tp31, tr("часть &3"), documents::kFlatPart3);
+  document(cylinder, names::tc11, tr("часть &1"), documents::kCylinderPart1);
+  document(cylinder, names::tc21, tr("часть &2"), documents::kCylinderPart2);
+  document(cylinder, names::tc31, tr("часть &3"), documents::kCylinderPart3);
   theory->addMenu(flat);
   theory->addMenu(cylinder);
   file->addMenu(theory);
-  document(file, names::N4, QStringLiteral("Спр&авка"), documents::kReference);
+  document(file, names::N4, tr("Спр&авка"), documents::kReference);
   AddSeparator(file, names::N3);
-  connect(AddItem(file, names::N6, QStringLiteral("&Выход")), &QAction::triggered, this,
+  connect(AddItem(file, names::N6, tr("&Выход")), &QAction::triggered, this,
           &MainWindow::onExitTriggered);
   bar->addMenu(file);
 
-  viewMenu_ = AddMenu(bar, names::MmVid, QStringLiteral("&Вид"));
+  viewMenu_ = AddMenu(bar, names::MmVid, tr("&Вид"));
   createViewItems();
   bar->addMenu(viewMenu_);
-  materialMenu_ = AddMenu(bar, names::MmMaterial, QStringLiteral("&Материал"));
+  materialMenu_ = AddMenu(bar, names::MmMaterial, tr("&Материал"));
   createMaterialItems();
   bar->addMenu(materialMenu_);
-  analysisMenu_ = AddMenu(bar, names::MmAnaliz, QStringLiteral("&Анализ"));
+  analysisMenu_ = AddMenu(bar, names::MmAnaliz, tr("&Анализ"));
   createAnalysisItems();
   bar->addMenu(analysisMenu_);
 
-  QMenu* help = AddMenu(bar, names::N2, QStringLiteral("&Помощь"));
-  document(help, names::MmSPomosh, QStringLiteral("&Управление"), documents::kUserGuide)
+  QMenu* help = AddMenu(bar, names::N2, tr("&Помощь"));
+  document(help, names::MmSPomosh, tr("&Управление"), documents::kUserGuide)
       ->setShortcut(Qt::Key_F1);
   AddSeparator(help, names::N8);
-  QMenu* authors = AddMenu(help, names::MmSAvtor, QStringLiteral("&Авторы"));
-  connect(AddItem(authors, names::MmSAvtRuk, QStringLiteral("&Руководитель проекта")),
-          &QAction::triggered, this, &MainWindow::onLeaderTriggered);
-  connect(AddItem(authors, names::MmSAvRAzrab, QStringLiteral("&Программист")), &QAction::triggered,
-          this, &MainWindow::onProgrammerTriggered);
+  QMenu* authors = AddMenu(help, names::MmSAvtor, tr("&Авторы"));
+  connect(AddItem(authors, names::MmSAvtRuk, tr("&Руководитель проекта")), &QAction::triggered,
+          this, &MainWindow::onLeaderTriggered);
+  connect(AddItem(authors, names::MmSAvRAzrab, tr("&Программист")), &QAction::triggered, this,
+          &MainWindow::onProgrammerTriggered);
   help->addMenu(authors);
-  connect(AddItem(help, names::MmSOpr, QStringLiteral("&О программе")), &QAction::triggered, this,
+  connect(AddItem(help, names::MmSOpr, tr("&О программе")), &QAction::triggered, this,
           &MainWindow::onAboutTriggered);
-  connect(AddItem(help, names::N9, QStringLiteral("&История версий")), &QAction::triggered, this,
+  connect(AddItem(help, names::N9, tr("&История версий")), &QAction::triggered, this,
           &MainWindow::onVersionHistoryTriggered);
   bar->addMenu(help);
 }

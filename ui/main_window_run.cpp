@@ -164,23 +164,21 @@ void MainWindow::onPreviousFrameTriggered() { run_->step(-1); }
 // a second.
 void MainWindow::describePicture() {
   const bool running = run_->isAnimating();
-  QString run = QStringLiteral("Процесс не идёт.");
+  QString run = tr("Процесс не идёт.");
   if (run_->holdsInputs()) {
-    run = running ? QStringLiteral("Процесс идёт.") : QStringLiteral("Процесс приостановлен.");
+    run = running ? tr("Процесс идёт.") : tr("Процесс приостановлен.");
   }
   const int index = geometrySelector_->currentIndex();
-  const QString geometry =
-      index >= 0 ? geometrySelector_->itemText(index) : QStringLiteral("обе кривые");
-  QString curves = QStringLiteral("График пуст.");
+  const QString geometry = index >= 0 ? geometrySelector_->itemText(index) : tr("обе кривые");
+  QString curves = tr("График пуст.");
   if (running) {
     curves = tr("Кривые Ez/EzMax меняются со временем.");
   } else if (const std::optional<int> frame = run_->shownFrame()) {
-    curves = QStringLiteral("Кривые Ez/EzMax в момент %1, %2.")
+    curves = tr("Кривые Ez/EzMax в момент %1, %2.")
                  .arg(FromStd(ModelTimeText(run_->params().ModelTime)),
                       FromStd(FrameNumberText(*frame)));
   }
-  paintBox_->setAccessibleDescription(
-      QStringLiteral("%1 Геометрия: %2. %3").arg(run, geometry, curves));
+  paintBox_->setAccessibleDescription(tr("%1 Геометрия: %2. %3").arg(run, geometry, curves));
 }
 
 }  // namespace skin

@@ -34,24 +34,23 @@ QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption
 }  // namespace
 
 void MainWindow::createViewItems() {
-  envelopeItem_ = AddRememberedItem(viewMenu_, names::MmOgibayushaya, QStringLiteral("&Огибающая"),
-                                    kEnvelopeKey);
+  envelopeItem_ =
+      AddRememberedItem(viewMenu_, names::MmOgibayushaya, tr("&Огибающая"), kEnvelopeKey);
   connect(envelopeItem_, &QAction::toggled, this, &MainWindow::onEnvelopeToggled);
-  legendItem_ = AddRememberedItem(viewMenu_, names::MmLegenda, QStringLiteral("&Легенда и время"),
-                                  kLegendKey);
+  legendItem_ = AddRememberedItem(viewMenu_, names::MmLegenda, tr("&Легенда и время"), kLegendKey);
   connect(legendItem_, &QAction::toggled, this, &MainWindow::onLegendToggled);
   AddSeparator(viewMenu_, names::N10);
-  nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, QStringLiteral("&Следующий кадр"));
+  nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, tr("&Следующий кадр"));
   nextFrameItem_->setShortcut(Qt::Key_Right);
   nextFrameItem_->setEnabled(false);
   connect(nextFrameItem_, &QAction::triggered, this, &MainWindow::onNextFrameTriggered);
-  previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, QStringLiteral("&Предыдущий кадр"));
+  previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, tr("&Предыдущий кадр"));
   previousFrameItem_->setShortcut(Qt::Key_Left);
   previousFrameItem_->setEnabled(false);
   connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::onPreviousFrameTriggered);
   AddSeparator(viewMenu_, names::N11);
-  connect(AddItem(viewMenu_, names::MmSechenie, QStringLiteral("Се&чение проводника…")),
-          &QAction::triggered, this, &MainWindow::onSectionTriggered);
+  connect(AddItem(viewMenu_, names::MmSechenie, tr("Се&чение проводника…")), &QAction::triggered,
+          this, &MainWindow::onSectionTriggered);
 
   // Before the first frame, and while the box is empty, the cross-section
   // follows the inputs as they are typed.
