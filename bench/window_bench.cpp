@@ -32,11 +32,11 @@ void BM_WindowTick(benchmark::State& state) {
   skin::MainWindow window;
   window.show();
   QCoreApplication::processEvents();
-  window.findChild<QComboBox*>(QLatin1String(skin::names::ComboBox1))->setCurrentIndex(2);
-  window.findChild<QToolButton*>(QLatin1String(skin::names::SbPusk))->click();
+  window.findChild<QComboBox*>(QLatin1String(skin::names::kGeometrySelector))->setCurrentIndex(2);
+  window.findChild<QToolButton*>(QLatin1String(skin::names::kStartButton))->click();
   for (auto _ : state) {
     window.run().tick();
-    window.findChild<QWidget*>(QLatin1String(skin::names::PbGraf))->repaint();
+    window.findChild<QWidget*>(QLatin1String(skin::names::kPicture))->repaint();
   }
 }
 BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond);
@@ -47,10 +47,11 @@ BENCHMARK(BM_WindowTick)->Unit(benchmark::kMicrosecond);
 void BM_FrequencyWindowRedraw(benchmark::State& state) {
   skin::MainWindow window;
   window.show();
-  window.findChild<QAction*>(QLatin1String(skin::names::MmSChastHar))->trigger();
-  auto* frequency = window.findChild<skin::FrequencyWindow*>(QLatin1String(skin::names::FChastHar));
-  auto* plot = frequency->findChild<QWidget*>(QLatin1String(skin::names::PbChastHar));
-  auto* field = window.findChild<QLineEdit*>(QLatin1String(skin::names::EChastota2));
+  window.findChild<QAction*>(QLatin1String(skin::names::kFrequencyResponseItem))->trigger();
+  auto* frequency =
+      window.findChild<skin::FrequencyWindow*>(QLatin1String(skin::names::kFrequencyWindow));
+  auto* plot = frequency->findChild<QWidget*>(QLatin1String(skin::names::kFrequencyPlot));
+  auto* field = window.findChild<QLineEdit*>(QLatin1String(skin::names::kFrequencyField));
   QCoreApplication::processEvents();
   const QString texts[] = {QStringLiteral("50000"), QStringLiteral("60000")};
   int next = 0;

@@ -23,14 +23,14 @@ constexpr int kTextMargin = 10;
 AboutWindow::AboutWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  setObjectName(QLatin1String(names::O_prog));
+  setObjectName(QLatin1String(names::kAboutWindow));
   AnnounceAsWindow(this);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
   setAutoFillBackground(true);
   SetBackground(this, kLight3D);
   textLabel_ = new QLabel(this);
-  textLabel_->setObjectName(QLatin1String(names::Label1));
+  textLabel_->setObjectName(QLatin1String(names::kInfoText));
   textLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   textLabel_->setTextFormat(Qt::PlainText);
   setFixedSize(kDesignedClientSize);

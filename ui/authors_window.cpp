@@ -36,19 +36,19 @@ QLabel* MakePhoto(QWidget* parent, const char* name, const QString& accessibleNa
 AuthorsWindow::AuthorsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  setObjectName(QLatin1String(names::FRaz));
+  setObjectName(QLatin1String(names::kAuthorsWindow));
   AnnounceAsWindow(this);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
   setAutoFillBackground(true);
   SetBackground(this, kLight3D);
-  leaderPhoto_ = MakePhoto(this, names::Image1, tr("Фотография руководителя проекта"),
+  leaderPhoto_ = MakePhoto(this, names::kLeaderPhoto, tr("Фотография руководителя проекта"),
                            kLeaderPhotoPath, {50, 0, 161, 180}, Qt::AlignCenter);
   programmerPhoto_ =
-      MakePhoto(this, names::Image2, tr("Фотография программиста"), kProgrammerPhotoPath,
+      MakePhoto(this, names::kProgrammerPhoto, tr("Фотография программиста"), kProgrammerPhotoPath,
                 {104, 0, 137, 180}, Qt::AlignLeft | Qt::AlignTop);
   textLabel_ = new QLabel(this);
-  textLabel_->setObjectName(QLatin1String(names::Label1));
+  textLabel_->setObjectName(QLatin1String(names::kInfoText));
   textLabel_->setGeometry(0, 190, 329, 89);
   textLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   textLabel_->setWordWrap(true);

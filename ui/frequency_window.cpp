@@ -78,7 +78,7 @@ void ShowLine(QLabel* line, const QString& text) {
 }  // namespace
 
 FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setObjectName(QLatin1String(names::FChastHar));
+  setObjectName(QLatin1String(names::kFrequencyWindow));
   AnnounceAsWindow(this);
   setWindowTitle(kCaption);
   setAccessibleName(kCaption);
@@ -98,20 +98,20 @@ FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 
 void FrequencyWindow::createRangeControls() {
   rangeLabel_ = new QLabel(QStringLiteral("R/δ от"), this);
-  rangeLabel_->setObjectName(QLatin1String(names::LDiapazon));
-  ratioFrom_ = MakeRatioBox(this, names::SeOtnOt, QStringLiteral("Начало диапазона R/δ"));
+  rangeLabel_->setObjectName(QLatin1String(names::kRangeLabel));
+  ratioFrom_ = MakeRatioBox(this, names::kRangeFromBox, QStringLiteral("Начало диапазона R/δ"));
   rangeLabel_->setBuddy(ratioFrom_);
   toLabel_ = new QLabel(QStringLiteral("до"), this);
-  toLabel_->setObjectName(QLatin1String(names::LDo));
-  ratioTo_ = MakeRatioBox(this, names::SeOtnDo, QStringLiteral("Конец диапазона R/δ"));
+  toLabel_->setObjectName(QLatin1String(names::kRangeToLabel));
+  ratioTo_ = MakeRatioBox(this, names::kRangeToBox, QStringLiteral("Конец диапазона R/δ"));
   toLabel_->setBuddy(ratioTo_);
   approximations_ = new QCheckBox(QStringLiteral("Приближения"), this);
-  approximations_->setObjectName(QLatin1String(names::CbPribl));
+  approximations_->setObjectName(QLatin1String(names::kApproximationsBox));
   approximations_->setAccessibleName(QStringLiteral("Показать приближения"));
   approximations_->setToolTip(
       QStringLiteral("приближения низких и высоких частот, тонкими точками"));
   exportButton_ = new QPushButton(QStringLiteral("Сохранить…"), this);
-  exportButton_->setObjectName(QLatin1String(names::SbExport));
+  exportButton_->setObjectName(QLatin1String(names::kExportButton));
   exportButton_->setAccessibleName(QStringLiteral("Сохранить график или таблицу"));
   exportButton_->setToolTip(QStringLiteral("рисунок PNG или SVG, таблица CSV"));
   exportButton_->setEnabled(false);
@@ -125,7 +125,7 @@ void FrequencyWindow::createRangeControls() {
 
 void FrequencyWindow::createPlot() {
   plot_ = new QWidget(this);
-  plot_->setObjectName(QLatin1String(names::PbChastHar));
+  plot_->setObjectName(QLatin1String(names::kFrequencyPlot));
   plot_->setAccessibleName(QStringLiteral("График частотных характеристик"));
   plot_->setMinimumSize(kSmallestPlot);
   plot_->setFocusPolicy(Qt::StrongFocus);
@@ -135,8 +135,8 @@ void FrequencyWindow::createPlot() {
 }
 
 void FrequencyWindow::createStatusLines() {
-  readout_ = MakeLine(this, names::LOtschet, QStringLiteral("Значения у указателя"));
-  status_ = MakeLine(this, names::LSostoyanie, QStringLiteral("Строка состояния"));
+  readout_ = MakeLine(this, names::kReadoutLabel, QStringLiteral("Значения у указателя"));
+  status_ = MakeLine(this, names::kStatusLine, QStringLiteral("Строка состояния"));
   status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
@@ -333,7 +333,8 @@ void FrequencyWindow::onExportClicked() {
                             QStringLiteral("Таблица CSV (*.csv)")};
   QString chosenFilter;
   const QString path = AskFileName(
-      this, {names::DlgExport, tr("Сохранить частотные характеристики"), filters, QString(), true},
+      this,
+      {names::kExportDialog, tr("Сохранить частотные характеристики"), filters, QString(), true},
       &chosenFilter);
   if (path.isEmpty()) return;
   exportTo(path, SavedType(path, filters, chosenFilter));

@@ -84,11 +84,11 @@ QFrame* MakePanel(QWidget* parent, const char* name) {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QLatin1String(names::frmSkin));
+  setObjectName(QLatin1String(names::kMainWindow));
   setWindowTitle(ProgramName() + u' ');
   setFont(ProgramFont());
   client_ = new QWidget(this);
-  client_->setObjectName(QLatin1String(names::client));
+  client_->setObjectName(QLatin1String(names::kClientArea));
   setCentralWidget(client_);
   createRun();
   createButtonBar();
@@ -107,16 +107,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createButtonBar() {
-  buttonBar_ = MakePanel(client_, names::pOptions);
-  startButton_ = MakeSpeedButton(buttonBar_, names::SbPusk, QStringLiteral("Пуск"),
+  buttonBar_ = MakePanel(client_, names::kRunPanel);
+  startButton_ = MakeSpeedButton(buttonBar_, names::kStartButton, QStringLiteral("Пуск"),
                                  QStringLiteral("Включение тока"), Glyph::Start, {8, 0, 65, 25});
   pauseButton_ =
-      MakeSpeedButton(buttonBar_, names::SbPausa, QStringLiteral("Пауза"),
+      MakeSpeedButton(buttonBar_, names::kPauseButton, QStringLiteral("Пауза"),
                       QStringLiteral("Приостановка процесса"), Glyph::Pause, {80, 0, 97, 25});
-  stopButton_ = MakeSpeedButton(buttonBar_, names::SbStop, QStringLiteral("Стоп"),
+  stopButton_ = MakeSpeedButton(buttonBar_, names::kStopButton, QStringLiteral("Стоп"),
                                 QStringLiteral("Выключение тока"), Glyph::Stop, {184, 0, 57, 25});
   paramPanelButton_ =
-      MakeSpeedButton(buttonBar_, names::SbClosePar, QStringLiteral("окно параметров"),
+      MakeSpeedButton(buttonBar_, names::kParameterPanelToggle, QStringLiteral("окно параметров"),
                       QStringLiteral("видимость окна параметров"), Glyph::Tools, {248, 0, 121, 25});
   SpeedButton::latchTogether(startButton_, stopButton_);
 
@@ -127,41 +127,44 @@ void MainWindow::createButtonBar() {
 }
 
 void MainWindow::createGraphPanel() {
-  graphPanel_ = MakePanel(client_, names::pGraf);
+  graphPanel_ = MakePanel(client_, names::kPicturePanel);
   graphPanel_->installEventFilter(this);
   paintBox_ = new PaintBox(picture_, graphPanel_);
-  paintBox_->setObjectName(QLatin1String(names::PbGraf));
+  paintBox_->setObjectName(QLatin1String(names::kPicture));
   paintBox_->setAccessibleName(QStringLiteral("Цепь с генератором и график поля"));
   connect(paintBox_, &PaintBox::resized, this, &MainWindow::onPaintBoxResized);
 
   splitter_ = new SplitterBar(client_);
-  splitter_->setObjectName(QLatin1String(names::Splitter1));
+  splitter_->setObjectName(QLatin1String(names::kSplitter));
   connect(splitter_, &SplitterBar::dragged, this, &MainWindow::onSplitterDragged);
 }
 
 void MainWindow::createParamPanel() {
-  paramPanel_ = MakePanel(client_, names::pParam);
+  paramPanel_ = MakePanel(client_, names::kParameterPanel);
   paramPanel_->installEventFilter(this);
-  radiusLabel_ = MakeLabel(paramPanel_, names::LRadProv1, QStringLiteral("R или h проводника,мм "),
-                           QStringLiteral("радиус или полуширина проводника"));
-  radiusEdit_ = MakeNumberField(paramPanel_, names::ERadProv1, radiusLabel_, 120);
-  frequencyLabel_ = MakeLabel(paramPanel_, names::LChastota2, QStringLiteral("Частота тока, Гц "),
-                              QStringLiteral("больше 0"));
-  frequencyEdit_ = MakeNumberField(paramPanel_, names::EChastota2, frequencyLabel_, 121,
+  radiusLabel_ =
+      MakeLabel(paramPanel_, names::kRadiusLabel, QStringLiteral("R или h проводника,мм "),
+                QStringLiteral("радиус или полуширина проводника"));
+  radiusEdit_ = MakeNumberField(paramPanel_, names::kRadiusField, radiusLabel_, 120);
+  frequencyLabel_ = MakeLabel(paramPanel_, names::kFrequencyLabel,
+                              QStringLiteral("Частота тока, Гц "), QStringLiteral("больше 0"));
+  frequencyEdit_ = MakeNumberField(paramPanel_, names::kFrequencyField, frequencyLabel_, 121,
                                    QStringLiteral("больше 0"));
   conductivityLabel_ =
-      MakeLabel(paramPanel_, names::LProvod3, QStringLiteral("Проводимость, См/м "));
-  conductivityEdit_ = MakeNumberField(paramPanel_, names::EProvod3, conductivityLabel_, 120);
+      MakeLabel(paramPanel_, names::kConductivityLabel, QStringLiteral("Проводимость, См/м "));
+  conductivityEdit_ =
+      MakeNumberField(paramPanel_, names::kConductivityField, conductivityLabel_, 120);
   permeabilityLabel_ =
-      MakeLabel(paramPanel_, names::LMagProv4, QStringLiteral("Магнитная проницаемость "));
-  permeabilityEdit_ = MakeNumberField(paramPanel_, names::EMagProv4, permeabilityLabel_, 120);
-  timeLabel_ = MakeLabel(paramPanel_, names::LTime5, QStringLiteral("Время процесса, с "),
+      MakeLabel(paramPanel_, names::kPermeabilityLabel, QStringLiteral("Магнитная проницаемость "));
+  permeabilityEdit_ =
+      MakeNumberField(paramPanel_, names::kPermeabilityField, permeabilityLabel_, 120);
+  timeLabel_ = MakeLabel(paramPanel_, names::kTimeLabel, QStringLiteral("Время процесса, с "),
                          QStringLiteral("Время наблюдения за процессом"));
-  timeEdit_ = MakeNumberField(paramPanel_, names::ETime5, timeLabel_, 121,
+  timeEdit_ = MakeNumberField(paramPanel_, names::kTimeField, timeLabel_, 121,
                               QStringLiteral("время наблюдения за процессом"));
 
   geometrySelector_ = new NamedComboBox(paramPanel_);
-  geometrySelector_->setObjectName(QLatin1String(names::ComboBox1));
+  geometrySelector_->setObjectName(QLatin1String(names::kGeometrySelector));
   geometrySelector_->setEditable(true);
   geometrySelector_->setInsertPolicy(QComboBox::NoInsert);
   geometrySelector_->setCompleter(nullptr);
@@ -207,19 +210,19 @@ void MainWindow::createParamPanel() {
 // an empty label would be announced by the group's title.
 void MainWindow::createResultGroup() {
   resultGroup_ = new QGroupBox(QStringLiteral("Расчетные величины"), paramPanel_);
-  resultGroup_->setObjectName(QLatin1String(names::GrBRasVel));
+  resultGroup_->setObjectName(QLatin1String(names::kResultGroup));
   depthLabel_ = new QLabel(resultGroup_);
-  depthLabel_->setObjectName(QLatin1String(names::LGlubSloya));
+  depthLabel_->setObjectName(QLatin1String(names::kSkinDepthLabel));
   depthLabel_->hide();
   ratioLabel_ = new QLabel(resultGroup_);
-  ratioLabel_->setObjectName(QLatin1String(names::LOtnoshenie));
+  ratioLabel_->setObjectName(QLatin1String(names::kRatioLabel));
   ratioLabel_->hide();
   placeResultLabels(kDesignedResultLabelLeft);
 }
 
 void MainWindow::createStatusBar() {
   statusPanels_ = new StatusPanels(client_);
-  statusPanels_->setObjectName(QLatin1String(names::StatusBar1));
+  statusPanels_->setObjectName(QLatin1String(names::kStatusBar));
   statusPanels_->setAutoFillBackground(true);
   SetBackground(statusPanels_, kLight3D);
 }

@@ -10,7 +10,7 @@
 namespace skin {
 
 void MainWindow::createAnalysisItems() {
-  connect(AddItem(analysisMenu_, names::MmSChastHar, tr("&Частотные характеристики…")),
+  connect(AddItem(analysisMenu_, names::kFrequencyResponseItem, tr("&Частотные характеристики…")),
           &QAction::triggered, this, &MainWindow::onFrequencyResponseTriggered);
 }
 

@@ -57,19 +57,19 @@ void MainWindow::createFileItems(QMenu* file) {
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  openParametersItem_ = item(names::MmOtkrytParam, tr("&Открыть параметры…"), Qt::CTRL | Qt::Key_O,
-                             &MainWindow::onOpenParametersTriggered);
-  item(names::MmSohrParam, tr("&Сохранить параметры…"), Qt::CTRL | Qt::Key_S,
+  openParametersItem_ = item(names::kOpenParameters, tr("&Открыть параметры…"),
+                             Qt::CTRL | Qt::Key_O, &MainWindow::onOpenParametersTriggered);
+  item(names::kSaveParameters, tr("&Сохранить параметры…"), Qt::CTRL | Qt::Key_S,
        &MainWindow::onSaveParametersTriggered);
-  AddSeparator(file, names::MmRazdelParam);
-  item(names::MmSohrRisunok, tr("Сохранить &рисунок…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
+  AddSeparator(file, names::kParameterSeparator);
+  item(names::kSavePicture, tr("Сохранить &рисунок…"), Qt::CTRL | Qt::SHIFT | Qt::Key_S,
        &MainWindow::onSavePictureTriggered);
-  item(names::MmSohrProfil, tr("Сохранить про&филь…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E,
+  item(names::kSaveProfile, tr("Сохранить про&филь…"), Qt::CTRL | Qt::SHIFT | Qt::Key_E,
        &MainWindow::onSaveProfileTriggered);
-  item(names::MmKopirRez, tr("&Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
+  item(names::kCopyResults, tr("&Копировать результаты"), Qt::CTRL | Qt::SHIFT | Qt::Key_C,
        &MainWindow::onCopyResultsTriggered);
-  item(names::MmPechat, tr("&Печать…"), Qt::CTRL | Qt::Key_P, &MainWindow::onPrintTriggered);
-  AddSeparator(file, names::MmRazdelEksport);
+  item(names::kPrint, tr("&Печать…"), Qt::CTRL | Qt::Key_P, &MainWindow::onPrintTriggered);
+  AddSeparator(file, names::kExportSeparator);
 }
 
 bool MainWindow::openParameterFile(const QString& path) {
@@ -92,7 +92,7 @@ bool MainWindow::openParameterFile(const QString& path) {
 void MainWindow::onOpenParametersTriggered() {
   const QString path = AskFileName(
       this,
-      {names::OdParam,
+      {names::kOpenParametersDialog,
        QStringLiteral("Открыть параметры"),
        {QStringLiteral("Параметры скин-эффекта (*.%1)").arg(QLatin1String(kParameterFileSuffix))},
        {},
@@ -109,7 +109,7 @@ void MainWindow::onSaveParametersTriggered() {
   }
   const QString suffix = QLatin1String(kParameterFileSuffix);
   const QString path =
-      AskFileName(this, {names::SdParam,
+      AskFileName(this, {names::kSaveParametersDialog,
                          QStringLiteral("Сохранить параметры"),
                          {QStringLiteral("Параметры скин-эффекта (*.%1)").arg(suffix)},
                          QStringLiteral("параметры.%1").arg(suffix),
@@ -174,7 +174,7 @@ void MainWindow::onSavePictureTriggered() {
   const QStringList filters{tr("Рисунок PNG (*.png)"), tr("Рисунок SVG (*.svg)")};
   QString chosenFilter;
   const QString path = AskFileName(
-      this, {names::SdRisunok, tr("Сохранить рисунок"), filters, tr("рисунок.png"), true},
+      this, {names::kSavePictureDialog, tr("Сохранить рисунок"), filters, tr("рисунок.png"), true},
       &chosenFilter);
   if (path.isEmpty()) return;
   const PictureFormat format = SavedType(path, filters, chosenFilter) == QLatin1String("svg")
@@ -215,7 +215,7 @@ void MainWindow::onSaveProfileTriggered() {
       return;
     }
     const std::string csv = ProfileCsv(samples, params);
-    const QString path = AskFileName(this, {names::SdProfil,
+    const QString path = AskFileName(this, {names::kSaveProfileDialog,
                                             QStringLiteral("Сохранить профиль"),
                                             {QStringLiteral("Таблица CSV (*.csv)")},
                                             QStringLiteral("профиль.csv"),
@@ -239,7 +239,7 @@ void MainWindow::onPrintTriggered() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
   QPrintDialog dialog(&printer, this);
-  dialog.setObjectName(QLatin1String(names::PdPechat));
+  dialog.setObjectName(QLatin1String(names::kPrintDialog));
   dialog.setAccessibleName(QStringLiteral("Печать"));
   if (dialog.exec() == QDialog::Accepted) printReport(printer);
 }

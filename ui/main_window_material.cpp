@@ -44,7 +44,7 @@ void MainWindow::createMaterialItems() {
   QString keys;
   for (std::size_t i = 0; i < materials.size(); ++i) {
     QAction* item = materialMenu_->addAction(WithFreeAccessKey(FromUtf8(materials[i].name), keys));
-    item->setObjectName(QLatin1String(names::MmMaterialItem) + QString::number(i));
+    item->setObjectName(QLatin1String(names::kMaterialItem) + QString::number(i));
     item->setCheckable(true);
     item->setActionGroup(materialItems_);
     item->setToolTip(ToolTip(materials[i]));

@@ -18,59 +18,59 @@ namespace skin {
 
 void MainWindow::createMenus() {
   QMenuBar* bar = menuBar();
-  bar->setObjectName(QLatin1String(names::MainMenu1));
+  bar->setObjectName(QLatin1String(names::kMainMenu));
   opener_ = OpenDocumentWithDesktop;
 
-  QMenu* file = AddMenu(bar, names::N1, tr("&Файл"));
+  QMenu* file = AddMenu(bar, names::kFileMenu, tr("&Файл"));
   createFileItems(file);
-  QMenu* theory = AddMenu(file, names::MmSTeori, tr("&Теория"));
-  QMenu* flat = AddMenu(theory, names::N5, tr("&Плоская геометрия"));
-  QMenu* cylinder = AddMenu(theory, names::N7, tr("&Цилиндрическая геометрия"));
+  QMenu* theory = AddMenu(file, names::kTheoryMenu, tr("&Теория"));
+  QMenu* flat = AddMenu(theory, names::kFlatTheoryMenu, tr("&Плоская геометрия"));
+  QMenu* cylinder = AddMenu(theory, names::kCylinderTheoryMenu, tr("&Цилиндрическая геометрия"));
   const auto document = [this](QMenu* menu, const char* name, const QString& caption,
                                const char* path) {
     QAction* item = AddItem(menu, name, caption);
     connect(item, &QAction::triggered, this, [this, path] { openDocument(path); });
     return item;
   };
-  document(flat, names::tp11, tr("часть &1"), documents::kFlatPart1);
-  document(flat, names::tp21, tr("часть &2"), documents::kFlatPart2);
-  document(flat, names::tp31, tr("часть &3"), documents::kFlatPart3);
-  document(cylinder, names::tc11, tr("часть &1"), documents::kCylinderPart1);
-  document(cylinder, names::tc21, tr("часть &2"), documents::kCylinderPart2);
-  document(cylinder, names::tc31, tr("часть &3"), documents::kCylinderPart3);
+  document(flat, names::kFlatTheory1, tr("часть &1"), documents::kFlatPart1);
+  document(flat, names::kFlatTheory2, tr("часть &2"), documents::kFlatPart2);
+  document(flat, names::kFlatTheory3, tr("часть &3"), documents::kFlatPart3);
+  document(cylinder, names::kCylinderTheory1, tr("часть &1"), documents::kCylinderPart1);
+  document(cylinder, names::kCylinderTheory2, tr("часть &2"), documents::kCylinderPart2);
+  document(cylinder, names::kCylinderTheory3, tr("часть &3"), documents::kCylinderPart3);
   theory->addMenu(flat);
   theory->addMenu(cylinder);
   file->addMenu(theory);
-  document(file, names::N4, tr("Спр&авка"), documents::kReference);
-  AddSeparator(file, names::N3);
-  connect(AddItem(file, names::N6, tr("&Выход")), &QAction::triggered, this,
+  document(file, names::kReferenceItem, tr("Спр&авка"), documents::kReference);
+  AddSeparator(file, names::kExitSeparator);
+  connect(AddItem(file, names::kExitItem, tr("&Выход")), &QAction::triggered, this,
           &MainWindow::onExitTriggered);
   bar->addMenu(file);
 
-  viewMenu_ = AddMenu(bar, names::MmVid, tr("&Вид"));
+  viewMenu_ = AddMenu(bar, names::kViewMenu, tr("&Вид"));
   createViewItems();
   bar->addMenu(viewMenu_);
-  materialMenu_ = AddMenu(bar, names::MmMaterial, tr("&Материал"));
+  materialMenu_ = AddMenu(bar, names::kMaterialMenu, tr("&Материал"));
   createMaterialItems();
   bar->addMenu(materialMenu_);
-  analysisMenu_ = AddMenu(bar, names::MmAnaliz, tr("&Анализ"));
+  analysisMenu_ = AddMenu(bar, names::kAnalysisMenu, tr("&Анализ"));
   createAnalysisItems();
   bar->addMenu(analysisMenu_);
 
-  QMenu* help = AddMenu(bar, names::N2, tr("&Помощь"));
-  document(help, names::MmSPomosh, tr("&Управление"), documents::kUserGuide)
+  QMenu* help = AddMenu(bar, names::kHelpMenu, tr("&Помощь"));
+  document(help, names::kUserGuideItem, tr("&Управление"), documents::kUserGuide)
       ->setShortcut(Qt::Key_F1);
-  AddSeparator(help, names::N8);
-  QMenu* authors = AddMenu(help, names::MmSAvtor, tr("&Авторы"));
-  connect(AddItem(authors, names::MmSAvtRuk, tr("&Руководитель проекта")), &QAction::triggered,
+  AddSeparator(help, names::kHelpSeparator);
+  QMenu* authors = AddMenu(help, names::kAuthorsMenu, tr("&Авторы"));
+  connect(AddItem(authors, names::kLeaderItem, tr("&Руководитель проекта")), &QAction::triggered,
           this, &MainWindow::onLeaderTriggered);
-  connect(AddItem(authors, names::MmSAvRAzrab, tr("&Программист")), &QAction::triggered, this,
+  connect(AddItem(authors, names::kProgrammerItem, tr("&Программист")), &QAction::triggered, this,
           &MainWindow::onProgrammerTriggered);
   help->addMenu(authors);
-  connect(AddItem(help, names::MmSOpr, tr("&О программе")), &QAction::triggered, this,
+  connect(AddItem(help, names::kAboutItem, tr("&О программе")), &QAction::triggered, this,
           &MainWindow::onAboutTriggered);
-  connect(AddItem(help, names::N9, tr("&История версий")), &QAction::triggered, this,
-          &MainWindow::onVersionHistoryTriggered);
+  connect(AddItem(help, names::kVersionHistoryItem, tr("&История версий")), &QAction::triggered,
+          this, &MainWindow::onVersionHistoryTriggered);
   bar->addMenu(help);
 }
 

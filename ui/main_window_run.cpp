@@ -50,7 +50,7 @@ int MainWindow::frameCount() const { return run_->frameCount(); }
 
 void MainWindow::createRun() {
   run_ = new RunController(this);
-  run_->clock()->setObjectName(QLatin1String(names::GrafTime));
+  run_->clock()->setObjectName(QLatin1String(names::kAnimationTimer));
   run_->setFrameDrawer([this](int frame, bool wipeBox) { drawAnimationFrame(frame, wipeBox); });
   connect(run_, &RunController::stateChanged, this, &MainWindow::showRunState);
   connect(run_, &RunController::boxCleared, this, &MainWindow::paintScene);

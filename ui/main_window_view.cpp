@@ -35,21 +35,22 @@ QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption
 
 void MainWindow::createViewItems() {
   envelopeItem_ =
-      AddRememberedItem(viewMenu_, names::MmOgibayushaya, tr("&Огибающая"), kEnvelopeKey);
+      AddRememberedItem(viewMenu_, names::kEnvelopeItem, tr("&Огибающая"), kEnvelopeKey);
   connect(envelopeItem_, &QAction::toggled, this, &MainWindow::onEnvelopeToggled);
-  legendItem_ = AddRememberedItem(viewMenu_, names::MmLegenda, tr("&Легенда и время"), kLegendKey);
+  legendItem_ =
+      AddRememberedItem(viewMenu_, names::kLegendItem, tr("&Легенда и время"), kLegendKey);
   connect(legendItem_, &QAction::toggled, this, &MainWindow::onLegendToggled);
-  AddSeparator(viewMenu_, names::N10);
-  nextFrameItem_ = AddItem(viewMenu_, names::MmSledKadr, tr("&Следующий кадр"));
+  AddSeparator(viewMenu_, names::kViewSeparator1);
+  nextFrameItem_ = AddItem(viewMenu_, names::kNextFrameItem, tr("&Следующий кадр"));
   nextFrameItem_->setShortcut(Qt::Key_Right);
   nextFrameItem_->setEnabled(false);
   connect(nextFrameItem_, &QAction::triggered, this, &MainWindow::onNextFrameTriggered);
-  previousFrameItem_ = AddItem(viewMenu_, names::MmPredKadr, tr("&Предыдущий кадр"));
+  previousFrameItem_ = AddItem(viewMenu_, names::kPreviousFrameItem, tr("&Предыдущий кадр"));
   previousFrameItem_->setShortcut(Qt::Key_Left);
   previousFrameItem_->setEnabled(false);
   connect(previousFrameItem_, &QAction::triggered, this, &MainWindow::onPreviousFrameTriggered);
-  AddSeparator(viewMenu_, names::N11);
-  connect(AddItem(viewMenu_, names::MmSechenie, tr("Се&чение проводника…")), &QAction::triggered,
+  AddSeparator(viewMenu_, names::kViewSeparator2);
+  connect(AddItem(viewMenu_, names::kSectionItem, tr("Се&чение проводника…")), &QAction::triggered,
           this, &MainWindow::onSectionTriggered);
 
   // Before the first frame, and while the box is empty, the cross-section

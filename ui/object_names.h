@@ -2,127 +2,128 @@
 
 // The object names of the windows, their controls and menu items: the names
 // by which tests, benchmarks, tooling and the accessibility tree find them.
-// Each is written here once; the windows set them and everything else looks
-// them up through these constants.
+// Each is written here once, as the value of a constant named by the object's
+// role; the windows set them and everything else looks them up through these
+// constants.
 namespace skin::names {
 
 // Main window
-inline constexpr char frmSkin[] = "frmSkin";
-inline constexpr char client[] = "client";
-inline constexpr char pOptions[] = "pOptions";
-inline constexpr char SbPusk[] = "SbPusk";
-inline constexpr char SbPausa[] = "SbPausa";
-inline constexpr char SbStop[] = "SbStop";
-inline constexpr char SbClosePar[] = "SbClosePar";
-inline constexpr char pGraf[] = "pGraf";
-inline constexpr char PbGraf[] = "PbGraf";
-inline constexpr char Splitter1[] = "Splitter1";
-inline constexpr char pParam[] = "pParam";
-inline constexpr char LRadProv1[] = "LRadProv1";
-inline constexpr char ERadProv1[] = "ERadProv1";
-inline constexpr char LChastota2[] = "LChastota2";
-inline constexpr char EChastota2[] = "EChastota2";
-inline constexpr char LProvod3[] = "LProvod3";
-inline constexpr char EProvod3[] = "EProvod3";
-inline constexpr char LMagProv4[] = "LMagProv4";
-inline constexpr char EMagProv4[] = "EMagProv4";
-inline constexpr char LTime5[] = "LTime5";
-inline constexpr char ETime5[] = "ETime5";
-inline constexpr char GrBRasVel[] = "GrBRasVel";
-inline constexpr char LGlubSloya[] = "LGlubSloya";
-inline constexpr char LOtnoshenie[] = "LOtnoshenie";
-inline constexpr char ComboBox1[] = "ComboBox1";
-inline constexpr char StatusBar1[] = "StatusBar1";
-inline constexpr char StatusPanel[] = "StatusPanel";      // followed by the panel's index, 0 to 4
-inline constexpr char StatusMessage[] = "StatusMessage";  // covers the panels while a tip shows
-inline constexpr char GrafTime[] = "GrafTime";
+inline constexpr char kMainWindow[] = "frmSkin";
+inline constexpr char kClientArea[] = "client";
+inline constexpr char kRunPanel[] = "pOptions";
+inline constexpr char kStartButton[] = "SbPusk";
+inline constexpr char kPauseButton[] = "SbPausa";
+inline constexpr char kStopButton[] = "SbStop";
+inline constexpr char kParameterPanelToggle[] = "SbClosePar";
+inline constexpr char kPicturePanel[] = "pGraf";
+inline constexpr char kPicture[] = "PbGraf";
+inline constexpr char kSplitter[] = "Splitter1";
+inline constexpr char kParameterPanel[] = "pParam";
+inline constexpr char kRadiusLabel[] = "LRadProv1";
+inline constexpr char kRadiusField[] = "ERadProv1";
+inline constexpr char kFrequencyLabel[] = "LChastota2";
+inline constexpr char kFrequencyField[] = "EChastota2";
+inline constexpr char kConductivityLabel[] = "LProvod3";
+inline constexpr char kConductivityField[] = "EProvod3";
+inline constexpr char kPermeabilityLabel[] = "LMagProv4";
+inline constexpr char kPermeabilityField[] = "EMagProv4";
+inline constexpr char kTimeLabel[] = "LTime5";
+inline constexpr char kTimeField[] = "ETime5";
+inline constexpr char kResultGroup[] = "GrBRasVel";
+inline constexpr char kSkinDepthLabel[] = "LGlubSloya";
+inline constexpr char kRatioLabel[] = "LOtnoshenie";
+inline constexpr char kGeometrySelector[] = "ComboBox1";
+inline constexpr char kStatusBar[] = "StatusBar1";
+inline constexpr char kStatusPanel[] = "StatusPanel";      // followed by the panel's index, 0 to 4
+inline constexpr char kStatusMessage[] = "StatusMessage";  // covers the panels while a tip shows
+inline constexpr char kAnimationTimer[] = "GrafTime";
 
 // Main menu
-inline constexpr char MainMenu1[] = "MainMenu1";
-inline constexpr char N1[] = "N1";  // «Файл»
-inline constexpr char MmSTeori[] = "MmSTeori";
-inline constexpr char N5[] = "N5";
-inline constexpr char N7[] = "N7";
-inline constexpr char tp11[] = "tp11";
-inline constexpr char tp21[] = "tp21";
-inline constexpr char tp31[] = "tp31";
-inline constexpr char tc11[] = "tc11";
-inline constexpr char tc21[] = "tc21";
-inline constexpr char tc31[] = "tc31";
-inline constexpr char MmOtkrytParam[] = "MmOtkrytParam";  // «Открыть параметры…»
-inline constexpr char MmSohrParam[] = "MmSohrParam";  // «Сохранить параметры…»
-inline constexpr char MmRazdelParam[] = "MmRazdelParam";  // separator
-inline constexpr char MmSohrRisunok[] = "MmSohrRisunok";  // «Сохранить рисунок…»
-inline constexpr char MmSohrProfil[] = "MmSohrProfil";  // «Сохранить профиль…»
-inline constexpr char MmKopirRez[] = "MmKopirRez";  // «Копировать результаты»
-inline constexpr char MmPechat[] = "MmPechat";      // «Печать…»
-inline constexpr char MmRazdelEksport[] = "MmRazdelEksport";  // separator
-inline constexpr char N4[] = "N4";                            // «Справка»
-inline constexpr char N3[] = "N3";
-inline constexpr char N6[] = "N6";                          // «Выход»
-inline constexpr char MmVid[] = "MmVid";                    // «Вид»
-inline constexpr char MmOgibayushaya[] = "MmOgibayushaya";  // «Огибающая»
-inline constexpr char MmLegenda[] = "MmLegenda";            // «Легенда и время»
-inline constexpr char N10[] = "N10";
-inline constexpr char MmSledKadr[] = "MmSledKadr";  // «Следующий кадр»
-inline constexpr char MmPredKadr[] = "MmPredKadr";  // «Предыдущий кадр»
-inline constexpr char N11[] = "N11";
-inline constexpr char MmSechenie[] = "MmSechenie";  // «Сечение проводника…»
-inline constexpr char MmMaterial[] = "MmMaterial";  // «Материал»
-inline constexpr char MmMaterialItem[] = "MmMaterialItem";  // followed by the preset's index
-inline constexpr char MmAnaliz[] = "MmAnaliz";              // «Анализ»
-inline constexpr char MmSChastHar[] = "MmSChastHar";  // «Частотные характеристики…»
-inline constexpr char N2[] = "N2";                    // «Помощь»
-inline constexpr char MmSPomosh[] = "MmSPomosh";
-inline constexpr char N8[] = "N8";
-inline constexpr char MmSAvtor[] = "MmSAvtor";
-inline constexpr char MmSAvtRuk[] = "MmSAvtRuk";
-inline constexpr char MmSAvRAzrab[] = "MmSAvRAzrab";
-inline constexpr char MmSOpr[] = "MmSOpr";
-inline constexpr char N9[] = "N9";
+inline constexpr char kMainMenu[] = "MainMenu1";
+inline constexpr char kFileMenu[] = "N1";  // «Файл»
+inline constexpr char kTheoryMenu[] = "MmSTeori";
+inline constexpr char kFlatTheoryMenu[] = "N5";
+inline constexpr char kCylinderTheoryMenu[] = "N7";
+inline constexpr char kFlatTheory1[] = "tp11";
+inline constexpr char kFlatTheory2[] = "tp21";
+inline constexpr char kFlatTheory3[] = "tp31";
+inline constexpr char kCylinderTheory1[] = "tc11";
+inline constexpr char kCylinderTheory2[] = "tc21";
+inline constexpr char kCylinderTheory3[] = "tc31";
+inline constexpr char kOpenParameters[] = "MmOtkrytParam";  // «Открыть параметры…»
+inline constexpr char kSaveParameters[] = "MmSohrParam";  // «Сохранить параметры…»
+inline constexpr char kParameterSeparator[] = "MmRazdelParam";  // separator
+inline constexpr char kSavePicture[] = "MmSohrRisunok";  // «Сохранить рисунок…»
+inline constexpr char kSaveProfile[] = "MmSohrProfil";   // «Сохранить профиль…»
+inline constexpr char kCopyResults[] = "MmKopirRez";  // «Копировать результаты»
+inline constexpr char kPrint[] = "MmPechat";          // «Печать…»
+inline constexpr char kExportSeparator[] = "MmRazdelEksport";  // separator
+inline constexpr char kReferenceItem[] = "N4";                 // «Справка»
+inline constexpr char kExitSeparator[] = "N3";
+inline constexpr char kExitItem[] = "N6";                  // «Выход»
+inline constexpr char kViewMenu[] = "MmVid";               // «Вид»
+inline constexpr char kEnvelopeItem[] = "MmOgibayushaya";  // «Огибающая»
+inline constexpr char kLegendItem[] = "MmLegenda";         // «Легенда и время»
+inline constexpr char kViewSeparator1[] = "N10";
+inline constexpr char kNextFrameItem[] = "MmSledKadr";      // «Следующий кадр»
+inline constexpr char kPreviousFrameItem[] = "MmPredKadr";  // «Предыдущий кадр»
+inline constexpr char kViewSeparator2[] = "N11";
+inline constexpr char kSectionItem[] = "MmSechenie";   // «Сечение проводника…»
+inline constexpr char kMaterialMenu[] = "MmMaterial";  // «Материал»
+inline constexpr char kMaterialItem[] = "MmMaterialItem";  // followed by the preset's index
+inline constexpr char kAnalysisMenu[] = "MmAnaliz";        // «Анализ»
+inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Частотные характеристики…»
+inline constexpr char kHelpMenu[] = "N2";                        // «Помощь»
+inline constexpr char kUserGuideItem[] = "MmSPomosh";
+inline constexpr char kHelpSeparator[] = "N8";
+inline constexpr char kAuthorsMenu[] = "MmSAvtor";
+inline constexpr char kLeaderItem[] = "MmSAvtRuk";
+inline constexpr char kProgrammerItem[] = "MmSAvRAzrab";
+inline constexpr char kAboutItem[] = "MmSOpr";
+inline constexpr char kVersionHistoryItem[] = "N9";
 
 // File dialogs: opening and saving a parameter set, saving the picture and
 // the profile; the print dialog
-inline constexpr char OdParam[] = "OdParam";
-inline constexpr char SdParam[] = "SdParam";
-inline constexpr char SdRisunok[] = "SdRisunok";
-inline constexpr char SdProfil[] = "SdProfil";
-inline constexpr char PdPechat[] = "PdPechat";
+inline constexpr char kOpenParametersDialog[] = "OdParam";
+inline constexpr char kSaveParametersDialog[] = "SdParam";
+inline constexpr char kSavePictureDialog[] = "SdRisunok";
+inline constexpr char kSaveProfileDialog[] = "SdProfil";
+inline constexpr char kPrintDialog[] = "PdPechat";
 
 // Picture size dialog
-inline constexpr char FRazmerRisunka[] = "FRazmerRisunka";
-inline constexpr char SeShirina[] = "SeShirina";
-inline constexpr char SeVysota[] = "SeVysota";
-inline constexpr char BbRazmer[] = "BbRazmer";
+inline constexpr char kPictureSizeDialog[] = "FRazmerRisunka";
+inline constexpr char kPictureWidthBox[] = "SeShirina";
+inline constexpr char kPictureHeightBox[] = "SeVysota";
+inline constexpr char kPictureSizeButtons[] = "BbRazmer";
 
 // Authors window
-inline constexpr char FRaz[] = "FRaz";
-inline constexpr char Image1[] = "Image1";
-inline constexpr char Image2[] = "Image2";
-inline constexpr char Label1[] = "Label1";  // the text of the authors and of the about window
+inline constexpr char kAuthorsWindow[] = "FRaz";
+inline constexpr char kLeaderPhoto[] = "Image1";
+inline constexpr char kProgrammerPhoto[] = "Image2";
+inline constexpr char kInfoText[] = "Label1";  // the text of the authors and of the about window
 
 // About window
-inline constexpr char O_prog[] = "O_prog";
+inline constexpr char kAboutWindow[] = "O_prog";
 
 // Cross-section window
-inline constexpr char FSechenie[] = "FSechenie";
-inline constexpr char LRezhim[] = "LRezhim";
-inline constexpr char CbRezhim[] = "CbRezhim";        // the mode
-inline constexpr char PbSechenie[] = "PbSechenie";    // the colour map
-inline constexpr char PbAmplituda[] = "PbAmplituda";  // amplitude and phase along the radius
+inline constexpr char kSectionWindow[] = "FSechenie";
+inline constexpr char kSectionModeLabel[] = "LRezhim";
+inline constexpr char kSectionModeSelector[] = "CbRezhim";  // the mode
+inline constexpr char kSectionMap[] = "PbSechenie";         // the colour map
+inline constexpr char kSectionPlot[] = "PbAmplituda";       // amplitude and phase along the radius
 
 // Frequency response window
-inline constexpr char FChastHar[] = "FChastHar";
-inline constexpr char LDiapazon[] = "LDiapazon";  // «R/δ от»
-inline constexpr char SeOtnOt[] = "SeOtnOt";      // the lower end of the range of R/delta
-inline constexpr char LDo[] = "LDo";              // «до»
-inline constexpr char SeOtnDo[] = "SeOtnDo";      // the upper end
-inline constexpr char CbPribl[] = "CbPribl";      // «Приближения»
-inline constexpr char SbExport[] = "SbExport";    // «Сохранить…»
-inline constexpr char DlgExport[] = "DlgExport";  // its file dialog
-inline constexpr char PbChastHar[] = "PbChastHar";
-inline constexpr char LOtschet[] = "LOtschet";        // the readout at the pointer
-inline constexpr char LSostoyanie[] = "LSostoyanie";  // the status line
-inline constexpr char ScZakryt[] = "ScZakryt";        // Escape, in each window it closes
+inline constexpr char kFrequencyWindow[] = "FChastHar";
+inline constexpr char kRangeLabel[] = "LDiapazon";       // «R/δ от»
+inline constexpr char kRangeFromBox[] = "SeOtnOt";       // the lower end of the range of R/delta
+inline constexpr char kRangeToLabel[] = "LDo";           // «до»
+inline constexpr char kRangeToBox[] = "SeOtnDo";         // the upper end
+inline constexpr char kApproximationsBox[] = "CbPribl";  // «Приближения»
+inline constexpr char kExportButton[] = "SbExport";      // «Сохранить…»
+inline constexpr char kExportDialog[] = "DlgExport";     // its file dialog
+inline constexpr char kFrequencyPlot[] = "PbChastHar";
+inline constexpr char kReadoutLabel[] = "LOtschet";   // the readout at the pointer
+inline constexpr char kStatusLine[] = "LSostoyanie";  // the status line
+inline constexpr char kCloseShortcut[] = "ScZakryt";  // Escape, in each window it closes
 
 }  // namespace skin::names

@@ -10,14 +10,16 @@
 namespace skin {
 
 PictureSizeDialog::PictureSizeDialog(QSize smallest, QWidget* parent) : QDialog(parent) {
-  setObjectName(QLatin1String(names::FRazmerRisunka));
+  setObjectName(QLatin1String(names::kPictureSizeDialog));
   setWindowTitle(QStringLiteral("Размер рисунка"));
   setAccessibleName(windowTitle());
   auto* form = new QFormLayout(this);
-  width_ = addSide(form, names::SeShirina, QStringLiteral("Ширина, пикселей"), smallest.width());
-  height_ = addSide(form, names::SeVysota, QStringLiteral("Высота, пикселей"), smallest.height());
+  width_ =
+      addSide(form, names::kPictureWidthBox, QStringLiteral("Ширина, пикселей"), smallest.width());
+  height_ = addSide(form, names::kPictureHeightBox, QStringLiteral("Высота, пикселей"),
+                    smallest.height());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->setObjectName(QLatin1String(names::BbRazmer));
+  buttons->setObjectName(QLatin1String(names::kPictureSizeButtons));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);

@@ -43,7 +43,7 @@ constexpr ModeItem kModes[] = {
 SectionWindow::SectionWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint) {
-  setObjectName(QLatin1String(names::FSechenie));
+  setObjectName(QLatin1String(names::kSectionWindow));
   AnnounceAsWindow(this);
   setWindowTitle(QStringLiteral("Сечение проводника"));
   setAccessibleName(windowTitle());
@@ -58,9 +58,9 @@ SectionWindow::SectionWindow(QWidget* parent)
 
 void SectionWindow::createControls() {
   auto* label = new QLabel(QStringLiteral("Режим:"), this);
-  label->setObjectName(QLatin1String(names::LRezhim));
+  label->setObjectName(QLatin1String(names::kSectionModeLabel));
   modeSelector_ = new NamedComboBox(this);
-  modeSelector_->setObjectName(QLatin1String(names::CbRezhim));
+  modeSelector_->setObjectName(QLatin1String(names::kSectionModeSelector));
   modeSelector_->setAccessibleName(QStringLiteral("Режим"));
   for (const ModeItem& item : kModes) modeSelector_->addItem(QString::fromUtf8(item.caption));
   for (int k = 0; k < modeSelector_->count(); ++k) {
@@ -76,7 +76,7 @@ void SectionWindow::createControls() {
                      frame_, message_});
       },
       this);
-  sectionView_->setObjectName(QLatin1String(names::PbSechenie));
+  sectionView_->setObjectName(QLatin1String(names::kSectionMap));
   sectionView_->setMinimumSize(kSmallestSection);
   sectionView_->setAccessibleName(QStringLiteral("Сечение проводника"));
   plotView_ = new CanvasView(
@@ -84,7 +84,7 @@ void SectionWindow::createControls() {
         DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, geometryIndex_);
       },
       this);
-  plotView_->setObjectName(QLatin1String(names::PbAmplituda));
+  plotView_->setObjectName(QLatin1String(names::kSectionPlot));
   plotView_->setMinimumSize(kSmallestPlot);
   plotView_->setAccessibleName(QStringLiteral("Амплитуда и отставание фазы по радиусу"));
   plotView_->setAccessibleDescription(

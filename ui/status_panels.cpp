@@ -62,10 +62,10 @@ class Panel final : public QLabel {
 StatusPanels::StatusPanels(QWidget* parent) : QWidget(parent) {
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     panels_[i] = new Panel(this);
-    panels_[i]->setObjectName(QLatin1String(names::StatusPanel) + QString::number(i));
+    panels_[i]->setObjectName(QLatin1String(names::kStatusPanel) + QString::number(i));
   }
   message_ = new Panel(this);
-  message_->setObjectName(QLatin1String(names::StatusMessage));
+  message_->setObjectName(QLatin1String(names::kStatusMessage));
   message_->setAutoFillBackground(true);
   message_->hide();
 }

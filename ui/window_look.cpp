@@ -43,7 +43,7 @@ void AnnounceAsWindow(QWidget* window) {
 
 void CloseWithEscape(QWidget* window) {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-  escape->setObjectName(QLatin1String(names::ScZakryt));
+  escape->setObjectName(QLatin1String(names::kCloseShortcut));
   QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 

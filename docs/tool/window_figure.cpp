@@ -51,7 +51,7 @@ void ForgetSettings() { QSettings().clear(); }
 // `geometryIndex`, started, its clock ticked up to frame `frame` and then
 // paused, through the window's run.
 void PausedRun(MainWindow& window, int geometryIndex, int frame) {
-  auto* selector = Child<QComboBox>(window, names::ComboBox1);
+  auto* selector = Child<QComboBox>(window, names::kGeometrySelector);
   selector->setCurrentIndex(geometryIndex);
   emit selector->activated(geometryIndex);
   window.run().start(InputTexts{});
@@ -129,14 +129,15 @@ void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
   Marker(painter,
          QPointF(menu->actionGeometry(menu->actions().last()).right() + 12, menu->height() / 2.0),
          1, markerPt);
-  Marker(painter, MarkerPoint(window, names::SbPusk, Side::LeftEdge), 2, markerPt);
-  Marker(painter, MarkerPoint(window, names::SbClosePar, Side::OutsideRight), 3, markerPt);
-  Marker(painter, MarkerPoint(window, names::PbGraf, Side::InsideRight) - QPointF(20, 40), 4,
+  Marker(painter, MarkerPoint(window, names::kStartButton, Side::LeftEdge), 2, markerPt);
+  Marker(painter, MarkerPoint(window, names::kParameterPanelToggle, Side::OutsideRight), 3,
          markerPt);
-  Marker(painter, MarkerPoint(window, names::ERadProv1, Side::OutsideRight), 5, markerPt);
-  Marker(painter, MarkerPoint(window, names::ComboBox1, Side::OutsideRight), 6, markerPt);
-  Marker(painter, MarkerPoint(window, names::GrBRasVel, Side::InsideRight), 7, markerPt);
-  Marker(painter, MarkerPoint(window, names::StatusBar1, Side::InsideRight), 8, markerPt);
+  Marker(painter, MarkerPoint(window, names::kPicture, Side::InsideRight) - QPointF(20, 40), 4,
+         markerPt);
+  Marker(painter, MarkerPoint(window, names::kRadiusField, Side::OutsideRight), 5, markerPt);
+  Marker(painter, MarkerPoint(window, names::kGeometrySelector, Side::OutsideRight), 6, markerPt);
+  Marker(painter, MarkerPoint(window, names::kResultGroup, Side::InsideRight), 7, markerPt);
+  Marker(painter, MarkerPoint(window, names::kStatusBar, Side::InsideRight), 8, markerPt);
   painter.restore();
 }
 
@@ -146,8 +147,8 @@ void DrawMainWindowViews(QPainter& painter, const QRectF& rect, double) {
   window.show();
   window.resize(kViewsWindowSize);
   QCoreApplication::processEvents();
-  Child<QAction>(window, names::MmOgibayushaya)->trigger();
-  Child<QAction>(window, names::MmLegenda)->trigger();
+  Child<QAction>(window, names::kEnvelopeItem)->trigger();
+  Child<QAction>(window, names::kLegendItem)->trigger();
   PausedRun(window, kComparisonIndex, kViewsFrame);
 
   painter.save();
@@ -159,11 +160,11 @@ void DrawFrequencyWindow(QPainter& painter, const QRectF& rect, double) {
   ForgetSettings();
   MainWindow window;
   window.show();
-  Child<QAction>(window, names::MmSChastHar)->trigger();
-  auto* frequency = Child<FrequencyWindow>(window, names::FChastHar);
+  Child<QAction>(window, names::kFrequencyResponseItem)->trigger();
+  auto* frequency = Child<FrequencyWindow>(window, names::kFrequencyWindow);
   frequency->resize(kFrequencyWindowSize);
-  Child<QCheckBox>(*frequency, names::CbPribl)->click();
-  auto* plot = Child<QWidget>(*frequency, names::PbChastHar);
+  Child<QCheckBox>(*frequency, names::kApproximationsBox)->click();
+  auto* plot = Child<QWidget>(*frequency, names::kFrequencyPlot);
   plot->setFocus();
   for (int k = 0; k < kReadoutSteps; ++k) PressKey(*plot, Qt::Key_Right);
   QCoreApplication::processEvents();
@@ -177,9 +178,9 @@ void DrawSectionWindow(QPainter& painter, const QRectF& rect, double) {
   ForgetSettings();
   MainWindow window;
   window.show();
-  Child<QAction>(window, names::MmSechenie)->trigger();
+  Child<QAction>(window, names::kSectionItem)->trigger();
   PausedRun(window, kComparisonIndex, kShownFrame);
-  auto* section = Child<SectionWindow>(window, names::FSechenie);
+  auto* section = Child<SectionWindow>(window, names::kSectionWindow);
 
   painter.save();
   PaintWindow(painter, rect, *section);

@@ -68,12 +68,12 @@ class FrequencyWindowTest : public QObject {
   // Opens the window as a student does: «Анализ», then its one item.
   skin::FrequencyWindow* open() {
     QMenuBar* bar = window_->menuBar();
-    auto* analysis = Find<QMenu>(window_.get(), names::MmAnaliz);
+    auto* analysis = Find<QMenu>(window_.get(), names::kAnalysisMenu);
     QTest::mouseClick(bar, Qt::LeftButton, {},
                       bar->actionGeometry(analysis->menuAction()).center());
-    QAction* item = Find<QAction>(window_.get(), names::MmSChastHar);
+    QAction* item = Find<QAction>(window_.get(), names::kFrequencyResponseItem);
     QTest::mouseClick(analysis, Qt::LeftButton, {}, analysis->actionGeometry(item).center());
-    auto* frequency = Find<skin::FrequencyWindow>(window_.get(), names::FChastHar);
+    auto* frequency = Find<skin::FrequencyWindow>(window_.get(), names::kFrequencyWindow);
     if (!QTest::qWaitForWindowExposed(frequency)) qFatal("the window did not show");
     return frequency;
   }
@@ -84,7 +84,7 @@ class FrequencyWindowTest : public QObject {
   }
 
   QString status(skin::FrequencyWindow* frequency) {
-    return control<QLabel>(frequency, names::LSostoyanie)->text();
+    return control<QLabel>(frequency, names::kStatusLine)->text();
   }
 
   // Types a value into one of the range's spin boxes and confirms it.
@@ -111,8 +111,9 @@ class FrequencyWindowTest : public QObject {
     QStringList bar;
     for (const QAction* top : window_->menuBar()->actions()) bar << skin::PlainCaption(top->text());
     QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Помощь"}));
-    QCOMPARE(skin::PlainCaption(Find<QAction>(window_.get(), names::MmSChastHar)->text()),
-             QStringLiteral("Частотные характеристики…"));
+    QCOMPARE(
+        skin::PlainCaption(Find<QAction>(window_.get(), names::kFrequencyResponseItem)->text()),
+        QStringLiteral("Частотные характеристики…"));
     skin::FrequencyWindow* frequency = open();
     QCOMPARE(frequency->windowTitle(), QStringLiteral("Частотные характеристики"));
     QVERIFY(frequency->isVisible());
@@ -136,21 +137,21 @@ class FrequencyWindowTest : public QObject {
     QVERIFY(qAbs(data.samples.back().ratio / 100 - 1) < 1e-12);
     QVERIFY(!data.approximations);
     QCOMPARE(status(frequency), QString());
-    QVERIFY(control<QPushButton>(frequency, names::SbExport)->isEnabled());
+    QVERIFY(control<QPushButton>(frequency, names::kExportButton)->isEnabled());
   }
 
   void followsTheInputsAsTheyAreTyped() {
     skin::FrequencyWindow* frequency = open();
     skin::testing::WindowDriver d(*window_);
-    d.type(names::EChastota2, QStringLiteral("2E+6"));
+    d.type(names::kFrequencyField, QStringLiteral("2E+6"));
     QCOMPARE(*frequency->plotData()->marker.frequency, 2e6);
-    d.type(names::ERadProv1, QStringLiteral("0,5"));
-    d.type(names::EMagProv4, QStringLiteral("100"));
+    d.type(names::kRadiusField, QStringLiteral("0,5"));
+    d.type(names::kPermeabilityField, QStringLiteral("100"));
     const skin::InputTexts typed{"0,5", "2E+6", "5,81E+7", "100", "2,000"};
     QCOMPARE(frequency->plotData()->marker.ratio,
              std::get<skin::OperatingPoint>(skin::ReadOperatingPoint(typed)).ratio);
     // The time is not read: a text the animation refuses changes nothing here.
-    d.type(names::ETime5, QStringLiteral("E"));
+    d.type(names::kTimeField, QStringLiteral("E"));
     QCOMPARE(status(frequency), QString());
   }
 
@@ -158,16 +159,16 @@ class FrequencyWindowTest : public QObject {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("empty frequency") << names::EChastota2 << ""
+    QTest::newRow("empty frequency") << names::kFrequencyField << ""
                                      << "Кривые не обновлены: в поле «Частота тока» не число.";
-    QTest::newRow("zero radius") << names::ERadProv1 << "0"
+    QTest::newRow("zero radius") << names::kRadiusField << "0"
                                  << "Кривые не обновлены: значение в поле «R или h проводника» "
                                     "должно быть больше нуля.";
     QTest::newRow("negative conductivity")
-        << names::EProvod3 << "-5"
+        << names::kConductivityField << "-5"
         << "Кривые не обновлены: проводимость и магнитная проницаемость должны быть отличны от "
            "нуля и одного знака.";
-    QTest::newRow("huge permeability") << names::EMagProv4 << "1E+999"
+    QTest::newRow("huge permeability") << names::kPermeabilityField << "1E+999"
                                        << "Кривые не обновлены: число в поле «Магнитная "
                                           "проницаемость» слишком велико.";
   }
@@ -200,12 +201,12 @@ class FrequencyWindowTest : public QObject {
   void extremeInputsStillDraw() {
     skin::FrequencyWindow* frequency = open();
     skin::testing::WindowDriver d(*window_);
-    d.type(names::EProvod3, QStringLiteral("1E-30"));
-    d.type(names::EChastota2, QStringLiteral("1E-300"));
+    d.type(names::kConductivityField, QStringLiteral("1E-30"));
+    d.type(names::kFrequencyField, QStringLiteral("1E-300"));
     QCOMPARE(status(frequency), QString());
     QCOMPARE(*frequency->plotData()->marker.frequency, 1e-300);
     QVERIFY(frequency->plotFrame().y.min >= 1e-307);
-    const QImage picture = control<QWidget>(frequency, names::PbChastHar)->grab().toImage();
+    const QImage picture = control<QWidget>(frequency, names::kFrequencyPlot)->grab().toImage();
     QVERIFY(!picture.isNull());
   }
 
@@ -214,12 +215,12 @@ class FrequencyWindowTest : public QObject {
   // in the next session.
   void rangeBracketsTheOperatingPointAndIsRemembered() {
     skin::FrequencyWindow* frequency = open();
-    typeRatio(frequency, names::SeOtnDo, QStringLiteral("1000"));
-    typeRatio(frequency, names::SeOtnOt, QStringLiteral("10"));
+    typeRatio(frequency, names::kRangeToBox, QStringLiteral("1000"));
+    typeRatio(frequency, names::kRangeFromBox, QStringLiteral("10"));
     const skin::FrequencyPlotData& data = *frequency->plotData();
     QVERIFY(qAbs(data.samples.front().ratio / (data.marker.ratio / 2) - 1) < 1e-12);
     QVERIFY(qAbs(data.samples.back().ratio / 1000 - 1) < 1e-12);
-    typeRatio(frequency, names::SeOtnDo, QStringLiteral("5"));
+    typeRatio(frequency, names::kRangeToBox, QStringLiteral("5"));
     QCOMPARE(status(frequency),
              QStringLiteral("Кривые не обновлены: начало диапазона R/δ должно быть меньше конца."));
 
@@ -227,8 +228,8 @@ class FrequencyWindowTest : public QObject {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     skin::FrequencyWindow* next = open();
-    QCOMPARE(control<QDoubleSpinBox>(next, names::SeOtnOt)->value(), 10.0);
-    QCOMPARE(control<QDoubleSpinBox>(next, names::SeOtnDo)->value(), 1000.0);
+    QCOMPARE(control<QDoubleSpinBox>(next, names::kRangeFromBox)->value(), 10.0);
+    QCOMPARE(control<QDoubleSpinBox>(next, names::kRangeToBox)->value(), 1000.0);
   }
 
   // A remembered range the boxes cannot hold, or one the wrong way round,
@@ -259,16 +260,16 @@ class FrequencyWindowTest : public QObject {
     settings.setValue(QStringLiteral("frequencyWindow/ratioTo"), to);
     settings.setValue(QStringLiteral("frequencyWindow/approximations"), QStringLiteral("maybe"));
     skin::FrequencyWindow* frequency = open();
-    QCOMPARE(control<QDoubleSpinBox>(frequency, names::SeOtnOt)->value(), 0.05);
-    QCOMPARE(control<QDoubleSpinBox>(frequency, names::SeOtnDo)->value(), 100.0);
-    QVERIFY(!control<QCheckBox>(frequency, names::CbPribl)->isChecked());
+    QCOMPARE(control<QDoubleSpinBox>(frequency, names::kRangeFromBox)->value(), 0.05);
+    QCOMPARE(control<QDoubleSpinBox>(frequency, names::kRangeToBox)->value(), 100.0);
+    QVERIFY(!control<QCheckBox>(frequency, names::kApproximationsBox)->isChecked());
     QVERIFY(frequency->plotData());
     QCOMPARE(status(frequency), QString());
   }
 
   void approximationsAreOffByDefaultAndRemembered() {
     skin::FrequencyWindow* frequency = open();
-    auto* box = control<QCheckBox>(frequency, names::CbPribl);
+    auto* box = control<QCheckBox>(frequency, names::kApproximationsBox);
     QVERIFY(!box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
     QVERIFY(frequency->plotData()->approximations);
@@ -276,7 +277,7 @@ class FrequencyWindowTest : public QObject {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     skin::FrequencyWindow* next = open();
-    QVERIFY(control<QCheckBox>(next, names::CbPribl)->isChecked());
+    QVERIFY(control<QCheckBox>(next, names::kApproximationsBox)->isChecked());
     QVERIFY(next->plotData()->approximations);
   }
 
@@ -284,8 +285,8 @@ class FrequencyWindowTest : public QObject {
   // arrow keys move the readout from the operating point.
   void readsOutTheValuesUnderThePointer() {
     skin::FrequencyWindow* frequency = open();
-    auto* plot = control<QWidget>(frequency, names::PbChastHar);
-    auto* readout = control<QLabel>(frequency, names::LOtschet);
+    auto* plot = control<QWidget>(frequency, names::kFrequencyPlot);
+    auto* readout = control<QLabel>(frequency, names::kReadoutLabel);
     const skin::PlotFrame& frame = frequency->plotFrame();
     const int x = (frame.area.left + frame.area.right) / 2;
     const auto pointAt = [&](QPoint inPlot) {
@@ -317,13 +318,13 @@ class FrequencyWindowTest : public QObject {
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(frequency);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Частотные характеристики"));
-    auto* readout = control<QLabel>(frequency, names::LOtschet);
-    auto* status = control<QLabel>(frequency, names::LSostoyanie);
-    skin::testing::WindowDriver(*window_).type(names::EChastota2, QString());
+    auto* readout = control<QLabel>(frequency, names::kReadoutLabel);
+    auto* status = control<QLabel>(frequency, names::kStatusLine);
+    skin::testing::WindowDriver(*window_).type(names::kFrequencyField, QString());
     QVERIFY(!status->text().isEmpty());
     QCOMPARE(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name),
              status->text());
-    auto* plot = control<QWidget>(frequency, names::PbChastHar);
+    auto* plot = control<QWidget>(frequency, names::kFrequencyPlot);
     plot->setFocus();
     QTest::keyClick(plot, Qt::Key_Home);
     QVERIFY(!readout->text().isEmpty());
@@ -339,8 +340,8 @@ class FrequencyWindowTest : public QObject {
   void thePlotShowsItsFocus() {
     skin::FrequencyWindow* frequency = open();
     QVERIFY(QTest::qWaitForWindowActive(frequency));
-    auto* plot = control<QWidget>(frequency, names::PbChastHar);
-    control<QWidget>(frequency, names::SeOtnOt)->setFocus();
+    auto* plot = control<QWidget>(frequency, names::kFrequencyPlot);
+    control<QWidget>(frequency, names::kRangeFromBox)->setFocus();
     const QImage without = plot->grab().toImage();
     plot->setFocus(Qt::TabFocusReason);
     QVERIFY(plot->hasFocus());
@@ -352,11 +353,11 @@ class FrequencyWindowTest : public QObject {
   // main window, they leave its results in view.
   void secondaryWindowsOpenBesideTheResultsInsideTheScreen() {
     QWidget* frequency = open();
-    skin::testing::WindowDriver(*window_).clickViewItem(names::MmSechenie);
-    auto* section = Find<QWidget>(window_.get(), names::FSechenie);
+    skin::testing::WindowDriver(*window_).clickViewItem(names::kSectionItem);
+    auto* section = Find<QWidget>(window_.get(), names::kSectionWindow);
     QVERIFY(QTest::qWaitForWindowExposed(section));
     const QRect area = window_->screen()->availableGeometry();
-    auto* results = Find<QWidget>(window_.get(), names::GrBRasVel);
+    auto* results = Find<QWidget>(window_.get(), names::kResultGroup);
     const QRect resultsOnScreen(results->mapToGlobal(QPoint(0, 0)), results->size());
     const bool roomBeside = area.width() >= window_->frameGeometry().width() + kDefaultWidth;
     for (const QWidget* shown : {frequency, section}) {
@@ -373,7 +374,7 @@ class FrequencyWindowTest : public QObject {
     skin::FrequencyWindow* frequency = open();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("response.csv"));
-    SaveThroughDialog(control<QPushButton>(frequency, names::SbExport), path);
+    SaveThroughDialog(control<QPushButton>(frequency, names::kExportButton), path);
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     const skin::FrequencyPlotData& data = *frequency->plotData();
@@ -391,10 +392,10 @@ class FrequencyWindowTest : public QObject {
   void savesThePictureAsPngAndSvg() {
     skin::FrequencyWindow* frequency = open();
     QTemporaryDir folder;
-    auto* button = control<QPushButton>(frequency, names::SbExport);
+    auto* button = control<QPushButton>(frequency, names::kExportButton);
     SaveThroughDialog(button, folder.filePath(QStringLiteral("response.png")));
     const QImage image(folder.filePath(QStringLiteral("response.png")));
-    QCOMPARE(image.size(), control<QWidget>(frequency, names::PbChastHar)->size());
+    QCOMPARE(image.size(), control<QWidget>(frequency, names::kFrequencyPlot)->size());
     SaveThroughDialog(button, folder.filePath(QStringLiteral("response.svg")));
     QSvgRenderer svg(folder.filePath(QStringLiteral("response.svg")));
     QVERIFY(svg.isValid());
@@ -425,7 +426,7 @@ class FrequencyWindowTest : public QObject {
     QFETCH(QString, type);
     skin::FrequencyWindow* frequency = open();
     QTemporaryDir folder;
-    SaveThroughDialog(control<QPushButton>(frequency, names::SbExport), folder.filePath(name),
+    SaveThroughDialog(control<QPushButton>(frequency, names::kExportButton), folder.filePath(name),
                       filter);
     QFile saved(folder.filePath(name));
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -441,7 +442,7 @@ class FrequencyWindowTest : public QObject {
   void theFileDialogsShareTheLastFolder() {
     skin::FrequencyWindow* frequency = open();
     QTemporaryDir folder;
-    SaveThroughDialog(control<QPushButton>(frequency, names::SbExport),
+    SaveThroughDialog(control<QPushButton>(frequency, names::kExportButton),
                       folder.filePath(QStringLiteral("response.csv")));
     QString opened;
     window_->activateWindow();
@@ -462,7 +463,7 @@ class FrequencyWindowTest : public QObject {
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const QString path = folder.filePath(QStringLiteral("file/response.csv"));
-    SaveThroughDialog(control<QPushButton>(frequency, names::SbExport), path);
+    SaveThroughDialog(control<QPushButton>(frequency, names::kExportButton), path);
     QCOMPARE(status(frequency),
              QStringLiteral("Не удалось сохранить «%1»: часть пути не является папкой.")
                  .arg(QDir::toNativeSeparators(path)));
@@ -473,7 +474,7 @@ class FrequencyWindowTest : public QObject {
   // Every control can be reached with Tab and tells a screen reader its name.
   void worksFromTheKeyboard() {
     skin::FrequencyWindow* frequency = open();
-    QWidget* first = control<QWidget>(frequency, names::SeOtnOt);
+    QWidget* first = control<QWidget>(frequency, names::kRangeFromBox);
     first->setFocus();
     QStringList reached;
     for (int i = 0; i < 5; ++i) {
@@ -483,9 +484,10 @@ class FrequencyWindowTest : public QObject {
       QVERIFY2(focus && !focus->accessibleName().isEmpty(), qPrintable(reached.last()));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(reached, (QStringList{names::SeOtnOt, names::SeOtnDo, names::CbPribl, names::SbExport,
-                                   names::PbChastHar}));
-    for (const char* name : {names::LOtschet, names::LSostoyanie}) {
+    QCOMPARE(reached,
+             (QStringList{names::kRangeFromBox, names::kRangeToBox, names::kApproximationsBox,
+                          names::kExportButton, names::kFrequencyPlot}));
+    for (const char* name : {names::kReadoutLabel, names::kStatusLine}) {
       QVERIFY(!control<QLabel>(frequency, name)->accessibleDescription().isEmpty());
     }
   }

@@ -76,22 +76,22 @@ class NumberFilterTest : public QObject {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("full stop as comma") << names::EChastota2 << "50"
+    QTest::newRow("full stop as comma") << names::kFrequencyField << "50"
                                         << "."
                                         << "50,";
-    QTest::newRow("one comma only") << names::ERadProv1 << "5,0"
+    QTest::newRow("one comma only") << names::kRadiusField << "5,0"
                                     << ",."
                                     << "5,0";
-    QTest::newRow("six decimals at most") << names::ETime5 << "1,"
+    QTest::newRow("six decimals at most") << names::kTimeField << "1,"
                                           << "12345678"
                                           << "1,123456";
-    QTest::newRow("letters and spaces refused") << names::EProvod3 << "5"
+    QTest::newRow("letters and spaces refused") << names::kConductivityField << "5"
                                                 << "a Бe"
                                                 << "5e";
-    QTest::newRow("Cyrillic letters refused") << names::ERadProv1 << ""
+    QTest::newRow("Cyrillic letters refused") << names::kRadiusField << ""
                                               << "Ее1"
                                               << "1";
-    QTest::newRow("exponent and sign") << names::EMagProv4 << "1"
+    QTest::newRow("exponent and sign") << names::kPermeabilityField << "1"
                                        << "E-3"
                                        << "1E-3";
   }
@@ -117,11 +117,11 @@ class NumberFilterTest : public QObject {
     skin::MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* frequency = skin::testing::Find<QLineEdit>(&window, names::EChastota2);
+    auto* frequency = skin::testing::Find<QLineEdit>(&window, names::kFrequencyField);
     frequency->setFocus(Qt::TabFocusReason);
     skin::testing::PressKeys(&window, QStringLiteral("Ctrl+A, 5, 0, 0, 0, 0, Tab, 7, 7"));
     QCOMPARE(frequency->text(), QStringLiteral("50000"));
-    QCOMPARE(skin::testing::Find<QLineEdit>(&window, names::EProvod3)->text(),
+    QCOMPARE(skin::testing::Find<QLineEdit>(&window, names::kConductivityField)->text(),
              QStringLiteral("77"));
   }
 
@@ -176,7 +176,7 @@ class NumberFilterTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QGuiApplication::clipboard()->setText(QStringLiteral("9"));
-    auto* edit = skin::testing::Find<QLineEdit>(&window, names::ERadProv1);
+    auto* edit = skin::testing::Find<QLineEdit>(&window, names::kRadiusField);
     edit->setText(before);
     edit->setFocus();
     skin::testing::PressKeys(&window, keys);
@@ -234,7 +234,7 @@ class NumberFilterTest : public QObject {
     skin::MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* edit = skin::testing::Find<QLineEdit>(&window, names::EProvod3);
+    auto* edit = skin::testing::Find<QLineEdit>(&window, names::kConductivityField);
     edit->setText(before);
     edit->setFocus();
     edit->end(false);

@@ -58,10 +58,10 @@ QByteArray Read(const QString& path) {
 // offered.
 std::function<void(QWidget*)> ChooseSize(QSize size) {
   return [size](QWidget* dialog) {
-    QVERIFY(dialog->objectName() == QLatin1String(names::FRazmerRisunka));
+    QVERIFY(dialog->objectName() == QLatin1String(names::kPictureSizeDialog));
     if (!size.isEmpty()) {
-      for (const auto& [name, value] :
-           {std::pair{names::SeShirina, size.width()}, std::pair{names::SeVysota, size.height()}}) {
+      for (const auto& [name, value] : {std::pair{names::kPictureWidthBox, size.width()},
+                                        std::pair{names::kPictureHeightBox, size.height()}}) {
         auto* side = Find<QSpinBox>(dialog, name);
         side->setFocus();
         side->selectAll();
@@ -100,11 +100,11 @@ class ExportTest : public skin::testing::ShownWindowTest {
     QFETCH(bool, stopAndRetype);
     QFETCH(QStringList, cliArguments);
     WindowDriver d(*window_);
-    d.type(names::ERadProv1, QStringLiteral("2,5"));
+    d.type(names::kRadiusField, QStringLiteral("2,5"));
     if (frames > 0) d.runAndPause(frames);
     if (stopAndRetype) {
-      d.click(names::SbStop);
-      d.type(names::ERadProv1, QStringLiteral("7"));
+      d.click(names::kStopButton);
+      d.type(names::kRadiusField, QStringLiteral("7"));
     }
     const QString csv = path(QTest::currentDataTag() + QStringLiteral(".csv"));
     QCOMPARE(AnswerDialogs([&] { press(kSaveProfile); }, {ChooseFile(csv)}), 1);
@@ -138,11 +138,11 @@ class ExportTest : public skin::testing::ShownWindowTest {
     d.pick(2);
     if (frames > 0) d.runAndPause(frames);
     if (views) {
-      for (const char* item : {names::MmOgibayushaya, names::MmLegenda}) d.clickViewItem(item);
+      for (const char* item : {names::kEnvelopeItem, names::kLegendItem}) d.clickViewItem(item);
     }
     if (stopAndRetype) {
-      d.click(names::SbStop);
-      d.type(names::ERadProv1, QStringLiteral("7"));
+      d.click(names::kStopButton);
+      d.type(names::kRadiusField, QStringLiteral("7"));
     }
     const QString shown = path(QTest::currentDataTag() + QStringLiteral(".png"));
     QCOMPARE(AnswerDialogs([&] { press(kSavePicture); }, {ChooseFile(shown), ChooseSize({})}), 2);
@@ -236,7 +236,7 @@ class ExportTest : public skin::testing::ShownWindowTest {
 
   void refusedInputsAreReportedBeforeAnyDialog() {
     WindowDriver d(*window_);
-    d.type(names::ERadProv1, QStringLiteral("0"));
+    d.type(names::kRadiusField, QStringLiteral("0"));
     QString message;
     QCOMPARE(AnswerDialogs([&] { press(kSaveProfile); }, {ReadBox(message)}), 1);
     QCOMPARE(message, QStringLiteral("Floating point division by zero."));
@@ -275,8 +275,8 @@ class ExportTest : public skin::testing::ShownWindowTest {
     WindowDriver d(*window_);
     if (frames > 0) d.runAndPause(frames);
     if (stopAndRetype) {
-      d.click(names::SbStop);
-      d.type(names::ERadProv1, QStringLiteral("7"));
+      d.click(names::kStopButton);
+      d.type(names::kRadiusField, QStringLiteral("7"));
       d.pick(1);
     }
     press(kCopyResults);

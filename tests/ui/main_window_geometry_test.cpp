@@ -86,7 +86,7 @@ class GeometrySelectorTest : public skin::testing::ShownWindowTest {
     QTest::keyClick(selector->lineEdit(), Qt::Key_Return);
     QCOMPARE(selector->count(), 3);
 
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     d.tick();
     QVERIFY(pictureHas(Qt::red));
     QVERIFY(pictureHas(Qt::blue));
@@ -149,7 +149,7 @@ class GeometrySelectorTest : public skin::testing::ShownWindowTest {
     QFETCH(bool, blue);
     WindowDriver d(*window_);
     pick(index);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     QVERIFY(!d.selector()->isEnabled());
     d.tick();
     QCOMPARE(pictureHas(Qt::red), red);

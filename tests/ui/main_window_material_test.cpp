@@ -36,7 +36,7 @@ class MaterialsTest : public skin::testing::ShownWindowTest {
 
  private:
   QAction* item(int index) {
-    const QByteArray name = QByteArray(names::MmMaterialItem) + QByteArray::number(index);
+    const QByteArray name = QByteArray(names::kMaterialItem) + QByteArray::number(index);
     return Find<QAction>(window_.get(), name.constData());
   }
 
@@ -52,10 +52,10 @@ class MaterialsTest : public skin::testing::ShownWindowTest {
   OtherState otherState() {
     WindowDriver d(*window_);
     OtherState state{{}, d.selector()->currentIndex()};
-    for (const char* field : {names::ERadProv1, names::EChastota2, names::ETime5}) {
+    for (const char* field : {names::kRadiusField, names::kFrequencyField, names::kTimeField}) {
       state.texts << d.field(field)->text();
     }
-    for (const char* label : {names::LGlubSloya, names::LOtnoshenie}) {
+    for (const char* label : {names::kSkinDepthLabel, names::kRatioLabel}) {
       state.texts << Find<QLabel>(window_.get(), label)->text();
     }
     for (int panel = 0; panel < 5; ++panel) state.texts << d.panel(panel);
@@ -65,7 +65,7 @@ class MaterialsTest : public skin::testing::ShownWindowTest {
  private slots:
   void theMenuListsThePresets() {
     QStringList captions;
-    for (const QAction* action : Find<QMenu>(window_.get(), names::MmMaterial)->actions()) {
+    for (const QAction* action : Find<QMenu>(window_.get(), names::kMaterialMenu)->actions()) {
       captions << skin::PlainCaption(action->text());
     }
     QCOMPARE(captions, (QStringList{"Медь (отожжённая, 100 % IACS)",
@@ -106,12 +106,12 @@ class MaterialsTest : public skin::testing::ShownWindowTest {
     QFETCH(QString, permeability);
     WindowDriver d(*window_);
     d.pick(2);
-    d.click(names::SbPusk);
-    d.click(names::SbStop);
+    d.click(names::kStartButton);
+    d.click(names::kStopButton);
     const OtherState before = otherState();
     item(index)->trigger();
-    QCOMPARE(d.field(names::EProvod3)->text(), conductivity);
-    QCOMPARE(d.field(names::EMagProv4)->text(), permeability);
+    QCOMPARE(d.field(names::kConductivityField)->text(), conductivity);
+    QCOMPARE(d.field(names::kPermeabilityField)->text(), permeability);
     QCOMPARE(checked(), QList<int>{index});
     QVERIFY(otherState() == before);
     QVERIFY(item(index)->toolTip().contains(conductivity));
@@ -148,18 +148,18 @@ class MaterialsTest : public skin::testing::ShownWindowTest {
     QFETCH(QList<int>, checkedItems);
     WindowDriver d(*window_);
     item(8)->trigger();
-    d.type(names::EProvod3, conductivity);
-    d.type(names::EMagProv4, permeability);
+    d.type(names::kConductivityField, conductivity);
+    d.type(names::kPermeabilityField, permeability);
     QCOMPARE(checked(), checkedItems);
   }
 
   void presetsAreDisabledWhileTheInputsAreLocked() {
     WindowDriver d(*window_);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     for (int i = 0; i < kPresets; ++i) QVERIFY(!item(i)->isEnabled());
     item(0)->trigger();
-    QCOMPARE(d.field(names::EProvod3)->text(), QStringLiteral("5,81E+7"));
-    d.click(names::SbStop);
+    QCOMPARE(d.field(names::kConductivityField)->text(), QStringLiteral("5,81E+7"));
+    d.click(names::kStopButton);
     for (int i = 0; i < kPresets; ++i) QVERIFY(item(i)->isEnabled());
   }
 
@@ -180,8 +180,8 @@ class MaterialsTest : public skin::testing::ShownWindowTest {
   // and leaves their texts as they were.
   void theStatusTipShowsOverThePanels() {
     WindowDriver d(*window_);
-    auto* message = Find<QLabel>(window_.get(), names::StatusMessage);
-    auto* menu = Find<QMenu>(window_.get(), names::MmMaterial);
+    auto* message = Find<QLabel>(window_.get(), names::kStatusMessage);
+    auto* menu = Find<QMenu>(window_.get(), names::kMaterialMenu);
     QMenuBar* bar = window_->menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
     QVERIFY(QTest::qWaitForWindowExposed(menu));

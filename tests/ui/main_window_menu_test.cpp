@@ -79,21 +79,21 @@ class MenuTest : public QObject {
   }
 
   void theMenuTree() {
-    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::N1)),
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kFileMenu)),
              (QStringList{"Открыть параметры…", "Сохранить параметры…", "-", "Сохранить рисунок…",
                           "Сохранить профиль…", "Копировать результаты", "Печать…", "-", "Теория>",
                           "Справка", "-", "Выход"}));
-    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::MmSTeori)),
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kTheoryMenu)),
              (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>"}));
-    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::N5)),
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kFlatTheoryMenu)),
              (QStringList{"часть 1", "часть 2", "часть 3"}));
-    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::N7)),
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kCylinderTheoryMenu)),
              (QStringList{"часть 1", "часть 2", "часть 3"}));
-    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::N2)),
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kHelpMenu)),
              (QStringList{"Управление", "-", "Авторы>", "О программе", "История версий"}));
-    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::MmSAvtor)),
+    QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kAuthorsMenu)),
              (QStringList{"Руководитель проекта", "Программист"}));
-    QCOMPARE(action(names::MmSPomosh)->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(action(names::kUserGuideItem)->shortcut(), QKeySequence(Qt::Key_F1));
     QStringList bar;
     for (const QAction* top : window_->menuBar()->actions()) bar << PlainCaption(top->text());
     QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Помощь"}));
@@ -114,7 +114,7 @@ class MenuTest : public QObject {
         keys << key;
       }
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(Find<QMenu>(window_.get(), names::N1))
+    QCOMPARE(QAccessible::queryAccessibleInterface(Find<QMenu>(window_.get(), names::kFileMenu))
                  ->child(0)
                  ->text(QAccessible::Name),
              QStringLiteral("Открыть параметры…"));
@@ -162,11 +162,11 @@ class MenuTest : public QObject {
   void altAndALetterOpenAMenu_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QChar>("letter");
-    QTest::newRow("Файл") << names::N1 << QChar(u'ф');
-    QTest::newRow("Вид") << names::MmVid << QChar(u'в');
-    QTest::newRow("Материал") << names::MmMaterial << QChar(u'м');
-    QTest::newRow("Анализ") << names::MmAnaliz << QChar(u'а');
-    QTest::newRow("Помощь") << names::N2 << QChar(u'п');
+    QTest::newRow("Файл") << names::kFileMenu << QChar(u'ф');
+    QTest::newRow("Вид") << names::kViewMenu << QChar(u'в');
+    QTest::newRow("Материал") << names::kMaterialMenu << QChar(u'м');
+    QTest::newRow("Анализ") << names::kAnalysisMenu << QChar(u'а');
+    QTest::newRow("Помощь") << names::kHelpMenu << QChar(u'п');
   }
   void altAndALetterOpenAMenu() {
     QFETCH(QString, menu);
@@ -177,7 +177,7 @@ class MenuTest : public QObject {
   }
   void lettersChooseItemsInAnOpenMenu() {
     PressLetter(window_.get(), u'п', Qt::AltModifier);
-    auto* help = Find<QMenu>(window_.get(), names::N2);
+    auto* help = Find<QMenu>(window_.get(), names::kHelpMenu);
     QTRY_VERIFY(help->isVisible());
     PressLetter(help, u'о', Qt::NoModifier);
     QTRY_VERIFY(about_->isVisible());
@@ -193,14 +193,14 @@ class MenuTest : public QObject {
   void documentCommandsHandTheirPathToTheDesktop_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("path");
-    QTest::newRow("flat 1") << names::tp11 << documents::kFlatPart1;
-    QTest::newRow("flat 2") << names::tp21 << documents::kFlatPart2;
-    QTest::newRow("flat 3") << names::tp31 << documents::kFlatPart3;
-    QTest::newRow("cylinder 1") << names::tc11 << documents::kCylinderPart1;
-    QTest::newRow("cylinder 2") << names::tc21 << documents::kCylinderPart2;
-    QTest::newRow("cylinder 3") << names::tc31 << documents::kCylinderPart3;
-    QTest::newRow("reference") << names::N4 << documents::kReference;
-    QTest::newRow("operating") << names::MmSPomosh << documents::kUserGuide;
+    QTest::newRow("flat 1") << names::kFlatTheory1 << documents::kFlatPart1;
+    QTest::newRow("flat 2") << names::kFlatTheory2 << documents::kFlatPart2;
+    QTest::newRow("flat 3") << names::kFlatTheory3 << documents::kFlatPart3;
+    QTest::newRow("cylinder 1") << names::kCylinderTheory1 << documents::kCylinderPart1;
+    QTest::newRow("cylinder 2") << names::kCylinderTheory2 << documents::kCylinderPart2;
+    QTest::newRow("cylinder 3") << names::kCylinderTheory3 << documents::kCylinderPart3;
+    QTest::newRow("reference") << names::kReferenceItem << documents::kReference;
+    QTest::newRow("operating") << names::kUserGuideItem << documents::kUserGuide;
   }
   void documentCommandsHandTheirPathToTheDesktop() {
     QFETCH(QString, item);
@@ -212,7 +212,7 @@ class MenuTest : public QObject {
   // F1 opens the operating guide without disturbing a run.
   void f1OpensTheGuideDuringARun() {
     skin::testing::WindowDriver d(*window_);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     d.tick();
     QTest::keyClick(window_.get(), Qt::Key_F1);
     QCOMPARE(opened_, QStringList{QLatin1String(documents::kUserGuide)});
@@ -222,38 +222,38 @@ class MenuTest : public QObject {
 
   // Both author commands share one window; each replaces what the other left.
   void authorCommandsSwitchTheOneWindow() {
-    auto* leader = Find<QLabel>(authors_.get(), names::Image1);
-    auto* programmer = Find<QLabel>(authors_.get(), names::Image2);
-    action(names::MmSAvtRuk)->trigger();
+    auto* leader = Find<QLabel>(authors_.get(), names::kLeaderPhoto);
+    auto* programmer = Find<QLabel>(authors_.get(), names::kProgrammerPhoto);
+    action(names::kLeaderItem)->trigger();
     QVERIFY(authors_->isVisible());
     QCOMPARE(authors_->windowTitle(), QStringLiteral("Руководитель проекта"));
     QVERIFY(!leader->isHidden());
     QVERIFY(programmer->isHidden());
     QCOMPARE(leader->x(), 80);
     QVERIFY(!leader->pixmap().isNull());
-    action(names::MmSAvRAzrab)->trigger();
+    action(names::kProgrammerItem)->trigger();
     QCOMPARE(authors_->windowTitle(), QStringLiteral("Программист"));
     QVERIFY(leader->isHidden());
     QVERIFY(!programmer->isHidden());
     QCOMPARE(programmer->x(), 90);
     QVERIFY(
-        Find<QLabel>(authors_.get(), names::Label1)->text().contains(QStringLiteral("студент")));
+        Find<QLabel>(authors_.get(), names::kInfoText)->text().contains(QStringLiteral("студент")));
     QCOMPARE(authors_->size(), QSize(329, 279));
   }
 
   // Screen readers hear the information windows as windows named by their
   // titles, and each photo by what it shows.
   void informationWindowsSpeakAsWindows() {
-    action(names::MmSAvtRuk)->trigger();
+    action(names::kLeaderItem)->trigger();
     QAccessibleInterface* authors = QAccessible::queryAccessibleInterface(authors_.get());
     QCOMPARE(authors->role(), QAccessible::Window);
     QCOMPARE(authors->text(QAccessible::Name), QStringLiteral("Руководитель проекта"));
-    for (const char* photo : {names::Image1, names::Image2}) {
+    for (const char* photo : {names::kLeaderPhoto, names::kProgrammerPhoto}) {
       QVERIFY(!QAccessible::queryAccessibleInterface(Find<QLabel>(authors_.get(), photo))
                    ->text(QAccessible::Name)
                    .isEmpty());
     }
-    action(names::MmSOpr)->trigger();
+    action(names::kAboutItem)->trigger();
     QAccessibleInterface* about = QAccessible::queryAccessibleInterface(about_.get());
     QCOMPARE(about->role(), QAccessible::Window);
     QCOMPARE(about->text(QAccessible::Name), QStringLiteral("О программе"));
@@ -263,12 +263,12 @@ class MenuTest : public QObject {
   // all round, and keeps its top-left corner.
   void aboutCommandsSwitchTheOneWindow() {
     const QMargins margins(10, 10, 10, 10);
-    action(names::MmSOpr)->trigger();
+    action(names::kAboutItem)->trigger();
     QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
     const QPoint corner = about_->pos();
-    auto* text = Find<QLabel>(about_.get(), names::Label1);
+    auto* text = Find<QLabel>(about_.get(), names::kInfoText);
     QCOMPARE(text->geometry().marginsAdded(margins), about_->rect());
-    action(names::N9)->trigger();
+    action(names::kVersionHistoryItem)->trigger();
     QCOMPARE(about_->windowTitle(), QStringLiteral("История версий"));
     QVERIFY(text->text().contains(QStringLiteral("          для WINDOWS XP         \n")));
     QVERIFY(text->text().endsWith(QLatin1Char('\n')));
@@ -278,10 +278,10 @@ class MenuTest : public QObject {
 
   void informationWindowsCloseWithEscape_data() {
     QTest::addColumn<QString>("item");
-    QTest::newRow("project leader") << names::MmSAvtRuk;
-    QTest::newRow("programmer") << names::MmSAvRAzrab;
-    QTest::newRow("about") << names::MmSOpr;
-    QTest::newRow("version history") << names::N9;
+    QTest::newRow("project leader") << names::kLeaderItem;
+    QTest::newRow("programmer") << names::kProgrammerItem;
+    QTest::newRow("about") << names::kAboutItem;
+    QTest::newRow("version history") << names::kVersionHistoryItem;
   }
   void informationWindowsCloseWithEscape() {
     QFETCH(QString, item);
@@ -322,7 +322,7 @@ class MenuTest : public QObject {
                << PlainCaption(box->button(QMessageBox::No)->text());
       QTest::keyClick(box, Qt::Key_Escape);
     });
-    action(names::N6)->trigger();
+    action(names::kExitItem)->trigger();
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(captions, (QStringList{"Да", "Нет"}));
   }
@@ -337,8 +337,9 @@ class MenuTest : public QObject {
   void exitAsksFirst() {
     QFETCH(int, answer);
     QFETCH(bool, closed);
-    const QString question = skin::testing::CloseNextBox(
-        [this] { action(names::N6)->trigger(); }, static_cast<QMessageBox::StandardButton>(answer));
+    const QString question =
+        skin::testing::CloseNextBox([this] { action(names::kExitItem)->trigger(); },
+                                    static_cast<QMessageBox::StandardButton>(answer));
     QCOMPARE(question, QStringLiteral("Вы действительно хотите выйти из программы ?"));
     QCOMPARE(!window_->isVisible(), closed);
   }
@@ -351,7 +352,7 @@ class MenuTest : public QObject {
       defaultButton = box->standardButton(box->defaultButton());
       QTest::keyClick(box, Qt::Key_Escape);
     });
-    action(names::N6)->trigger();
+    action(names::kExitItem)->trigger();
     QCOMPARE(defaultButton, QMessageBox::Yes);
     QVERIFY(window_->isVisible());
   }

@@ -66,7 +66,8 @@ QImage AsALabelPaints(QLabel* panel, const QString& text) {
 }
 
 QString PictureDescription(MainWindow& window) {
-  return QAccessible::queryAccessibleInterface(skin::testing::Find<QWidget>(&window, names::PbGraf))
+  return QAccessible::queryAccessibleInterface(
+             skin::testing::Find<QWidget>(&window, names::kPicture))
       ->text(QAccessible::Description);
 }
 
@@ -79,10 +80,10 @@ class RunControlTest : public skin::testing::ShownWindowTest {
   void expectState(const RunState& expected) {
     WindowDriver d(*window_);
     QCOMPARE(d.timer()->isActive(), expected.timerOn);
-    QCOMPARE(d.button(names::SbPusk)->isChecked(), expected.startDown);
-    QCOMPARE(d.button(names::SbStop)->isChecked(), expected.stopDown);
-    QCOMPARE(d.button(names::SbPausa)->isEnabled(), expected.pauseEnabled);
-    QCOMPARE(d.button(names::SbPausa)->text(), expected.pauseCaption);
+    QCOMPARE(d.button(names::kStartButton)->isChecked(), expected.startDown);
+    QCOMPARE(d.button(names::kStopButton)->isChecked(), expected.stopDown);
+    QCOMPARE(d.button(names::kPauseButton)->isEnabled(), expected.pauseEnabled);
+    QCOMPARE(d.button(names::kPauseButton)->text(), expected.pauseCaption);
     QCOMPARE(d.inputsEnabled(), expected.inputsEnabled);
     QCOMPARE(window_->frameCount(), expected.frame);
   }
@@ -92,7 +93,7 @@ class RunControlTest : public skin::testing::ShownWindowTest {
 
   void startRunsFromFrameZeroWithTheTickOfTheFrequency() {
     WindowDriver d(*window_);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     expectState(Running(0));
     QCOMPARE(d.timer()->interval(), 92);  // 1000 / ln 50000 ms
     d.tick();
@@ -103,11 +104,11 @@ class RunControlTest : public skin::testing::ShownWindowTest {
 
   void pauseTwiceContinuesWithTheSameFrame() {
     WindowDriver d(*window_);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     d.tick();
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     expectState(Paused(1));
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     expectState(Running(1));
     d.tick();
     QCOMPARE(window_->params().ModelTime, window_->params().TimeStep);
@@ -115,25 +116,25 @@ class RunControlTest : public skin::testing::ShownWindowTest {
 
   void startWhilePausedResumesAndTheNextPauseOnlyRestoresTheCaption() {
     WindowDriver d(*window_);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     d.tick();
-    d.click(names::SbPausa);
-    d.click(names::SbPusk);
+    d.click(names::kPauseButton);
+    d.click(names::kStartButton);
     expectState(Resumed(1));
     d.tick();
     expectState(Resumed(2));
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     expectState(Running(2));
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     expectState(Paused(2));
   }
 
   void stopWhileRunningLeavesTheRunToEndAtTheNextTick() {
     WindowDriver d(*window_);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     d.tick();
     d.tick();
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     expectState(kStopPending);
     d.tick();
     expectState(kIdleStopDown);
@@ -141,18 +142,18 @@ class RunControlTest : public skin::testing::ShownWindowTest {
 
   void stopWhilePausedGoesStraightToIdle() {
     WindowDriver d(*window_);
-    d.click(names::SbPusk);
-    d.click(names::SbPausa);
-    d.click(names::SbStop);
+    d.click(names::kStartButton);
+    d.click(names::kPauseButton);
+    d.click(names::kStopButton);
     expectState(kIdleStopDown);
   }
 
   void startFromStopPendingRunsAgainFromFrameZero() {
     WindowDriver d(*window_);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     d.tick();
-    d.click(names::SbStop);
-    d.click(names::SbPusk);
+    d.click(names::kStopButton);
+    d.click(names::kStartButton);
     expectState(Running(0));
   }
 
@@ -160,20 +161,20 @@ class RunControlTest : public skin::testing::ShownWindowTest {
   // must not restart its countdown: the animation keeps its pacing.
   void startWhileRunningKeepsTheCountdown() {
     WindowDriver d(*window_);
-    d.type(names::EChastota2, QStringLiteral("1"));
-    d.click(names::SbPusk);
+    d.type(names::kFrequencyField, QStringLiteral("1"));
+    d.click(names::kStartButton);
     QCOMPARE(d.timer()->interval(), 1443);
     QTest::qWait(50);
     const int before = d.timer()->remainingTime();
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     QVERIFY(d.timer()->remainingTime() <= before);
     expectState(Running(0));
   }
 
   void failedStartFromIdleLeavesStartDownAndTheInputsOpen() {
     WindowDriver d(*window_);
-    d.type(names::ERadProv1, QStringLiteral("E,"));
-    QCOMPARE(d.clickExpectingBox(names::SbPusk),
+    d.type(names::kRadiusField, QStringLiteral("E,"));
+    QCOMPARE(d.clickExpectingBox(names::kStartButton),
              QStringLiteral("'E,' is not a valid floating point value."));
     expectState(kIdleStartDown);
   }
@@ -197,14 +198,14 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     WindowDriver d(*window_);
     // At 1 Hz the clock ticks every 1,443 s, so it does not fire by itself
     // while the error box is open, however slowly the test runs.
-    d.type(names::EChastota2, QStringLiteral("1"));
-    d.type(names::ETime5, QStringLiteral("10"));
-    d.click(names::SbPusk);
+    d.type(names::kFrequencyField, QStringLiteral("1"));
+    d.type(names::kTimeField, QStringLiteral("10"));
+    d.click(names::kStartButton);
     d.tick();
     d.tick();
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     expectState(kStopPending);
-    d.type(names::ERadProv1, radius);
+    d.type(names::kRadiusField, radius);
 
     QStringList boxes;
     bool clockOnBehindTheBox = true;
@@ -215,15 +216,15 @@ class RunControlTest : public skin::testing::ShownWindowTest {
       clockOnBehindTheBox = d.timer()->isActive();
       QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     QCOMPARE(boxes, QStringList{message});
     QVERIFY(!clockOnBehindTheBox);
     expectState(kIdleStartDown);
     QVERIFY(d.selector()->isEnabled());
 
     // Corrected, the next Start runs from frame 0 as ever.
-    d.type(names::ERadProv1, QStringLiteral("1,0"));
-    d.click(names::SbPusk);
+    d.type(names::kRadiusField, QStringLiteral("1,0"));
+    d.click(names::kStartButton);
     expectState(Running(0));
   }
 
@@ -234,10 +235,10 @@ class RunControlTest : public skin::testing::ShownWindowTest {
   // beyond the double range.
   void anErrorInATickHaltsTheRunAndTheWindowStaysUsable() {
     WindowDriver d(*window_);
-    d.type(names::EChastota2, QStringLiteral("-50"));
-    d.type(names::EMagProv4, QStringLiteral("-1"));
-    d.type(names::ETime5, QStringLiteral("177E+306"));
-    d.click(names::SbPusk);
+    d.type(names::kFrequencyField, QStringLiteral("-50"));
+    d.type(names::kPermeabilityField, QStringLiteral("-1"));
+    d.type(names::kTimeField, QStringLiteral("177E+306"));
+    d.click(names::kStartButton);
     for (int frame = 0; frame < 49; ++frame) d.tick();
     expectState(Running(49));
     {
@@ -248,11 +249,11 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     }
     expectState(Halted(49));
 
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     expectState(kIdleStopDown);
-    d.type(names::ETime5, QStringLiteral("2"));
+    d.type(names::kTimeField, QStringLiteral("2"));
     const skin::testing::BoxCloser boxes;
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     expectState(Running(0));
     d.tick();
     expectState(Running(1));
@@ -275,9 +276,9 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     QFETCH(QString, time);
     QFETCH(int, framesDrawn);
     WindowDriver d(*window_);
-    d.type(names::EChastota2, frequency);
-    d.type(names::ETime5, time);
-    d.click(names::SbPusk);
+    d.type(names::kFrequencyField, frequency);
+    d.type(names::kTimeField, time);
+    d.click(names::kStartButton);
     for (int frame = 0; frame < framesDrawn - 1; ++frame) d.tick();
     expectState(Running(framesDrawn - 1));
     d.tick();
@@ -286,11 +287,11 @@ class RunControlTest : public skin::testing::ShownWindowTest {
 
   void theResultsOfAStartAreShown() {
     WindowDriver d(*window_);
-    d.click(names::SbPusk);
-    auto* depth = skin::testing::Find<QLabel>(window_.get(), names::LGlubSloya);
+    d.click(names::kStartButton);
+    auto* depth = skin::testing::Find<QLabel>(window_.get(), names::kSkinDepthLabel);
     QCOMPARE(depth->text(), QStringLiteral("Глубина скин-слоя d= 0,2953 мм"));
     QCOMPARE(depth->x(), 10);
-    QCOMPARE(skin::testing::Find<QLabel>(window_.get(), names::LOtnoshenie)->text(),
+    QCOMPARE(skin::testing::Find<QLabel>(window_.get(), names::kRatioLabel)->text(),
              QStringLiteral("Отношение d/R= 0,2953"));
     QCOMPARE(d.panel(0), QStringLiteral(" R/d= 3,387"));
     QCOMPARE(d.panel(1), QStringLiteral(" EzMax_p= 2,959E+01 В/м"));
@@ -304,7 +305,7 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     const skin::SceneGeometry& g = window_->geometry();
     const QPoint underSwitch(g.CenterX + g.HalfSpan / 2, g.WireY);
     QCOMPARE(window_->picture().pixelColor(underSwitch), QColor(227, 227, 227));
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     QCOMPARE(window_->picture().pixelColor(underSwitch), QColor(Qt::black));
   }
 
@@ -322,10 +323,10 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     QFETCH(QSize, windowSize);
     QFETCH(bool, panelHidden);
     WindowDriver d(*window_);
-    if (panelHidden) d.click(names::SbClosePar);
+    if (panelHidden) d.click(names::kParameterPanelToggle);
     window_->resize(windowSize);
     QTRY_COMPARE(window_->size(), windowSize);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     const skin::SceneGeometry& g = window_->geometry();
     QVERIFY2(
         g.GraphHalfHeight % 10 == 0 || g.HalfSpan % 10 == 0,
@@ -353,12 +354,12 @@ class RunControlTest : public skin::testing::ShownWindowTest {
   void thePictureSaysWhatItShows() {
     WindowDriver d(*window_);
     QVERIFY(!QAccessible::queryAccessibleInterface(
-                 skin::testing::Find<QWidget>(window_.get(), names::PbGraf))
+                 skin::testing::Find<QWidget>(window_.get(), names::kPicture))
                  ->text(QAccessible::Name)
                  .isEmpty());
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс не идёт. Геометрия: плоская. График пуст."));
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax меняются со "
                             "временем."));
@@ -367,11 +368,11 @@ class RunControlTest : public skin::testing::ShownWindowTest {
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс идёт. Геометрия: плоская. Кривые Ez/EzMax меняются со "
                             "временем."));
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс приостановлен. Геометрия: плоская. Кривые Ez/EzMax в "
                             "момент t = 4,167E-07 с, кадр 1."));
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     QCOMPARE(PictureDescription(*window_),
              QStringLiteral("Процесс не идёт. Геометрия: плоская. График пуст."));
     d.pick(2);
@@ -389,17 +390,17 @@ class RunControlTest : public skin::testing::ShownWindowTest {
       if (descriptions.isEmpty() || descriptions.back() != text) descriptions << text;
     };
     describe();
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     for (int k = 0; k < 20; ++k) {
       describe();
       d.tick();
     }
     describe();
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     describe();
     QTest::keyClick(window_.get(), Qt::Key_Right);
     describe();
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     describe();
     const QString flat = QStringLiteral(" Геометрия: плоская. ");
     QCOMPARE(
@@ -418,13 +419,13 @@ class RunControlTest : public skin::testing::ShownWindowTest {
   // plain label paints it.
   void aPanelTooNarrowForItsTextSaysSo() {
     WindowDriver d(*window_);
-    d.type(names::ERadProv1, QStringLiteral("9991234567890123456"));
+    d.type(names::kRadiusField, QStringLiteral("9991234567890123456"));
     skin::testing::BoxCloser boxes;
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     const QString whole = d.panel(0);
     QVERIFY2(whole.contains(QStringLiteral("E0")), qPrintable(whole));
     const auto panelNamed = [this](int index) {
-      const QByteArray name = names::StatusPanel + QByteArray::number(index);
+      const QByteArray name = names::kStatusPanel + QByteArray::number(index);
       return skin::testing::Find<QLabel>(window_.get(), name.constData());
     };
     QLabel* panel = panelNamed(0);
@@ -446,7 +447,7 @@ class RunControlTest : public skin::testing::ShownWindowTest {
   // come into the accessible tree with their texts.
   void theResultLabelsSpeakOnlyTheirTexts() {
     QAccessibleInterface* group = QAccessible::queryAccessibleInterface(
-        skin::testing::Find<QGroupBox>(window_.get(), names::GrBRasVel));
+        skin::testing::Find<QGroupBox>(window_.get(), names::kResultGroup));
     const auto visibleNames = [group] {
       QStringList texts;
       for (int i = 0; i < group->childCount(); ++i) {
@@ -456,7 +457,7 @@ class RunControlTest : public skin::testing::ShownWindowTest {
       return texts;
     };
     QCOMPARE(visibleNames(), QStringList());
-    WindowDriver(*window_).click(names::SbPusk);
+    WindowDriver(*window_).click(names::kStartButton);
     QCOMPARE(visibleNames(), (QStringList{QStringLiteral("Глубина скин-слоя d= 0,2953 мм"),
                                           QStringLiteral("Отношение d/R= 0,2953")}));
   }

@@ -154,7 +154,7 @@ class SavingTest : public skin::testing::ShownWindowTest {
   // A negative radius takes no samples: the profile is refused before the
   // file dialog opens, so no file is written.
   void anEmptyProfileIsNotSaved() {
-    WindowDriver(*window_).type(names::ERadProv1, QStringLiteral("-1"));
+    WindowDriver(*window_).type(names::kRadiusField, QStringLiteral("-1"));
     QString shown;
     QCOMPARE(AnswerDialogs([&] { press(Qt::CTRL | Qt::SHIFT | Qt::Key_E); }, {ReadBox(shown)}), 1);
     QCOMPARE(shown, QStringLiteral("Профиль не сохранён: при отрицательном радиусе в таблице нет "

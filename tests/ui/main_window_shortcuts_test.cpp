@@ -21,10 +21,11 @@ class ShortcutsTest : public skin::testing::ShownWindowTest {
   void theButtonsNameTheirKeysInTheirHints_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("start") << names::SbPusk << "Включение тока (F5)";
-    QTest::newRow("pause") << names::SbPausa << "Приостановка процесса (F6)";
-    QTest::newRow("stop") << names::SbStop << "Выключение тока (F7)";
-    QTest::newRow("parameter panel") << names::SbClosePar << "видимость окна параметров (F8)";
+    QTest::newRow("start") << names::kStartButton << "Включение тока (F5)";
+    QTest::newRow("pause") << names::kPauseButton << "Приостановка процесса (F6)";
+    QTest::newRow("stop") << names::kStopButton << "Выключение тока (F7)";
+    QTest::newRow("parameter panel")
+        << names::kParameterPanelToggle << "видимость окна параметров (F8)";
   }
   void theButtonsNameTheirKeysInTheirHints() {
     QFETCH(QString, button);
@@ -35,37 +36,37 @@ class ShortcutsTest : public skin::testing::ShownWindowTest {
   // A whole run driven from the frequency field: its text stays as typed.
   void theRunKeysWorkFromAnInputField() {
     WindowDriver d(*window_);
-    QLineEdit* field = d.field(names::EChastota2);
+    QLineEdit* field = d.field(names::kFrequencyField);
     field->setFocus();
     QTest::keyClick(field, Qt::Key_F5);
     QTRY_VERIFY(d.timer()->isActive());
     QTest::keyClick(window_.get(), Qt::Key_F6);
-    QTRY_COMPARE(d.button(names::SbPausa)->text(), QStringLiteral("Продолжить"));
+    QTRY_COMPARE(d.button(names::kPauseButton)->text(), QStringLiteral("Продолжить"));
     QVERIFY(!d.timer()->isActive());
     QTest::keyClick(window_.get(), Qt::Key_F6);
-    QTRY_COMPARE(d.button(names::SbPausa)->text(), QStringLiteral("Пауза"));
+    QTRY_COMPARE(d.button(names::kPauseButton)->text(), QStringLiteral("Пауза"));
     QTest::keyClick(window_.get(), Qt::Key_F7);
     QTRY_VERIFY(d.inputsEnabled());
-    QVERIFY(d.button(names::SbStop)->isChecked());
+    QVERIFY(d.button(names::kStopButton)->isChecked());
     field->setFocus();
     QTest::keyClick(field, Qt::Key_F8);
-    QTRY_VERIFY(Find<QWidget>(window_.get(), names::pParam)->isHidden());
+    QTRY_VERIFY(Find<QWidget>(window_.get(), names::kParameterPanel)->isHidden());
     QTest::keyClick(window_.get(), Qt::Key_F8);
-    QTRY_VERIFY(!Find<QWidget>(window_.get(), names::pParam)->isHidden());
+    QTRY_VERIFY(!Find<QWidget>(window_.get(), names::kParameterPanel)->isHidden());
     QCOMPARE(field->text(), QStringLiteral("50000"));
   }
 
   void theFileCommandsHaveTheirKeys_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QKeySequence>("key");
-    QTest::newRow("open") << names::MmOtkrytParam << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("save") << names::MmSohrParam << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("picture") << names::MmSohrRisunok
+    QTest::newRow("open") << names::kOpenParameters << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save") << names::kSaveParameters << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("picture") << names::kSavePicture
                              << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-    QTest::newRow("profile") << names::MmSohrProfil
+    QTest::newRow("profile") << names::kSaveProfile
                              << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E);
-    QTest::newRow("copy") << names::MmKopirRez << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-    QTest::newRow("print") << names::MmPechat << QKeySequence(Qt::CTRL | Qt::Key_P);
+    QTest::newRow("copy") << names::kCopyResults << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
+    QTest::newRow("print") << names::kPrint << QKeySequence(Qt::CTRL | Qt::Key_P);
   }
   void theFileCommandsHaveTheirKeys() {
     QFETCH(QString, item);
@@ -77,7 +78,7 @@ class ShortcutsTest : public skin::testing::ShownWindowTest {
   void aCommandKeyInAFieldTypesNothing() {
     WindowDriver d(*window_);
     QGuiApplication::clipboard()->clear();
-    QLineEdit* field = d.field(names::EProvod3);
+    QLineEdit* field = d.field(names::kConductivityField);
     field->setFocus();
     field->end(false);
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);

@@ -26,20 +26,23 @@ class SoakTest : public QObject {
     QTest::addColumn<QString>("first");
     QTest::addColumn<bool>("backwards");
     QTest::addColumn<QStringList>("visited");
-    const QStringList idle{names::EChastota2, names::EProvod3,   names::EMagProv4,
-                           names::ETime5,     names::ComboBox1,  names::SbPusk,
-                           names::SbStop,     names::SbClosePar, names::ERadProv1};
+    const QStringList idle{
+        names::kFrequencyField, names::kConductivityField,    names::kPermeabilityField,
+        names::kTimeField,      names::kGeometrySelector,     names::kStartButton,
+        names::kStopButton,     names::kParameterPanelToggle, names::kRadiusField};
     QStringList idleBack;
     for (const QString& name : idle) idleBack.prepend(name);
-    idleBack = idleBack.mid(1) << QString::fromLatin1(names::ERadProv1);
-    QTest::newRow("Tab") << false << names::ERadProv1 << false << idle;
-    QTest::newRow("Shift+Tab") << false << names::ERadProv1 << true << idleBack;
+    idleBack = idleBack.mid(1) << QString::fromLatin1(names::kRadiusField);
+    QTest::newRow("Tab") << false << names::kRadiusField << false << idle;
+    QTest::newRow("Shift+Tab") << false << names::kRadiusField << true << idleBack;
     QTest::newRow("Tab during a run")
-        << true << names::SbPusk << false
-        << QStringList{names::SbPausa, names::SbStop, names::SbClosePar, names::SbPusk};
+        << true << names::kStartButton << false
+        << QStringList{names::kPauseButton, names::kStopButton, names::kParameterPanelToggle,
+                       names::kStartButton};
     QTest::newRow("Shift+Tab during a run")
-        << true << names::SbPusk << true
-        << QStringList{names::SbClosePar, names::SbStop, names::SbPausa, names::SbPusk};
+        << true << names::kStartButton << true
+        << QStringList{names::kParameterPanelToggle, names::kStopButton, names::kPauseButton,
+                       names::kStartButton};
   }
   void tabVisitsEveryControlInOrder() {
     QFETCH(bool, running);
@@ -49,7 +52,7 @@ class SoakTest : public QObject {
     skin::MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    if (running) WindowDriver(window).click(names::SbPusk);
+    if (running) WindowDriver(window).click(names::kStartButton);
     skin::testing::Find<QWidget>(&window, first.toLatin1().constData())
         ->setFocus(Qt::TabFocusReason);
     // The selector's own field counts as the selector.
@@ -57,7 +60,7 @@ class SoakTest : public QObject {
       const QWidget* focus = window.focusWidget();
       if (!focus) return QString();
       const QWidget* parent = focus->parentWidget();
-      if (parent && parent->objectName() == names::ComboBox1) return parent->objectName();
+      if (parent && parent->objectName() == names::kGeometrySelector) return parent->objectName();
       return focus->objectName();
     };
     QStringList seen;
@@ -90,9 +93,10 @@ class SoakTest : public QObject {
     });
     sweeper.start();
 
-    const char* buttons[] = {names::SbPusk, names::SbPausa, names::SbStop, names::SbClosePar};
-    const char* fields[] = {names::ERadProv1, names::EChastota2, names::EProvod3, names::EMagProv4,
-                            names::ETime5};
+    const char* buttons[] = {names::kStartButton, names::kPauseButton, names::kStopButton,
+                             names::kParameterPanelToggle};
+    const char* fields[] = {names::kRadiusField, names::kFrequencyField, names::kConductivityField,
+                            names::kPermeabilityField, names::kTimeField};
     const Qt::Key keys[] = {Qt::Key_0,      Qt::Key_1,      Qt::Key_5,     Qt::Key_9,
                             Qt::Key_Comma,  Qt::Key_Period, Qt::Key_Minus, Qt::Key_Plus,
                             Qt::Key_E,      Qt::Key_A,      Qt::Key_Space, Qt::Key_Backspace,
@@ -129,11 +133,11 @@ class SoakTest : public QObject {
 
     // Afterwards a Stop and a Start with good inputs behave as ever.
     for (const char* field : fields) d.field(field)->setText(QStringLiteral("1"));
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     if (d.timer()->isActive()) d.tick();
     QVERIFY(!d.timer()->isActive());
     QVERIFY(d.inputsEnabled());
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     QVERIFY(d.timer()->isActive());
     QCOMPARE(window.frameCount(), 0);
     QVERIFY(!d.inputsEnabled());

@@ -30,7 +30,7 @@ std::unique_ptr<MainWindow> ShownWindow() {
 }
 
 QString Description(MainWindow& window) {
-  return Find<QWidget>(&window, names::PbSechenie)->accessibleDescription();
+  return Find<QWidget>(&window, names::kSectionMap)->accessibleDescription();
 }
 
 }  // namespace
@@ -44,8 +44,8 @@ class ViewsTest : public QObject {
   void viewItemsStartOffAndAreRemembered_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("key");
-    QTest::newRow("envelope") << names::MmOgibayushaya << "views/envelope";
-    QTest::newRow("legend") << names::MmLegenda << "views/legend";
+    QTest::newRow("envelope") << names::kEnvelopeItem << "views/envelope";
+    QTest::newRow("legend") << names::kLegendItem << "views/legend";
   }
   void viewItemsStartOffAndAreRemembered() {
     QFETCH(QString, item);
@@ -75,7 +75,7 @@ class ViewsTest : public QObject {
     const auto window = ShownWindow();
     WindowDriver(*window).runAndPause(5);
     const QImage plain = window->picture().copy();
-    for (const char* item : {names::MmOgibayushaya, names::MmLegenda}) {
+    for (const char* item : {names::kEnvelopeItem, names::kLegendItem}) {
       WindowDriver(*window).clickViewItem(item);
       QVERIFY(window->picture() != plain);
       WindowDriver(*window).clickViewItem(item);
@@ -86,25 +86,26 @@ class ViewsTest : public QObject {
   void stepsOnlyWhilePaused() {
     const auto window = ShownWindow();
     WindowDriver d(*window);
-    QAction* next = Find<QAction>(window.get(), names::MmSledKadr);
-    QAction* previous = Find<QAction>(window.get(), names::MmPredKadr);
+    QAction* next = Find<QAction>(window.get(), names::kNextFrameItem);
+    QAction* previous = Find<QAction>(window.get(), names::kPreviousFrameItem);
     QCOMPARE(next->shortcut(), QKeySequence(Qt::Key_Right));
     QCOMPARE(previous->shortcut(), QKeySequence(Qt::Key_Left));
     QVERIFY(!next->isEnabled() && !previous->isEnabled());  // idle
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     d.tick();
     d.tick();
     QVERIFY(!next->isEnabled() && !previous->isEnabled());  // running
     QTest::keyClick(window.get(), Qt::Key_Right);
     QCOMPARE(window->frameCount(), 2);
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     QVERIFY(next->isEnabled() && previous->isEnabled());
-    d.click(names::SbPusk);  // resumed: the clock runs while the caption still reads «Продолжить»
+    d.click(
+        names::kStartButton);  // resumed: the clock runs while the caption still reads «Продолжить»
     QVERIFY(!next->isEnabled() && !previous->isEnabled());
-    d.click(names::SbPausa);
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
+    d.click(names::kPauseButton);
     QVERIFY(next->isEnabled());
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     QVERIFY(!next->isEnabled() && !previous->isEnabled());
   }
 
@@ -129,12 +130,12 @@ class ViewsTest : public QObject {
       QCOMPARE(window->picture(), clockFrames[frame]);
       QCOMPARE(window->frameCount(), frame + 1);
     }
-    QVERIFY(!Find<QAction>(window.get(), names::MmPredKadr)->isEnabled());  // never below 0
+    QVERIFY(!Find<QAction>(window.get(), names::kPreviousFrameItem)->isEnabled());  // never below 0
     QTest::keyClick(window.get(), Qt::Key_Left);
     QCOMPARE(window->frameCount(), 1);
     // the run goes on from the frame after the one on show
     WindowDriver d(*window);
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     d.tick();
     QCOMPARE(window->picture(), clockFrames[1]);
   }
@@ -142,43 +143,43 @@ class ViewsTest : public QObject {
   // With the observation time 0 frame 0 is the last within it: no step past it.
   void noStepPastTheObservationTime() {
     const auto window = ShownWindow();
-    WindowDriver(*window).type(names::ETime5, QStringLiteral("0"));
+    WindowDriver(*window).type(names::kTimeField, QStringLiteral("0"));
     WindowDriver(*window).runAndPause(1);
     QCOMPARE(window->frameCount(), 1);
-    QVERIFY(!Find<QAction>(window.get(), names::MmSledKadr)->isEnabled());
+    QVERIFY(!Find<QAction>(window.get(), names::kNextFrameItem)->isEnabled());
     QTest::keyClick(window.get(), Qt::Key_Right);
     QCOMPARE(window->frameCount(), 1);
   }
 
   void sectionWindowIsOneNonModalInstanceThatEscapeCloses() {
     const auto window = ShownWindow();
-    WindowDriver(*window).clickViewItem(names::MmSechenie);
-    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    WindowDriver(*window).clickViewItem(names::kSectionItem);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::kSectionWindow);
     QVERIFY(QTest::qWaitForWindowExposed(section));
     QVERIFY(!section->isModal());
     QCOMPARE(section->size(), QSize(400, 400));
     QCOMPARE(section->windowTitle(), QStringLiteral("Сечение проводника"));
-    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    WindowDriver(*window).clickViewItem(names::kSectionItem);
     QCOMPARE(window->findChildren<skin::SectionWindow*>().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(section));
     QTest::keyClick(section, Qt::Key_Escape);
     QVERIFY(!section->isVisible());
-    QVERIFY(!Find<QWidget>(section, names::CbRezhim)->accessibleName().isEmpty());
-    QVERIFY(!Find<QWidget>(section, names::PbSechenie)->accessibleName().isEmpty());
-    QVERIFY(!Find<QWidget>(section, names::PbAmplituda)->accessibleName().isEmpty());
+    QVERIFY(!Find<QWidget>(section, names::kSectionModeSelector)->accessibleName().isEmpty());
+    QVERIFY(!Find<QWidget>(section, names::kSectionMap)->accessibleName().isEmpty());
+    QVERIFY(!Find<QWidget>(section, names::kSectionPlot)->accessibleName().isEmpty());
   }
 
   // The window cannot shrink below the size where both pictures stay
   // legible (the map 300 x 110, the plot 300 x 130).
   void sectionWindowKeepsBothPicturesLegible() {
     const auto window = ShownWindow();
-    WindowDriver(*window).clickViewItem(names::MmSechenie);
-    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    WindowDriver(*window).clickViewItem(names::kSectionItem);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::kSectionWindow);
     section->resize(60, 60);
     QCoreApplication::processEvents();
     QVERIFY(section->width() >= 300);
-    const QSize map = Find<QWidget>(section, names::PbSechenie)->size();
-    const QSize plot = Find<QWidget>(section, names::PbAmplituda)->size();
+    const QSize map = Find<QWidget>(section, names::kSectionMap)->size();
+    const QSize plot = Find<QWidget>(section, names::kSectionPlot)->size();
     QVERIFY2(map.width() >= 300 && map.height() >= 110,
              qPrintable(QStringLiteral("%1 x %2").arg(map.width()).arg(map.height())));
     QVERIFY2(plot.width() >= 300 && plot.height() >= 130,
@@ -190,9 +191,9 @@ class ViewsTest : public QObject {
   // there before.
   void sectionPicturesCoverTheirPlaceAtTwiceTheScale() {
     const auto window = ShownWindow();
-    WindowDriver(*window).clickViewItem(names::MmSechenie);
-    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
-    for (const char* name : {names::PbSechenie, names::PbAmplituda}) {
+    WindowDriver(*window).clickViewItem(names::kSectionItem);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::kSectionWindow);
+    for (const char* name : {names::kSectionMap, names::kSectionPlot}) {
       auto* view = Find<QWidget>(section, name);
       QImage image(view->size() * 2, QImage::Format_RGB32);
       image.setDevicePixelRatio(2);
@@ -211,12 +212,12 @@ class ViewsTest : public QObject {
   // name, with the mode as its value.
   void sectionWindowSpeaksAsAWindow() {
     const auto window = ShownWindow();
-    WindowDriver(*window).clickViewItem(names::MmSechenie);
-    auto* section = Find<skin::SectionWindow>(window.get(), names::FSechenie);
+    WindowDriver(*window).clickViewItem(names::kSectionItem);
+    auto* section = Find<skin::SectionWindow>(window.get(), names::kSectionWindow);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(section);
     QCOMPARE(accessible->role(), QAccessible::Window);
     QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Сечение проводника"));
-    auto* mode = Find<QComboBox>(section, names::CbRezhim);
+    auto* mode = Find<QComboBox>(section, names::kSectionModeSelector);
     QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(mode);
     QCOMPARE(selector->role(), QAccessible::ComboBox);
     QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Режим"));
@@ -227,24 +228,24 @@ class ViewsTest : public QObject {
   // first start and once the box is empty, t = 0 of the inputs as typed.
   void sectionFollowsTheMainWindowsFrame() {
     const auto window = ShownWindow();
-    WindowDriver(*window).clickViewItem(names::MmSechenie);
+    WindowDriver(*window).clickViewItem(names::kSectionItem);
     const QString atRest = QStringLiteral("мгновенная плотность тока Jz/Jmax;  ") +
                            QString::fromStdString(skin::TimeReadout(0, 0));
     QCOMPARE(Description(*window), atRest);
     WindowDriver d(*window);
-    d.type(names::ERadProv1, QStringLiteral("1E+9"));
+    d.type(names::kRadiusField, QStringLiteral("1E+9"));
     QCOMPARE(Description(*window), QStringLiteral("Floating point overflow."));
-    d.type(names::ERadProv1, QStringLiteral("1,0"));
+    d.type(names::kRadiusField, QStringLiteral("1,0"));
     QCOMPARE(Description(*window), atRest);
-    d.click(names::SbPusk);
+    d.click(names::kStartButton);
     for (int k = 0; k < 13; ++k) d.tick();
     QVERIFY(Description(*window).endsWith(
         QString::fromStdString(skin::TimeReadout(window->params().ModelTime, 12))));
     QVERIFY(Description(*window).contains(QStringLiteral("ωt = 90,0°,  кадр 12")));
-    d.click(names::SbPausa);
+    d.click(names::kPauseButton);
     QTest::keyClick(window.get(), Qt::Key_Left);
     QVERIFY(Description(*window).endsWith(QStringLiteral("кадр 11")));
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     QCOMPARE(Description(*window), atRest);
   }
 
@@ -263,30 +264,30 @@ class ViewsTest : public QObject {
       QSettings().setValue(QLatin1String(key), text);
     }
     const auto window = ShownWindow();
-    QVERIFY(!Find<QAction>(window.get(), names::MmOgibayushaya)->isChecked());
-    QVERIFY(!Find<QAction>(window.get(), names::MmLegenda)->isChecked());
-    WindowDriver(*window).clickViewItem(names::MmSechenie);
-    QCOMPARE(Find<skin::SectionWindow>(window.get(), names::FSechenie)->mode(),
+    QVERIFY(!Find<QAction>(window.get(), names::kEnvelopeItem)->isChecked());
+    QVERIFY(!Find<QAction>(window.get(), names::kLegendItem)->isChecked());
+    WindowDriver(*window).clickViewItem(names::kSectionItem);
+    QCOMPARE(Find<skin::SectionWindow>(window.get(), names::kSectionWindow)->mode(),
              skin::SectionMode::Instantaneous);
   }
 
   void sectionModeIsRemembered() {
     {
       const auto window = ShownWindow();
-      WindowDriver(*window).clickViewItem(names::MmSechenie);
-      auto* mode = Find<QComboBox>(window.get(), names::CbRezhim);
+      WindowDriver(*window).clickViewItem(names::kSectionItem);
+      auto* mode = Find<QComboBox>(window.get(), names::kSectionModeSelector);
       QCOMPARE(mode->currentIndex(), 0);
       mode->setFocus();
       QTest::keyClick(mode, Qt::Key_Down);
       QCOMPARE(mode->currentIndex(), 1);
       QVERIFY(Description(*window).startsWith(QStringLiteral("амплитуда плотности тока")));
-      QCOMPARE(Find<skin::SectionWindow>(window.get(), names::FSechenie)->mode(),
+      QCOMPARE(Find<skin::SectionWindow>(window.get(), names::kSectionWindow)->mode(),
                skin::SectionMode::Amplitude);
     }
     const auto window = ShownWindow();
-    WindowDriver(*window).clickViewItem(names::MmSechenie);
-    QCOMPARE(Find<QComboBox>(window.get(), names::CbRezhim)->currentIndex(), 1);
-    QCOMPARE(Find<skin::SectionWindow>(window.get(), names::FSechenie)->mode(),
+    WindowDriver(*window).clickViewItem(names::kSectionItem);
+    QCOMPARE(Find<QComboBox>(window.get(), names::kSectionModeSelector)->currentIndex(), 1);
+    QCOMPARE(Find<skin::SectionWindow>(window.get(), names::kSectionWindow)->mode(),
              skin::SectionMode::Amplitude);
   }
 };

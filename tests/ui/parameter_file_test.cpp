@@ -30,8 +30,9 @@ namespace {
 const QKeySequence kOpen(Qt::CTRL | Qt::Key_O);
 const QKeySequence kSave(Qt::CTRL | Qt::Key_S);
 
-constexpr const char* kFields[] = {names::ERadProv1, names::EChastota2, names::EProvod3,
-                                   names::EMagProv4, names::ETime5};
+constexpr const char* kFields[] = {names::kRadiusField, names::kFrequencyField,
+                                   names::kConductivityField, names::kPermeabilityField,
+                                   names::kTimeField};
 
 QByteArray Read(const QString& path) {
   QFile file(path);
@@ -101,7 +102,7 @@ class ParameterFilesTest : public skin::testing::ShownWindowTest {
     const QString name = QStringLiteral("g3.skin");
     QVERIFY(Write(path(name), ParameterFileWith("geometry", 3)));
     WindowDriver d(*window_);
-    d.type(names::ERadProv1, QStringLiteral("3"));
+    d.type(names::kRadiusField, QStringLiteral("3"));
     const QStringList before = state();
     QString message;
     bool taken = true;
@@ -116,11 +117,11 @@ class ParameterFilesTest : public skin::testing::ShownWindowTest {
 
   void openingIsDisabledWhileTheInputsAreLocked() {
     WindowDriver d(*window_);
-    auto* open = Find<QAction>(window_.get(), names::MmOtkrytParam);
-    d.click(names::SbPusk);
+    auto* open = Find<QAction>(window_.get(), names::kOpenParameters);
+    d.click(names::kStartButton);
     QVERIFY(!open->isEnabled());
     QCOMPARE(AnswerDialogs([&] { press(kOpen); }, {}), 0);
-    d.click(names::SbStop);
+    d.click(names::kStopButton);
     QVERIFY(open->isEnabled());
   }
 

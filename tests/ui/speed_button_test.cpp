@@ -45,17 +45,17 @@ class SpeedButtonTest : public skin::testing::ShownWindowTest {
   // down.
   void focusIsAnOutlineNotABevel() {
     WindowDriver d(*window_);
-    QToolButton* start = d.button(names::SbPusk);
+    QToolButton* start = d.button(names::kStartButton);
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    d.field(names::ERadProv1)->setFocus();
+    d.field(names::kRadiusField)->setFocus();
     const QImage plain = start->grab().toImage();
     start->setFocus(Qt::TabFocusReason);
     QVERIFY(start->hasFocus());
     const QImage focused = start->grab().toImage();
     QVERIFY(
         skin::testing::DifferOnlyOnOutline(plain, focused, start->rect().adjusted(2, 2, -2, -2)));
-    d.field(names::ERadProv1)->setFocus();
+    d.field(names::kRadiusField)->setFocus();
     start->click();
     QVERIFY(start->isChecked());
     QVERIFY(!skin::testing::DifferOnlyOnOutline(plain, start->grab().toImage(),
@@ -77,11 +77,11 @@ class SpeedButtonTest : public skin::testing::ShownWindowTest {
     QFETCH(bool, running);
     QFETCH(int, key);
     WindowDriver d(*window_);
-    if (running) d.click(names::SbPusk);
-    d.button(running ? names::SbPusk : names::SbStop)->setFocus(Qt::TabFocusReason);
+    if (running) d.click(names::kStartButton);
+    d.button(running ? names::kStartButton : names::kStopButton)->setFocus(Qt::TabFocusReason);
     press(QKeyCombination(static_cast<Qt::Key>(key)));
-    QCOMPARE(d.button(names::SbPusk)->isChecked(), running);
-    QCOMPARE(d.button(names::SbStop)->isChecked(), !running);
+    QCOMPARE(d.button(names::kStartButton)->isChecked(), running);
+    QCOMPARE(d.button(names::kStopButton)->isChecked(), !running);
     QCOMPARE(d.timer()->isActive(), running);
     QCOMPARE(d.inputsEnabled(), !running);
   }
@@ -92,7 +92,8 @@ class SpeedButtonTest : public skin::testing::ShownWindowTest {
     QTest::addColumn<int>("key");
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
       const QString name = QKeySequence(key).toString();
-      for (const char* button : {names::SbPusk, names::SbPausa, names::SbStop, names::SbClosePar})
+      for (const char* button : {names::kStartButton, names::kPauseButton, names::kStopButton,
+                                 names::kParameterPanelToggle})
         QTest::addRow("%s on %s", qPrintable(name), button) << button << int(key);
     }
   }
@@ -100,20 +101,20 @@ class SpeedButtonTest : public skin::testing::ShownWindowTest {
     QFETCH(QString, button);
     QFETCH(int, key);
     WindowDriver d(*window_);
-    const bool needsRun = button == names::SbPausa || button == names::SbStop;
-    if (needsRun) d.click(names::SbPusk);
+    const bool needsRun = button == names::kPauseButton || button == names::kStopButton;
+    if (needsRun) d.click(names::kStartButton);
     d.button(button.toLatin1().constData())->setFocus(Qt::TabFocusReason);
     press(QKeyCombination(static_cast<Qt::Key>(key)));
-    if (button == names::SbPusk) {
+    if (button == names::kStartButton) {
       QVERIFY(d.timer()->isActive());
-      QVERIFY(d.button(names::SbPusk)->isChecked());
-    } else if (button == names::SbPausa) {
-      QCOMPARE(d.button(names::SbPausa)->text(), QStringLiteral("Продолжить"));
-    } else if (button == names::SbStop) {
-      QVERIFY(d.button(names::SbStop)->isChecked());
+      QVERIFY(d.button(names::kStartButton)->isChecked());
+    } else if (button == names::kPauseButton) {
+      QCOMPARE(d.button(names::kPauseButton)->text(), QStringLiteral("Продолжить"));
+    } else if (button == names::kStopButton) {
+      QVERIFY(d.button(names::kStopButton)->isChecked());
       QVERIFY(d.inputsEnabled());
     } else {
-      QVERIFY(Find<QWidget>(window_.get(), names::pParam)->isHidden());
+      QVERIFY(Find<QWidget>(window_.get(), names::kParameterPanel)->isHidden());
     }
   }
 
@@ -121,29 +122,30 @@ class SpeedButtonTest : public skin::testing::ShownWindowTest {
   // check boxes Qt makes of checkable tool buttons.
   void theRunButtonsArePushButtonsThatShowWhetherTheyAreDown() {
     WindowDriver d(*window_);
-    QCOMPARE(announced(names::SbPusk), QStringLiteral("Пуск push button"));
-    QCOMPARE(announced(names::SbStop), QStringLiteral("Стоп push button, pressed, checked"));
-    QCOMPARE(announced(names::SbPausa), QStringLiteral("Пауза push button"));
-    QCOMPARE(announced(names::SbClosePar), QStringLiteral("окно параметров push button"));
-    QVERIFY(accessible(names::SbPusk)->state().checkable);
-    QCOMPARE(accessible(names::SbPusk)->text(QAccessible::Description),
-             d.button(names::SbPusk)->toolTip());
-    d.click(names::SbPusk);
-    QCOMPARE(announced(names::SbPusk), QStringLiteral("Пуск push button, pressed, checked"));
-    QCOMPARE(announced(names::SbStop), QStringLiteral("Стоп push button"));
-    d.click(names::SbPausa);
-    QCOMPARE(announced(names::SbPausa), QStringLiteral("Продолжить push button"));
+    QCOMPARE(announced(names::kStartButton), QStringLiteral("Пуск push button"));
+    QCOMPARE(announced(names::kStopButton), QStringLiteral("Стоп push button, pressed, checked"));
+    QCOMPARE(announced(names::kPauseButton), QStringLiteral("Пауза push button"));
+    QCOMPARE(announced(names::kParameterPanelToggle),
+             QStringLiteral("окно параметров push button"));
+    QVERIFY(accessible(names::kStartButton)->state().checkable);
+    QCOMPARE(accessible(names::kStartButton)->text(QAccessible::Description),
+             d.button(names::kStartButton)->toolTip());
+    d.click(names::kStartButton);
+    QCOMPARE(announced(names::kStartButton), QStringLiteral("Пуск push button, pressed, checked"));
+    QCOMPARE(announced(names::kStopButton), QStringLiteral("Стоп push button"));
+    d.click(names::kPauseButton);
+    QCOMPARE(announced(names::kPauseButton), QStringLiteral("Продолжить push button"));
   }
 
   // The press action of a screen reader clicks the button.
   void thePressActionClicksTheButton() {
     WindowDriver d(*window_);
-    QAccessibleActionInterface* actions = accessible(names::SbPusk)->actionInterface();
+    QAccessibleActionInterface* actions = accessible(names::kStartButton)->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(d.timer()->isActive());
-    QVERIFY(d.button(names::SbPusk)->isChecked());
+    QVERIFY(d.button(names::kStartButton)->isChecked());
   }
 };
 

@@ -211,10 +211,10 @@ class WindowDriver {
 
   QToolButton* button(const char* name) const { return Find<QToolButton>(&window_, name); }
   QLineEdit* field(const char* name) const { return Find<QLineEdit>(&window_, name); }
-  QComboBox* selector() const { return Find<QComboBox>(&window_, names::ComboBox1); }
-  QTimer* timer() const { return Find<QTimer>(&window_, names::GrafTime); }
+  QComboBox* selector() const { return Find<QComboBox>(&window_, names::kGeometrySelector); }
+  QTimer* timer() const { return Find<QTimer>(&window_, names::kAnimationTimer); }
   QString panel(int index) const {
-    return Find<StatusPanels>(&window_, names::StatusBar1)->text(index);
+    return Find<StatusPanels>(&window_, names::kStatusBar)->text(index);
   }
 
   void click(const char* name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
@@ -249,14 +249,14 @@ class WindowDriver {
   // Starts a run, lets `frames` ticks draw frames 0 to frames - 1, and
   // pauses: the frame on screen is frames - 1.
   void runAndPause(int frames) const {
-    click(names::SbPusk);
+    click(names::kStartButton);
     for (int k = 0; k < frames; ++k) tick();
-    click(names::SbPausa);
+    click(names::kPauseButton);
   }
 
   // Picks an item of «Вид» with the mouse, the menu opened as from the bar.
   void clickViewItem(const char* item) const {
-    auto* menu = Find<QMenu>(&window_, names::MmVid);
+    auto* menu = Find<QMenu>(&window_, names::kViewMenu);
     QAction* action = Find<QAction>(&window_, item);
     menu->popup(window_.mapToGlobal(QPoint(0, 0)));
     if (!QTest::qWaitForWindowExposed(menu)) qFatal("the menu did not open");
@@ -264,8 +264,8 @@ class WindowDriver {
   }
 
   bool inputsEnabled() const {
-    for (const char* name :
-         {names::ERadProv1, names::EChastota2, names::EProvod3, names::EMagProv4, names::ETime5}) {
+    for (const char* name : {names::kRadiusField, names::kFrequencyField, names::kConductivityField,
+                             names::kPermeabilityField, names::kTimeField}) {
       if (!field(name)->isEnabled()) return false;
     }
     return selector()->isEnabled();
@@ -287,7 +287,7 @@ class ShownWindowTest : public QObject {
   void press(QKeySequence key) {
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-    QTest::keySequence(WindowDriver(*window_).field(names::ERadProv1), key);
+    QTest::keySequence(WindowDriver(*window_).field(names::kRadiusField), key);
   }
 
  private slots:
