@@ -36,7 +36,7 @@ void BM_RenderFrame(benchmark::State& state) {
   for (auto _ : state) {
     QPainter painter(&image);
     QPainterCanvas canvas(painter);
-    DrawFrame(canvas, geometry, params, kComparisonGeometry);
+    DrawFrame(canvas, geometry, params, Geometry::Comparison);
   }
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
@@ -57,7 +57,7 @@ void BM_SectionFrame(benchmark::State& state) {
     QPainterCanvas canvas(painter);
     DrawSection(canvas, 400, 400,
                 {SectionMode::Instantaneous,
-                 kComparisonGeometry,
+                 Geometry::Comparison,
                  &profile,
                  FrameModelTime(frame, params),
                  frame,
@@ -87,7 +87,8 @@ void BM_RenderFrameWithViews(benchmark::State& state) {
     params.ModelTime = FrameModelTime(frame, params);
     QPainter painter(&image);
     QPainterCanvas canvas(painter);
-    DrawFrame(canvas, geometry, {params, kComparisonGeometry, frame, &profile, {true, true}, true});
+    DrawFrame(canvas, geometry,
+              {params, Geometry::Comparison, frame, &profile, {true, true}, true});
     frame = (frame + 1) % kFramesPerPeriod;
   }
 }

@@ -38,7 +38,7 @@ const ViewName kViews[] = {
 struct PictureOptions {
   View view = View::Profile;
   int frame = 0;
-  int geometryIndex = kFlatGeometry;
+  Geometry conductor = Geometry::Flat;
   int width = 800;
   int height = 400;
   QSize screenSize{800, 400};  // whose lines and text a larger picture grows
@@ -54,10 +54,10 @@ std::optional<ViewName> ViewNamed(const QString& name) {
   return std::nullopt;
 }
 
-std::optional<int> GeometryIndex(const QString& name) {
-  if (name == QLatin1String("flat")) return kFlatGeometry;
-  if (name == QLatin1String("cylinder")) return kCylinderGeometry;
-  if (name == QLatin1String("comparison")) return kComparisonGeometry;
+std::optional<Geometry> GeometryNamed(const QString& name) {
+  if (name == QLatin1String("flat")) return Geometry::Flat;
+  if (name == QLatin1String("cylinder")) return Geometry::Cylinder;
+  if (name == QLatin1String("comparison")) return Geometry::Comparison;
   return std::nullopt;
 }
 
@@ -75,31 +75,31 @@ bool ReadSize(const QString& text, int& width, int& height) {
 // and text grown as the window's export grows them from the screen's size.
 void Paint(QPainter& painter, const PictureOptions& options, const ModelParams& params) {
   if (options.view == View::Profile) {
-    PaintScaled(painter, {options.width, options.height}, options.screenSize,
-                [&](QSize layout, bool fine) {
-                  QPainterCanvas canvas(painter);
-                  SceneGeometry geometry;
-                  DrawScene(canvas,
-                            {layout.width(), layout.height(), kLight3D, options.switchClosed,
-                             !options.switchClosed},
-                            geometry);
-                  DrawFrame(canvas, geometry,
-                            {params, options.geometryIndex, options.frame, nullptr,
-                             options.frameViews, false, fine});
-                });
+    PaintScaled(
+        painter, {options.width, options.height}, options.screenSize, [&](QSize layout, bool fine) {
+          QPainterCanvas canvas(painter);
+          SceneGeometry geometry;
+          DrawScene(canvas,
+                    {layout.width(), layout.height(), kLight3D, options.switchClosed,
+                     !options.switchClosed},
+                    geometry);
+          DrawFrame(
+              canvas, geometry,
+              {params, options.conductor, options.frame, nullptr, options.frameViews, false, fine});
+        });
     return;
   }
   QPainterCanvas canvas(painter);
   const skin::RunProfile profile = skin::RunProfile::Evenly(params, kSectionRadii);
   if (options.view == View::Phase) {
-    DrawAmplitudePlot(canvas, options.width, options.height, &profile, options.geometryIndex);
+    DrawAmplitudePlot(canvas, options.width, options.height, &profile, options.conductor);
     return;
   }
   const SectionMode mode = options.view == View::Section     ? SectionMode::Instantaneous
                            : options.view == View::Amplitude ? SectionMode::Amplitude
                                                              : SectionMode::Loss;
   DrawSection(canvas, options.width, options.height,
-              {mode, options.geometryIndex, &profile, params.ModelTime, options.frame, {}});
+              {mode, options.conductor, &profile, params.ModelTime, options.frame, {}});
 }
 
 }  // namespace
@@ -158,9 +158,9 @@ int RunRender(const QStringList& arguments) {
   const std::optional<int> frameNumber = ReadFrame(parser, frame);
   if (!frameNumber) return UsageError("render", kFrameRangeMessage);
   options.frame = *frameNumber;
-  const std::optional<int> index = GeometryIndex(parser.value(geometry));
-  if (!index) return UsageError("render", "the geometry must be flat, cylinder or comparison.");
-  options.geometryIndex = *index;
+  const std::optional<Geometry> conductor = GeometryNamed(parser.value(geometry));
+  if (!conductor) return UsageError("render", "the geometry must be flat, cylinder or comparison.");
+  options.conductor = *conductor;
   const std::optional<ViewName> viewName = ViewNamed(parser.value(view));
   if (!viewName)
     return UsageError("render", "the view must be profile, section, amplitude, loss or phase.");

@@ -15,7 +15,13 @@ struct InputTexts {
   std::string conductivity = "5,81E+7";  // sigma in S/m
   std::string permeability = "1";        // mu_r
   std::string time = "2,000";            // observation time in seconds
+  friend bool operator==(const InputTexts&, const InputTexts&) = default;
 };
+
+// The five texts in the order of the window's fields.
+inline constexpr std::string InputTexts::*kInputFields[] = {
+    &InputTexts::radius, &InputTexts::frequency, &InputTexts::conductivity,
+    &InputTexts::permeability, &InputTexts::time};
 
 // What one computation produced, in the order of its eighteen steps. It is
 // filled as the steps complete, so after a failure it holds exactly what the

@@ -81,7 +81,7 @@ void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* profile,
-                       int geometryIndex) {
+                       Geometry conductor) {
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(kLight3D);
   canvas.setPenColor(kLight3D);
@@ -92,8 +92,8 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
 
   const std::vector<AmplitudeSample> samples =
       profile ? profile->Amplitudes() : std::vector<AmplitudeSample>{};
-  const bool flat = ShowsFlat(geometryIndex);
-  const bool cylinder = ShowsCylinder(geometryIndex);
+  const bool flat = ShowsFlat(conductor);
+  const bool cylinder = ShowsCylinder(conductor);
   double largestLag = 0;
   for (const AmplitudeSample& at : samples) {
     if (flat) largestLag = std::max(largestLag, at.planeLagDegrees);

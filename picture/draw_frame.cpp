@@ -35,10 +35,10 @@ struct LegendLine {
   const char* name;
 };
 
-std::vector<LegendLine> LegendLines(int geometryIndex) {
+std::vector<LegendLine> LegendLines(Geometry conductor) {
   std::vector<LegendLine> entries;
-  if (ShowsFlat(geometryIndex)) entries.push_back({kPureRed, "плоский проводник"});
-  if (ShowsCylinder(geometryIndex)) entries.push_back({kPureBlue, "цилиндрический проводник"});
+  if (ShowsFlat(conductor)) entries.push_back({kPureRed, "плоский проводник"});
+  if (ShowsCylinder(conductor)) entries.push_back({kPureBlue, "цилиндрический проводник"});
   return entries;
 }
 
@@ -59,14 +59,14 @@ PixelBox PanelAt(const SceneGeometry& g, Corner corner, int width, int height) {
 
 // The largest |E(r)|/EzMax of the curves shown, between the samples that
 // bracket r (sorted from the centre out).
-double EnvelopeAt(const std::vector<AmplitudeSample>& amplitudes, double r, int geometryIndex) {
+double EnvelopeAt(const std::vector<AmplitudeSample>& amplitudes, double r, Geometry conductor) {
   const auto after =
       std::lower_bound(amplitudes.begin(), amplitudes.end(), r,
                        [](const AmplitudeSample& sample, double at) { return sample.r < at; });
-  const auto value = [geometryIndex](const AmplitudeSample& sample) {
+  const auto value = [conductor](const AmplitudeSample& sample) {
     double largest = 0;
-    if (ShowsFlat(geometryIndex)) largest = std::max(largest, sample.plane);
-    if (ShowsCylinder(geometryIndex)) largest = std::max(largest, sample.cylinder);
+    if (ShowsFlat(conductor)) largest = std::max(largest, sample.plane);
+    if (ShowsCylinder(conductor)) largest = std::max(largest, sample.cylinder);
     return largest;
   };
   if (after == amplitudes.begin()) return value(*after);
@@ -80,7 +80,7 @@ double EnvelopeAt(const std::vector<AmplitudeSample>& amplitudes, double r, int 
 // the length of the band between the envelope's two sides inside the panel,
 // the band centred on the middle of the axis's column of pixels.
 double SweptPixels(const SceneGeometry& g, const PixelBox& panel,
-                   const std::vector<AmplitudeSample>& amplitudes, int geometryIndex) {
+                   const std::vector<AmplitudeSample>& amplitudes, Geometry conductor) {
   const double horizontalScale = kTicksPerUnit * g.TickStepX;
   const double verticalScale = kTicksPerUnit * g.TickStepY;
   const double radius = amplitudes.back().r;
@@ -88,8 +88,7 @@ double SweptPixels(const SceneGeometry& g, const PixelBox& panel,
   for (int y = panel.top; y <= panel.bottom; ++y) {
     const double depth = std::abs(y - g.AxisY) / verticalScale;  // r/R of the row
     if (depth > 1) continue;
-    const double halfWidth =
-        horizontalScale * EnvelopeAt(amplitudes, depth * radius, geometryIndex);
+    const double halfWidth = horizontalScale * EnvelopeAt(amplitudes, depth * radius, conductor);
     const double middle = g.CenterX + 0.5;
     const double from = std::max<double>(panel.left, middle - halfWidth);
     const double to = std::min(panel.right + 1.0, middle + halfWidth);
@@ -101,13 +100,12 @@ double SweptPixels(const SceneGeometry& g, const PixelBox& panel,
 // The corner where the run's curves would cross a panel of that size least;
 // sweeps that differ by less than half a pixel count as alike.
 Corner LegendCorner(const SceneGeometry& g, const std::vector<AmplitudeSample>& amplitudes,
-                    int geometryIndex, int width, int height) {
+                    Geometry conductor, int width, int height) {
   Corner best = Corner::TopLeft;
   if (amplitudes.empty() || !(amplitudes.back().r > 0)) return best;
   double least = std::numeric_limits<double>::infinity();
   for (const Corner corner : kCorners) {
-    const double swept =
-        SweptPixels(g, PanelAt(g, corner, width, height), amplitudes, geometryIndex);
+    const double swept = SweptPixels(g, PanelAt(g, corner, width, height), amplitudes, conductor);
     if (swept < least - kAlikeSweep) {
       least = swept;
       best = corner;
@@ -121,7 +119,7 @@ Corner LegendCorner(const SceneGeometry& g, const std::vector<AmplitudeSample>& 
 // frame.
 void DrawLegend(Canvas& canvas, const SceneGeometry& g, const FrameContent& frame,
                 const std::vector<AmplitudeSample>& amplitudes) {
-  const std::vector<LegendLine> entries = LegendLines(frame.geometryIndex);
+  const std::vector<LegendLine> entries = LegendLines(frame.conductor);
   int namesWidth = 0;
   for (const LegendLine& entry : entries) {
     namesWidth = std::max(namesWidth, kSampleLength + kSampleGap + canvas.textWidth(entry.name));
@@ -129,7 +127,7 @@ void DrawLegend(Canvas& canvas, const SceneGeometry& g, const FrameContent& fram
   const std::string readout = TimeReadout(frame.params.ModelTime, frame.number);
   const int height = 2 * kPanelPadding + kReadoutLineHeight * static_cast<int>(entries.size() + 1);
   const Corner corner =
-      LegendCorner(g, amplitudes, frame.geometryIndex, 2 * kPanelPadding + namesWidth, height);
+      LegendCorner(g, amplitudes, frame.conductor, 2 * kPanelPadding + namesWidth, height);
   const PixelBox panel = PanelAt(
       g, corner, 2 * kPanelPadding + std::max(namesWidth, canvas.textWidth(readout)), height);
   canvas.translucentFill(panel.left, panel.top, panel.right, panel.bottom, kWhite, kPanelOpacity);
@@ -187,8 +185,8 @@ void DrawEnvelope(Canvas& canvas, const SceneGeometry& g, const FrameContent& fr
       }
     }
   };
-  if (ShowsFlat(frame.geometryIndex)) envelope(kPureRed, &AmplitudeSample::plane);
-  if (ShowsCylinder(frame.geometryIndex)) envelope(kPureBlue, &AmplitudeSample::cylinder);
+  if (ShowsFlat(frame.conductor)) envelope(kPureRed, &AmplitudeSample::plane);
+  if (ShowsCylinder(frame.conductor)) envelope(kPureBlue, &AmplitudeSample::cylinder);
   canvas.setPenStyle(PenStyle::Solid);
 }
 
@@ -204,8 +202,8 @@ void ClipToGraphBox(Canvas& canvas, const SceneGeometry& geometry) {
 }  // namespace
 
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& params,
-               int geometryIndex) {
-  DrawFrame(canvas, geometry, FrameContent{params, geometryIndex, 0, nullptr, {}, true});
+               Geometry conductor) {
+  DrawFrame(canvas, geometry, FrameContent{params, conductor, 0, nullptr, {}, true});
 }
 
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame) {
@@ -219,12 +217,12 @@ void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& fram
   canvas.setPenWidth(kCurvePenWidth);
   if (frame.fineCurves) {
     DrawFineProfiles(canvas, geometry, profile->At(frame.params.ModelTime), frame.params.Radius,
-                     frame.geometryIndex);
+                     frame.conductor);
   } else if (profile) {
     DrawProfiles(canvas, geometry, profile->At(frame.params.ModelTime), frame.params.Radius,
-                 frame.geometryIndex);
+                 frame.conductor);
   } else {
-    DrawProfiles(canvas, geometry, frame.params, frame.geometryIndex);
+    DrawProfiles(canvas, geometry, frame.params, frame.conductor);
   }
   if (frame.views.legend) DrawLegend(canvas, geometry, frame, profile->Amplitudes());
   canvas.clearClip();
@@ -247,9 +245,9 @@ std::string TimeReadout(double modelTime, int frame) {
 }
 
 void DrawRunningPicture(Canvas& canvas, const SceneState& state, SceneGeometry& geometry,
-                        const ModelParams& params, int geometryIndex) {
+                        const ModelParams& params, Geometry conductor) {
   DrawScene(canvas, state, geometry);
-  DrawFrame(canvas, geometry, FrameContent{params, geometryIndex, 0, nullptr, {}, false});
+  DrawFrame(canvas, geometry, FrameContent{params, conductor, 0, nullptr, {}, false});
 }
 
 }  // namespace skin

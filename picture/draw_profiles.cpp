@@ -29,18 +29,18 @@ bool HasPointsOnTheConductor(double radius) { return std::isfinite(radius) && ra
 }  // namespace
 
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry, const ModelParams& params,
-                  int geometryIndex) {
+                  Geometry conductor) {
   if (!HasPointsOnTheConductor(params.Radius)) return;
-  DrawProfiles(canvas, geometry, FrameSamples(params), params.Radius, geometryIndex);
+  DrawProfiles(canvas, geometry, FrameSamples(params), params.Radius, conductor);
 }
 
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
-                  const std::vector<ProfileSample>& samples, double radius, int geometryIndex) {
+                  const std::vector<ProfileSample>& samples, double radius, Geometry conductor) {
   if (!HasPointsOnTheConductor(radius)) return;
   const int horizontalScale = kTicksPerUnit * geometry.TickStepX;  // pixels per unit of Ez/EzMax
   const int verticalScale = kTicksPerUnit * geometry.TickStepY;    // pixels per Radius
-  const bool drawFlat = ShowsFlat(geometryIndex);
-  const bool drawCylinder = ShowsCylinder(geometryIndex);
+  const bool drawFlat = ShowsFlat(conductor);
+  const bool drawCylinder = ShowsCylinder(conductor);
 
   Point previousFlat{};
   Point previousCylinder{};
@@ -66,7 +66,8 @@ void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
 }
 
 void DrawFineProfiles(Canvas& canvas, const SceneGeometry& geometry,
-                      const std::vector<ProfileSample>& samples, double radius, int geometryIndex) {
+                      const std::vector<ProfileSample>& samples, double radius,
+                      Geometry conductor) {
   if (!HasPointsOnTheConductor(radius)) return;
   const double horizontalScale = kTicksPerUnit * geometry.TickStepX;
   const double verticalScale = kTicksPerUnit * geometry.TickStepY;
@@ -82,8 +83,8 @@ void DrawFineProfiles(Canvas& canvas, const SceneGeometry& geometry,
       canvas.polyline(points);
     }
   };
-  if (ShowsFlat(geometryIndex)) curve(kPureRed, &ProfileSample::plane);
-  if (ShowsCylinder(geometryIndex)) curve(kPureBlue, &ProfileSample::cylinder);
+  if (ShowsFlat(conductor)) curve(kPureRed, &ProfileSample::plane);
+  if (ShowsCylinder(conductor)) curve(kPureBlue, &ProfileSample::cylinder);
 }
 
 }  // namespace skin

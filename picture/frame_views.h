@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/field_profile.h"
+#include "model/geometry.h"
 #include "model/model_params.h"
 #include "picture/canvas.h"
 #include "picture/scene_geometry.h"
@@ -19,7 +20,7 @@ struct FrameViews {
 // One animation frame and what is shown with it.
 struct FrameContent {
   const ModelParams& params;  // ModelTime is the frame's instant
-  int geometryIndex;
+  Geometry conductor;
   int number;  // of the frame: ModelTime = number x TimeStep
   // The run's profile at the frame radii, or nullptr to form the frame from
   // params alone.

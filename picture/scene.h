@@ -3,21 +3,12 @@
 #include <vector>
 
 #include "model/field_profile.h"
+#include "model/geometry.h"
 #include "model/model_params.h"
 #include "picture/canvas.h"
 #include "picture/scene_geometry.h"
 
 namespace skin {
-
-// Geometry selector indices: 0 flat, 1 cylinder, 2 comparison; any other
-// value (-1 for a typed text) draws both curves, as the comparison does.
-inline constexpr int kFlatGeometry = 0;
-inline constexpr int kCylinderGeometry = 1;
-inline constexpr int kComparisonGeometry = 2;
-
-// Whether a selector index shows the flat conductor's curve, the wire's.
-constexpr bool ShowsFlat(int geometryIndex) { return geometryIndex != kCylinderGeometry; }
-constexpr bool ShowsCylinder(int geometryIndex) { return geometryIndex != kFlatGeometry; }
 
 // What the static picture depends on besides its size.
 struct SceneState {
@@ -54,17 +45,17 @@ void DrawAxes(Canvas& canvas, SceneGeometry& geometry);
 // A zero, infinite or NaN Radius, which ComputeParameters refuses, draws
 // nothing.
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry, const ModelParams& params,
-                  int geometryIndex);
+                  Geometry conductor);
 // The same curves through samples already formed for the instant, r from 0
 // to `radius`.
 void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
-                  const std::vector<ProfileSample>& samples, double radius, int geometryIndex);
+                  const std::vector<ProfileSample>& samples, double radius, Geometry conductor);
 
 // The same curves as polylines through the samples' exact points, each half
 // of a curve one polyline, for a painter that draws finer than the picture's
 // pixels.
 void DrawFineProfiles(Canvas& canvas, const SceneGeometry& geometry,
-                      const std::vector<ProfileSample>& samples, double radius, int geometryIndex);
+                      const std::vector<ProfileSample>& samples, double radius, Geometry conductor);
 
 // The whole picture of a run at the instant params.ModelTime, as the window
 // shows it once that frame is drawn: the scene for the state (DrawScene, with
@@ -72,13 +63,13 @@ void DrawFineProfiles(Canvas& canvas, const SceneGeometry& geometry,
 // clipped to the box as a frame is. The caller fills the paint area with
 // state.background first.
 void DrawRunningPicture(Canvas& canvas, const SceneState& state, SceneGeometry& geometry,
-                        const ModelParams& params, int geometryIndex);
+                        const ModelParams& params, Geometry conductor);
 
 // One animation frame after the first, as the tick draws it: DrawAxes, which
 // wipes the previous frame's curves, then a pen kCurvePenWidth wide and
 // DrawProfiles, clipped to the graph box (see DrawFrame in
 // picture/frame_views.h, which draws a frame with more in it).
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& params,
-               int geometryIndex);
+               Geometry conductor);
 
 }  // namespace skin

@@ -180,18 +180,18 @@ std::string Caption(const SectionContent& content) {
 
 }  // namespace
 
-SectionLayout LayOutSection(int width, int height, int geometryIndex) {
+SectionLayout LayOutSection(int width, int height, Geometry conductor) {
   SectionLayout layout;
   const int left = kMargin;
   const int top = kCaptionHeight;
   const int areaWidth = std::max(0, width - kBarAreaWidth - left);
   const int areaHeight = std::max(0, height - kNameHeight - top);
-  const bool both = ShowsFlat(geometryIndex) && ShowsCylinder(geometryIndex);
+  const bool both = ShowsFlat(conductor) && ShowsCylinder(conductor);
   const int cellWidth = both ? areaWidth / 2 : areaWidth;
   const int side = std::max(0, std::min(cellWidth - 2 * kShapeGap, areaHeight));
   const int inset = (cellWidth - side) / 2;
-  if (ShowsFlat(geometryIndex)) layout.strip = {left + inset, top, side, areaHeight};
-  if (ShowsCylinder(geometryIndex)) {
+  if (ShowsFlat(conductor)) layout.strip = {left + inset, top, side, areaHeight};
+  if (ShowsCylinder(conductor)) {
     layout.disc = {left + (both ? cellWidth : 0) + inset, top + (areaHeight - side) / 2, side,
                    side};
   }
@@ -206,7 +206,7 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
   canvas.setPenWidth(1);
   canvas.rectangle(0, 0, width - 1, height - 1);
 
-  const SectionLayout layout = LayOutSection(width, height, content.geometryIndex);
+  const SectionLayout layout = LayOutSection(width, height, content.conductor);
   const ColorScale scale = ScaleOf(content.mode);
   if (!content.profile || content.profile->size() < 2) {
     canvas.textOut(kMargin, kCaptionHeight, content.message);

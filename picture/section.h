@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/field_profile.h"
+#include "model/geometry.h"
 #include "picture/canvas.h"
 
 namespace skin {
@@ -38,11 +39,11 @@ struct SectionLayout {
   PixelBlock bar;    // the colour bar
 };
 
-SectionLayout LayOutSection(int width, int height, int geometryIndex);
+SectionLayout LayOutSection(int width, int height, Geometry conductor);
 
 struct SectionContent {
   SectionMode mode = SectionMode::Instantaneous;
-  int geometryIndex = 0;
+  Geometry conductor = Geometry::Flat;
   // At kSectionRadii radii; nullptr, or no radii, leaves the shapes empty
   // and shows `message` in their place.
   const RunProfile* profile = nullptr;
@@ -61,6 +62,6 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
 // scale on the right, from 0 to a round number above the largest lag) of
 // each shown geometry in its colour.
 void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* profile,
-                       int geometryIndex);
+                       Geometry conductor);
 
 }  // namespace skin

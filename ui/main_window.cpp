@@ -72,6 +72,16 @@ QLineEdit* MakeNumberField(QWidget* parent, const char* name, QLabel* label, int
   return field;
 }
 
+// What the parameter panel shows for one input.
+struct InputSpec {
+  const char* labelName;
+  const char* fieldName;
+  QString caption;
+  QString labelHint;
+  QString fieldHint;
+  int width;
+};
+
 QFrame* MakePanel(QWidget* parent, const char* name) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(QLatin1String(name));
@@ -91,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   client_->setObjectName(QLatin1String(names::kClientArea));
   setCentralWidget(client_);
   createRun();
+  createInputs();
   createButtonBar();
   createGraphPanel();
   createParamPanel();
@@ -142,26 +153,41 @@ void MainWindow::createGraphPanel() {
 void MainWindow::createParamPanel() {
   paramPanel_ = MakePanel(client_, names::kParameterPanel);
   paramPanel_->installEventFilter(this);
-  radiusLabel_ =
-      MakeLabel(paramPanel_, names::kRadiusLabel, QStringLiteral("R или h проводника,мм "),
-                QStringLiteral("радиус или полуширина проводника"));
-  radiusEdit_ = MakeNumberField(paramPanel_, names::kRadiusField, radiusLabel_, 120);
-  frequencyLabel_ = MakeLabel(paramPanel_, names::kFrequencyLabel,
-                              QStringLiteral("Частота тока, Гц "), QStringLiteral("больше 0"));
-  frequencyEdit_ = MakeNumberField(paramPanel_, names::kFrequencyField, frequencyLabel_, 121,
-                                   QStringLiteral("больше 0"));
-  conductivityLabel_ =
-      MakeLabel(paramPanel_, names::kConductivityLabel, QStringLiteral("Проводимость, См/м "));
-  conductivityEdit_ =
-      MakeNumberField(paramPanel_, names::kConductivityField, conductivityLabel_, 120);
-  permeabilityLabel_ =
-      MakeLabel(paramPanel_, names::kPermeabilityLabel, QStringLiteral("Магнитная проницаемость "));
-  permeabilityEdit_ =
-      MakeNumberField(paramPanel_, names::kPermeabilityField, permeabilityLabel_, 120);
-  timeLabel_ = MakeLabel(paramPanel_, names::kTimeLabel, QStringLiteral("Время процесса, с "),
-                         QStringLiteral("Время наблюдения за процессом"));
-  timeEdit_ = MakeNumberField(paramPanel_, names::kTimeField, timeLabel_, 121,
-                              QStringLiteral("время наблюдения за процессом"));
+  const InputSpec specs[] = {
+      {names::kRadiusLabel,
+       names::kRadiusField,
+       tr("R или h проводника,мм "),
+       tr("радиус или полуширина проводника"),
+       {},
+       120},
+      {names::kFrequencyLabel, names::kFrequencyField, tr("Частота тока, Гц "), tr("больше 0"),
+       tr("больше 0"), 121},
+      {names::kConductivityLabel,
+       names::kConductivityField,
+       tr("Проводимость, См/м "),
+       {},
+       {},
+       120},
+      {names::kPermeabilityLabel,
+       names::kPermeabilityField,
+       tr("Магнитная проницаемость "),
+       {},
+       {},
+       120},
+      {names::kTimeLabel, names::kTimeField, tr("Время процесса, с "),
+       tr("Время наблюдения за процессом"), tr("время наблюдения за процессом"), 121}};
+  static_assert(std::size(specs) == std::size(kInputFields));
+  for (std::size_t i = 0; i < std::size(specs); ++i) {
+    InputRow& row = inputRows_[i];
+    row.label = MakeLabel(paramPanel_, specs[i].labelName, specs[i].caption, specs[i].labelHint);
+    row.field = MakeNumberField(paramPanel_, specs[i].fieldName, row.label, specs[i].width,
+                                specs[i].fieldHint);
+    SetBackground(row.field, kFieldColor, QPalette::Base);
+    connect(row.field, &QLineEdit::textChanged, this,
+            [this, member = kInputFields[i]](const QString& text) {
+              inputs_->setText(member, text.toStdString());
+            });
+  }
 
   geometrySelector_ = new NamedComboBox(paramPanel_);
   geometrySelector_->setObjectName(QLatin1String(names::kGeometrySelector));
@@ -189,17 +215,10 @@ void MainWindow::createParamPanel() {
           [selectorText] { selectorText->setCursorPosition(0); });
 
   createResultGroup();
-  for (QLineEdit* field :
-       {radiusEdit_, frequencyEdit_, conductivityEdit_, permeabilityEdit_, timeEdit_})
-    SetBackground(field, kFieldColor, QPalette::Base);
-  for (QLineEdit* field : {radiusEdit_, frequencyEdit_, conductivityEdit_, permeabilityEdit_}) {
-    connect(field, &QLineEdit::textChanged, this, &MainWindow::followInputs);
+  for (std::size_t i = 1; i < inputRows_.size(); ++i) {
+    setTabOrder(inputRows_[i - 1].field, inputRows_[i].field);
   }
-  setTabOrder(radiusEdit_, frequencyEdit_);
-  setTabOrder(frequencyEdit_, conductivityEdit_);
-  setTabOrder(conductivityEdit_, permeabilityEdit_);
-  setTabOrder(permeabilityEdit_, timeEdit_);
-  setTabOrder(timeEdit_, geometrySelector_);
+  setTabOrder(inputRows_.back().field, geometrySelector_);
   setTabOrder(geometrySelector_, startButton_);
   setTabOrder(startButton_, pauseButton_);
   setTabOrder(pauseButton_, stopButton_);
@@ -250,14 +269,7 @@ void MainWindow::initialise() {
   run_->clearBox();
   showRunState();
   setMinimumSize(size());
-  const InputTexts defaults;
-  radiusEdit_->setText(QString::fromStdString(defaults.radius));
-  frequencyEdit_->setText(QString::fromStdString(defaults.frequency));
-  conductivityEdit_->setText(QString::fromStdString(defaults.conductivity));
-  permeabilityEdit_->setText(QString::fromStdString(defaults.permeability));
-  timeEdit_->setText(QString::fromStdString(defaults.time));
-  geometrySelector_->setCurrentIndex(kFlatGeometry);
-  showGeometryIndex();
+  showInputs();
 }
 
 // The window has no QStatusBar to show status tips in: a menu item's tip

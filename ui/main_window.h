@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "picture/frame_views.h"
 #include "picture/scene_geometry.h"
 #include "run/error_message.h"
+#include "run/inputs.h"
 
 class QAction;
 class QActionGroup;
@@ -57,8 +59,10 @@ class MainWindow final : public QMainWindow {
   void setInfoWindows(AuthorsWindow* authors, AboutWindow* about);
   void setDocumentOpener(DocumentOpener opener);
 
-  // The run the window shows; an activity or a tool drives it here.
+  // The run the window shows and the inputs it starts from; an activity or a
+  // tool drives them here.
   RunController& run() { return *run_; }
+  Inputs& inputs() { return *inputs_; }
   const ModelParams& params() const;
   const SceneGeometry& geometry() const { return geometry_; }
   int frameCount() const;
@@ -90,6 +94,7 @@ class MainWindow final : public QMainWindow {
   void createMaterialItems();
   void createAnalysisItems();
   void createRun();
+  void createInputs();
   void createShortcuts();
   void initialise();
 
@@ -114,6 +119,7 @@ class MainWindow final : public QMainWindow {
   void describePicture();
   void placeResultLabels(int left);
   void setInputsEnabled(bool enabled);
+  void showInputs();
   void showError(const QString& message);
   template <typename Action>
   void runReportingErrors(Action action);
@@ -128,6 +134,7 @@ class MainWindow final : public QMainWindow {
 
   void onGeometryActivated();
   void onGeometryTextEdited();
+  void showGeometryRemark();
   void showGeometryIndex();
 
   void openDocument(const char* relativePath);
@@ -142,9 +149,14 @@ class MainWindow final : public QMainWindow {
   // The inputs of a computation, as the fields and the selector held them.
   struct ComputedInputs {
     InputTexts input;
-    int geometryIndex = 0;
+    Geometry conductor = Geometry::Flat;
   };
-  InputTexts currentInput() const;
+  // A label and its field for each of the five inputs, in kInputFields' order.
+  struct InputRow {
+    QLabel* label = nullptr;
+    QLineEdit* field = nullptr;
+  };
+  const InputRow& inputRow(std::string InputTexts::*field) const;
   // The picture as the paint box shows it, laid out for a paint area of
   // `size`; fineCurves for a painter that draws finer than its pixels.
   void paintPicture(QPainter& painter, QSize size, Rgb background, bool fineCurves) const;
@@ -160,6 +172,7 @@ class MainWindow final : public QMainWindow {
   void checkMatchingMaterial();
 
   RunController* run_ = nullptr;
+  Inputs* inputs_ = nullptr;
   SceneGeometry geometry_;
   std::optional<ComputedInputs> resultInputs_;  // of the results on show; none before the first
   QImage picture_;
@@ -179,16 +192,7 @@ class MainWindow final : public QMainWindow {
   PaintBox* paintBox_ = nullptr;
   SplitterBar* splitter_ = nullptr;
   QFrame* paramPanel_ = nullptr;
-  QLabel* radiusLabel_ = nullptr;
-  QLineEdit* radiusEdit_ = nullptr;
-  QLabel* frequencyLabel_ = nullptr;
-  QLineEdit* frequencyEdit_ = nullptr;
-  QLabel* conductivityLabel_ = nullptr;
-  QLineEdit* conductivityEdit_ = nullptr;
-  QLabel* permeabilityLabel_ = nullptr;
-  QLineEdit* permeabilityEdit_ = nullptr;
-  QLabel* timeLabel_ = nullptr;
-  QLineEdit* timeEdit_ = nullptr;
+  std::array<InputRow, std::size(kInputFields)> inputRows_;
   QGroupBox* resultGroup_ = nullptr;
   QLabel* depthLabel_ = nullptr;
   QLabel* ratioLabel_ = nullptr;

@@ -18,7 +18,7 @@ void MainWindow::createAnalysisItems() {
 void MainWindow::onFrequencyResponseTriggered() {
   if (!frequencyWindow_) {
     frequencyWindow_ = new FrequencyWindow(this);
-    frequencyWindow_->setInputs(currentInput());
+    frequencyWindow_->setInputs(inputs_->texts());
     OpenBeside(frequencyWindow_, this, resultGroup_);
   }
   frequencyWindow_->showInFront();
@@ -27,7 +27,7 @@ void MainWindow::onFrequencyResponseTriggered() {
 // The frequency response follows every change of the inputs it reads, typed,
 // pasted or set by the program.
 void MainWindow::followInputs() {
-  if (frequencyWindow_) frequencyWindow_->setInputs(currentInput());
+  if (frequencyWindow_) frequencyWindow_->setInputs(inputs_->texts());
 }
 
 }  // namespace skin

@@ -79,13 +79,11 @@ bool MainWindow::openParameterFile(const QString& path) {
     return false;
   }
   const ParameterSet& set = *reading.set;
-  radiusEdit_->setText(set.radius);
-  frequencyEdit_->setText(set.frequency);
-  conductivityEdit_->setText(set.conductivity);
-  permeabilityEdit_->setText(set.permeability);
-  timeEdit_->setText(set.time);
-  geometrySelector_->setCurrentIndex(set.geometry);
-  onGeometryActivated();
+  inputs_->setTexts({set.radius.toStdString(), set.frequency.toStdString(),
+                     set.conductivity.toStdString(), set.permeability.toStdString(),
+                     set.time.toStdString()});
+  inputs_->setGeometry(static_cast<Geometry>(set.geometry));
+  showGeometryRemark();
   return true;
 }
 
@@ -102,7 +100,7 @@ void MainWindow::onOpenParametersTriggered() {
 
 // A text typed into the selector names no geometry that a file can hold.
 void MainWindow::onSaveParametersTriggered() {
-  const int geometry = geometrySelector_->currentIndex();
+  const int geometry = static_cast<int>(inputs_->geometry());
   if (geometry < 0) {
     showError(QStringLiteral("Параметры не сохранены: выберите геометрию проводника из списка."));
     return;
@@ -115,9 +113,10 @@ void MainWindow::onSaveParametersTriggered() {
                          QStringLiteral("параметры.%1").arg(suffix),
                          true});
   if (path.isEmpty()) return;
+  const InputTexts& texts = inputs_->texts();
   const QString problem = WriteParameterFile(
-      path, {radiusEdit_->text(), frequencyEdit_->text(), conductivityEdit_->text(),
-             permeabilityEdit_->text(), timeEdit_->text(), geometry});
+      path, {FromStd(texts.radius), FromStd(texts.frequency), FromStd(texts.conductivity),
+             FromStd(texts.permeability), FromStd(texts.time), geometry});
   if (!problem.isEmpty()) showError(problem);
 }
 
@@ -134,8 +133,8 @@ void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background,
   const std::optional<int> frame = run_->shownFrame();
   if (!frame) return;
   DrawFrame(canvas, geometry,
-            FrameContent{run_->params(), geometrySelector_->currentIndex(), *frame, run_->profile(),
-                         frameViews(), false, fineCurves});
+            FrameContent{run_->params(), inputs_->geometry(), *frame, run_->profile(), frameViews(),
+                         false, fineCurves});
 }
 
 // The results as the window shows them, then the inputs they were computed
@@ -154,19 +153,14 @@ QStringList MainWindow::resultLines() const {
     lines << tr("по расчёту для:");
   }
   const ComputedInputs inputs =
-      resultInputs_.value_or(ComputedInputs{currentInput(), geometrySelector_->currentIndex()});
-  const std::pair<const QLabel*, const std::string&> fields[] = {
-      {radiusLabel_, inputs.input.radius},
-      {frequencyLabel_, inputs.input.frequency},
-      {conductivityLabel_, inputs.input.conductivity},
-      {permeabilityLabel_, inputs.input.permeability},
-      {timeLabel_, inputs.input.time}};
-  for (const auto& [label, text] : fields) {
-    lines << tr("%1: %2").arg(label->text().trimmed(), FromStd(text));
+      resultInputs_.value_or(ComputedInputs{inputs_->texts(), inputs_->geometry()});
+  for (std::size_t i = 0; i < inputRows_.size(); ++i) {
+    lines << tr("%1: %2").arg(inputRows_[i].label->text().trimmed(),
+                              FromStd(inputs.input.*kInputFields[i]));
   }
-  const bool item = inputs.geometryIndex >= 0 && inputs.geometryIndex < geometrySelector_->count();
-  lines << tr("Геометрия проводника: %1")
-               .arg(geometrySelector_->itemText(item ? inputs.geometryIndex : kComparisonGeometry));
+  const Geometry shown =
+      inputs.conductor == Geometry::Typed ? Geometry::Comparison : inputs.conductor;
+  lines << tr("Геометрия проводника: %1").arg(geometrySelector_->itemText(static_cast<int>(shown)));
   return lines;
 }
 
@@ -205,7 +199,7 @@ void MainWindow::onSaveProfileTriggered() {
     ModelParams params = run_->params();
     if (!run_->shownFrame()) {
       ComputeTrace trace;
-      ComputeParameters(currentInput(), params, trace);
+      ComputeParameters(inputs_->texts(), params, trace);
       params.ModelTime = 0;
     }
     const std::vector<ProfileSample> samples = FrameSamples(params);

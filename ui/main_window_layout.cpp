@@ -100,23 +100,32 @@ void MainWindow::arrangeParamControls() {
   const int hp = paramPanel_->height();
   const int secondColumn = kFirstColumn + 2 * kColumnStep;
 
-  FitLabel(conductivityLabel_);
-  conductivityLabel_->move(kFirstColumn, hp - kRowStep);
-  conductivityEdit_->move(conductivityLabel_->x() + kColumnStep, conductivityLabel_->y());
-  FitLabel(permeabilityLabel_);
-  permeabilityLabel_->move(conductivityLabel_->x(), hp - 2 * kRowStep);
-  permeabilityEdit_->move(conductivityEdit_->x(), permeabilityLabel_->y());
-  FitLabel(radiusLabel_);
-  radiusLabel_->move(conductivityLabel_->x(), hp - 3 * kRowStep);
-  radiusEdit_->move(conductivityEdit_->x(), radiusLabel_->y());
-  frequencyLabel_->resize(kWideControlWidth, kFieldHeight);
-  frequencyLabel_->move(secondColumn, radiusLabel_->y());
-  frequencyEdit_->move(frequencyLabel_->x() + kColumnStep, radiusLabel_->y());
-  timeLabel_->resize(kWideControlWidth, kFieldHeight);
-  timeLabel_->move(frequencyLabel_->x(), permeabilityLabel_->y());
-  timeEdit_->move(frequencyEdit_->x(), timeLabel_->y());
+  // Where each input stands: its column, and its row counted from the
+  // panel's bottom. The first column's labels fit their texts; the second's
+  // take a fixed width.
+  struct Place {
+    std::string InputTexts::*field;
+    int column;
+    int row;
+  };
+  constexpr Place kPlaces[] = {{&InputTexts::radius, 0, 3},
+                               {&InputTexts::frequency, 1, 3},
+                               {&InputTexts::conductivity, 0, 1},
+                               {&InputTexts::permeability, 0, 2},
+                               {&InputTexts::time, 1, 2}};
+  for (const Place& place : kPlaces) {
+    const InputRow& row = inputRow(place.field);
+    if (place.column == 0) {
+      FitLabel(row.label);
+    } else {
+      row.label->resize(kWideControlWidth, kFieldHeight);
+    }
+    const int left = place.column == 0 ? kFirstColumn : secondColumn;
+    row.label->move(left, hp - place.row * kRowStep);
+    row.field->move(left + kColumnStep, row.label->y());
+  }
   geometrySelector_->resize(kWideControlWidth, kFieldHeight);
-  geometrySelector_->move(frequencyEdit_->x() - kColumnStep / 2, conductivityLabel_->y());
+  geometrySelector_->move(secondColumn + kColumnStep / 2, hp - kRowStep);
   resultGroup_->resize(paramPanel_->width() - 4 * kColumnStep, resultGroup_->height());
   dockResultGroup();
 }

@@ -51,20 +51,20 @@ void MainWindow::createMaterialItems() {
     item->setStatusTip(StatusTip(materials[i]));
     connect(item, &QAction::triggered, this, [this, i] { onMaterialTriggered(i); });
   }
-  connect(conductivityEdit_, &QLineEdit::textChanged, this, &MainWindow::checkMatchingMaterial);
-  connect(permeabilityEdit_, &QLineEdit::textChanged, this, &MainWindow::checkMatchingMaterial);
 }
 
 void MainWindow::onMaterialTriggered(std::size_t index) {
   const Material& material = Materials()[index];
-  conductivityEdit_->setText(FromUtf8(material.conductivity));
-  permeabilityEdit_->setText(FromUtf8(material.permeability));
+  InputTexts texts = inputs_->texts();
+  texts.conductivity = material.conductivity;
+  texts.permeability = material.permeability;
+  inputs_->setTexts(texts);
   checkMatchingMaterial();
 }
 
 void MainWindow::checkMatchingMaterial() {
-  const std::optional<std::size_t> match = MatchingMaterial(
-      conductivityEdit_->text().toStdString(), permeabilityEdit_->text().toStdString());
+  const std::optional<std::size_t> match =
+      MatchingMaterial(inputs_->texts().conductivity, inputs_->texts().permeability);
   const QList<QAction*> items = materialItems_->actions();
   for (qsizetype i = 0; i < items.size(); ++i) {
     items[i]->setChecked(match && *match == static_cast<std::size_t>(i));

@@ -25,20 +25,11 @@
 namespace skin {
 namespace {
 
-const QString kPauseCaption = QStringLiteral("Пауза");
-const QString kResumeCaption = QStringLiteral("Продолжить");
-
 // Horizontal position, inside the group of computed values, to which both
 // result labels are moved once the skin depth has been shown.
 constexpr int kResultLabelLeft = 10;
 
 }  // namespace
-
-InputTexts MainWindow::currentInput() const {
-  return {radiusEdit_->text().toStdString(), frequencyEdit_->text().toStdString(),
-          conductivityEdit_->text().toStdString(), permeabilityEdit_->text().toStdString(),
-          timeEdit_->text().toStdString()};
-}
 
 void MainWindow::showError(const QString& message) {
   QMessageBox::critical(this, windowTitle().trimmed(), message);
@@ -59,7 +50,7 @@ void MainWindow::createRun() {
   connect(run_, &RunController::errorOccurred, this, &MainWindow::showError);
 }
 
-void MainWindow::onStartClicked() { run_->start(currentInput()); }
+void MainWindow::onStartClicked() { run_->start(inputs_->texts()); }
 
 void MainWindow::onPauseClicked() {
   if (run_->offersResume()) {
@@ -77,8 +68,12 @@ void MainWindow::showRunState() {
   startButton_->setChecked(run_->latch() == Latch::Start);
   stopButton_->setChecked(run_->latch() == Latch::Stop);
   pauseButton_->setEnabled(run_->canPause());
-  pauseButton_->setText(run_->offersResume() ? kResumeCaption : kPauseCaption);
-  setInputsEnabled(!run_->holdsInputs());
+  pauseButton_->setText(run_->offersResume() ? tr("Продолжить") : tr("Пауза"));
+  if (run_->holdsInputs()) {
+    inputs_->lock(InputLock::Run);
+  } else {
+    inputs_->unlock(InputLock::Run);
+  }
   nextFrameItem_->setEnabled(run_->canStep(+1));
   previousFrameItem_->setEnabled(run_->canStep(-1));
   describePicture();
@@ -93,23 +88,13 @@ void MainWindow::showComputation(const InputTexts& input, const ComputeTrace& tr
     label->adjustSize();
     label->show();
   };
-  if (trace.depth) resultInputs_ = ComputedInputs{input, geometrySelector_->currentIndex()};
+  if (trace.depth) resultInputs_ = ComputedInputs{input, inputs_->geometry()};
   showResult(depthLabel_, trace.depth);
   showResult(ratioLabel_, trace.ratio);
   if (trace.labelsMoved) placeResultLabels(kResultLabelLeft);
   if (trace.statusRatio) statusPanels_->setText(0, FromStd(*trace.statusRatio));
   if (trace.statusEzmaxFlat) statusPanels_->setText(1, FromStd(*trace.statusEzmaxFlat));
   if (trace.statusEzmaxCylinder) statusPanels_->setText(2, FromStd(*trace.statusEzmaxCylinder));
-}
-
-void MainWindow::setInputsEnabled(bool enabled) {
-  for (QWidget* input :
-       std::initializer_list<QWidget*>{radiusEdit_, frequencyEdit_, conductivityEdit_,
-                                       permeabilityEdit_, timeEdit_, geometrySelector_}) {
-    input->setEnabled(enabled);
-  }
-  materialItems_->setEnabled(enabled);
-  openParametersItem_->setEnabled(enabled);
 }
 
 // The whole picture for the paint box's current size, with an empty graph box.
@@ -144,8 +129,8 @@ void MainWindow::drawAnimationFrame(int frame, bool wipeBox) {
   QPainter painter(&picture_);
   QPainterCanvas canvas(painter);
   DrawFrame(canvas, geometry_,
-            FrameContent{run_->params(), geometrySelector_->currentIndex(), frame, run_->profile(),
-                         frameViews(), wipeBox});
+            FrameContent{run_->params(), inputs_->geometry(), frame, run_->profile(), frameViews(),
+                         wipeBox});
 }
 
 void MainWindow::showFrame() {
@@ -168,7 +153,7 @@ void MainWindow::describePicture() {
   if (run_->holdsInputs()) {
     run = running ? tr("Процесс идёт.") : tr("Процесс приостановлен.");
   }
-  const int index = geometrySelector_->currentIndex();
+  const int index = static_cast<int>(inputs_->geometry());
   const QString geometry = index >= 0 ? geometrySelector_->itemText(index) : tr("обе кривые");
   QString curves = tr("График пуст.");
   if (running) {

@@ -52,13 +52,6 @@ void MainWindow::createViewItems() {
   AddSeparator(viewMenu_, names::kViewSeparator2);
   connect(AddItem(viewMenu_, names::kSectionItem, tr("Се&чение проводника…")), &QAction::triggered,
           this, &MainWindow::onSectionTriggered);
-
-  // Before the first frame, and while the box is empty, the cross-section
-  // follows the inputs as they are typed.
-  for (QLineEdit* field :
-       {radiusEdit_, frequencyEdit_, conductivityEdit_, permeabilityEdit_, timeEdit_}) {
-    connect(field, &QLineEdit::textChanged, this, &MainWindow::showSectionFrame);
-  }
 }
 
 FrameViews MainWindow::frameViews() const {
@@ -90,7 +83,7 @@ void MainWindow::onSectionTriggered() {
 // the instant t = 0 of the inputs as they stand.
 void MainWindow::showSectionFrame() {
   if (!sectionWindow_ || !sectionWindow_->isVisible()) return;
-  const int index = geometrySelector_->currentIndex();
+  const Geometry index = inputs_->geometry();
   if (const std::optional<int> frame = run_->shownFrame()) {
     sectionWindow_->showInstant(run_->params(), index, *frame);
     return;
@@ -98,7 +91,7 @@ void MainWindow::showSectionFrame() {
   ModelParams params;
   ComputeTrace trace;
   try {
-    ComputeParameters(currentInput(), params, trace);
+    ComputeParameters(inputs_->texts(), params, trace);
     params.ModelTime = 0;
     sectionWindow_->showInstant(params, index, 0);
   } catch (const ModelError& error) {

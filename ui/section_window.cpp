@@ -72,8 +72,8 @@ void SectionWindow::createControls() {
   sectionView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
         DrawSection(canvas, width, height,
-                    {mode_, geometryIndex_, profile_ ? &*profile_ : nullptr, params_.ModelTime,
-                     frame_, message_});
+                    {mode_, conductor_, profile_ ? &*profile_ : nullptr, params_.ModelTime, frame_,
+                     message_});
       },
       this);
   sectionView_->setObjectName(QLatin1String(names::kSectionMap));
@@ -81,7 +81,7 @@ void SectionWindow::createControls() {
   sectionView_->setAccessibleName(QStringLiteral("Сечение проводника"));
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
-        DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, geometryIndex_);
+        DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, conductor_);
       },
       this);
   plotView_->setObjectName(QLatin1String(names::kSectionPlot));
@@ -103,21 +103,21 @@ void SectionWindow::createControls() {
   layout->addWidget(plotView_, kPlotStretch);
 }
 
-void SectionWindow::showInstant(const ModelParams& params, int geometryIndex, int frame) {
+void SectionWindow::showInstant(const ModelParams& params, Geometry conductor, int frame) {
   const bool newRun = !profile_ || !profile_->MadeFor(params);
-  const bool runChanged = newRun || geometryIndex != geometryIndex_;
+  const bool runChanged = newRun || conductor != conductor_;
   if (newRun) profile_.emplace(RunProfile::Evenly(params, kSectionRadii));
   params_ = params;
-  geometryIndex_ = geometryIndex;
+  conductor_ = conductor;
   frame_ = frame;
   message_.clear();
   updatePictures(runChanged);
 }
 
-void SectionWindow::showMessage(const QString& message, int geometryIndex) {
+void SectionWindow::showMessage(const QString& message, Geometry conductor) {
   profile_.reset();
   params_ = {};
-  geometryIndex_ = geometryIndex;
+  conductor_ = conductor;
   frame_ = 0;
   message_ = message.toStdString();
   updatePictures(true);

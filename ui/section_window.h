@@ -27,9 +27,9 @@ class SectionWindow final : public QWidget {
   explicit SectionWindow(QWidget* parent = nullptr);
 
   // The field of the run of `params` at their ModelTime, frame `frame`.
-  void showInstant(const ModelParams& params, int geometryIndex, int frame);
+  void showInstant(const ModelParams& params, Geometry conductor, int frame);
   // Nothing to draw: the inputs give no field; `message` says why.
-  void showMessage(const QString& message, int geometryIndex);
+  void showMessage(const QString& message, Geometry conductor);
 
   SectionMode mode() const { return mode_; }
 
@@ -41,7 +41,7 @@ class SectionWindow final : public QWidget {
 
   SectionMode mode_ = SectionMode::Instantaneous;
   ModelParams params_;
-  int geometryIndex_ = 0;
+  Geometry conductor_ = Geometry::Flat;
   int frame_ = 0;
   std::optional<RunProfile> profile_;  // at kSectionRadii radii
   std::string message_;

@@ -18,7 +18,7 @@ constexpr int kFrameHeightPx = 190;
 constexpr int kFramesPerEighth = kFramesPerPeriod / 8;  // advance omega t by 45 degrees
 constexpr int kShownFrames = 4;
 
-void DrawFrames(QPainter& painter, const QRectF& rect, double pt, int geometryIndex) {
+void DrawFrames(QPainter& painter, const QRectF& rect, double pt, Geometry conductor) {
   constexpr double kCaptionPt = 14;
   constexpr double kGapPt = 8;
   const ModelParams base = Compute(Inputs{});
@@ -31,7 +31,7 @@ void DrawFrames(QPainter& painter, const QRectF& rect, double pt, int geometryIn
     const QRectF cell(rect.left() + (i % 2) * (cellWidth + kGapPt * pt),
                       rect.top() + (i / 2) * (cellHeight + kGapPt * pt), cellWidth, cellHeight);
     DrawProgramPicture(painter, cell.adjusted(0, 0, 0, -kCaptionPt * pt), kFrameWidthPx,
-                       kFrameHeightPx, params, geometryIndex);
+                       kFrameHeightPx, params, conductor);
     DrawHtml(
         painter,
         QStringLiteral("кадр %1: <i>ωt</i> = %2°").arg(frame).arg(frame * 360 / kFramesPerPeriod),
@@ -42,7 +42,7 @@ void DrawFrames(QPainter& painter, const QRectF& rect, double pt, int geometryIn
 }  // namespace
 
 void DrawProgramPicture(QPainter& painter, const QRectF& target, int widthPx, int heightPx,
-                        const ModelParams& params, int geometryIndex) {
+                        const ModelParams& params, Geometry conductor) {
   painter.save();
   painter.setClipRect(target, Qt::IntersectClip);
   const double scale = std::min(target.width() / widthPx, target.height() / heightPx);
@@ -56,16 +56,16 @@ void DrawProgramPicture(QPainter& painter, const QRectF& target, int widthPx, in
   state.startDown = true;
   state.stopDown = false;
   painter.fillRect(QRectF(0, 0, widthPx, heightPx), ToQColor(kLight3D));
-  DrawRunningPicture(canvas, state, geometry, params, geometryIndex);
+  DrawRunningPicture(canvas, state, geometry, params, conductor);
   painter.restore();
 }
 
 void DrawFlatAnimationFrames(QPainter& painter, const QRectF& rect, double pt) {
-  DrawFrames(painter, rect, pt, kFlatGeometry);
+  DrawFrames(painter, rect, pt, Geometry::Flat);
 }
 
 void DrawComparisonAnimationFrames(QPainter& painter, const QRectF& rect, double pt) {
-  DrawFrames(painter, rect, pt, kComparisonGeometry);
+  DrawFrames(painter, rect, pt, Geometry::Comparison);
 }
 
 }  // namespace skin::docs

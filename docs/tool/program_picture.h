@@ -12,7 +12,7 @@ namespace skin::docs {
 // curves of the instant params.ModelTime for the geometry index, laid out for
 // a paint area of widthPx x heightPx program pixels and scaled into `target`.
 void DrawProgramPicture(QPainter& painter, const QRectF& target, int widthPx, int heightPx,
-                        const ModelParams& params, int geometryIndex);
+                        const ModelParams& params, Geometry conductor);
 
 // Four frames of the animation with the default inputs (omega t = 0, 45, 90
 // and 135 degrees): the flat geometry, and the comparison of both.

@@ -48,12 +48,12 @@ T* Child(QWidget& window, const char* name) {
 void ForgetSettings() { QSettings().clear(); }
 
 // A run with the default inputs in the geometry of the selector's item
-// `geometryIndex`, started, its clock ticked up to frame `frame` and then
+// `conductor`, started, its clock ticked up to frame `frame` and then
 // paused, through the window's run.
-void PausedRun(MainWindow& window, int geometryIndex, int frame) {
+void PausedRun(MainWindow& window, Geometry conductor, int frame) {
   auto* selector = Child<QComboBox>(window, names::kGeometrySelector);
-  selector->setCurrentIndex(geometryIndex);
-  emit selector->activated(geometryIndex);
+  selector->setCurrentIndex(conductor);
+  emit selector->activated(conductor);
   window.run().start(InputTexts{});
   for (int k = 0; k <= frame; ++k) window.run().tick();
   window.run().pause();

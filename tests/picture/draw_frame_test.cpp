@@ -20,7 +20,7 @@ TEST(RunningPicture, IsTheSceneThenTheCurves) {
 
   RecordingCanvas running;
   SceneGeometry runningGeometry;
-  DrawRunningPicture(running, state, runningGeometry, params, kComparisonGeometry);
+  DrawRunningPicture(running, state, runningGeometry, params, Geometry::Comparison);
 
   RecordingCanvas steps;
   SceneGeometry stepsGeometry;
@@ -28,7 +28,7 @@ TEST(RunningPicture, IsTheSceneThenTheCurves) {
   const PixelBox box = GraphBoxOf(stepsGeometry);
   steps.setClipRect(box.left, box.top, box.right, box.bottom);
   steps.setPenWidth(kCurvePenWidth);
-  DrawProfiles(steps, stepsGeometry, params, kComparisonGeometry);
+  DrawProfiles(steps, stepsGeometry, params, Geometry::Comparison);
   steps.clearClip();
 
   EXPECT_EQ(running.segments(), steps.segments());
@@ -43,10 +43,10 @@ TEST(RunningPicture, EndsWithTheCurvesAFrameDraws) {
   const SceneState state{800, 400, kLight3D, true, false};
   RecordingCanvas running;
   SceneGeometry geometry;
-  DrawRunningPicture(running, state, geometry, params, kFlatGeometry);
+  DrawRunningPicture(running, state, geometry, params, Geometry::Flat);
 
   RecordingCanvas frame;
-  DrawFrame(frame, geometry, params, kFlatGeometry);
+  DrawFrame(frame, geometry, params, Geometry::Flat);
 
   const auto tail = [](const std::vector<Segment>& all, std::size_t n) {
     return std::vector<Segment>(all.end() - static_cast<std::ptrdiff_t>(n), all.end());
@@ -67,7 +67,7 @@ TEST(FrameClip, CoversEverythingAFrameDrawsAndKeepsThePoints) {
     SCOPED_TRACE(wipeBox ? "box wiped" : "frame 0");
     RecordingCanvas framed;
     DrawFrame(framed, geometry,
-              FrameContent{params, kComparisonGeometry, 0, nullptr, {true, true}, wipeBox});
+              FrameContent{params, Geometry::Comparison, 0, nullptr, {true, true}, wipeBox});
     const std::vector<Call>& calls = framed.calls();
     const auto clip = std::find_if(calls.begin(), calls.end(),
                                    [](const Call& call) { return call.op == Op::SetClipRect; });
@@ -82,7 +82,7 @@ TEST(FrameClip, CoversEverythingAFrameDrawsAndKeepsThePoints) {
 
     RecordingCanvas plain;
     plain.setPenWidth(kCurvePenWidth);
-    DrawProfiles(plain, geometry, params, kComparisonGeometry);
+    DrawProfiles(plain, geometry, params, Geometry::Comparison);
     const std::vector<Segment> drawn = framed.segments();
     const std::vector<Segment> curves = plain.segments();
     EXPECT_NE(std::search(drawn.begin(), drawn.end(), curves.begin(), curves.end()), drawn.end());

@@ -19,9 +19,9 @@ namespace {
 // frame 0, and at the mirror values at frame 24 (half a period); both reach
 // +-360 px at the surface.
 
-std::vector<Segment> DrawnSegments(const ModelParams& params, int geometryIndex) {
+std::vector<Segment> DrawnSegments(const ModelParams& params, Geometry conductor) {
   RecordingCanvas canvas;
-  DrawProfiles(canvas, Geometry800x400(), params, geometryIndex);
+  DrawProfiles(canvas, Geometry800x400(), params, conductor);
   return canvas.segments();
 }
 
@@ -30,20 +30,20 @@ constexpr int kNone = -1;
 struct CurveCase {
   const char* name;
   int frame;
-  int geometryIndex;
+  Geometry conductor;
   int flatStartX;      // kNone: no red curve
   int cylinderStartX;  // kNone: no blue curve
   int surfaceX;        // both curves end there
 };
 
 const CurveCase kCurveCases[] = {
-    {"Frame0Flat", 0, kFlatGeometry, 376, kNone, 760},
-    {"Frame0Cylinder", 0, kCylinderGeometry, kNone, 335, 760},
-    {"Frame0Comparison", 0, kComparisonGeometry, 376, 335, 760},
-    {"Frame24Flat", 24, kFlatGeometry, 424, kNone, 40},
-    {"Frame24Comparison", 24, kComparisonGeometry, 424, 465, 40},
+    {"Frame0Flat", 0, Geometry::Flat, 376, kNone, 760},
+    {"Frame0Cylinder", 0, Geometry::Cylinder, kNone, 335, 760},
+    {"Frame0Comparison", 0, Geometry::Comparison, 376, 335, 760},
+    {"Frame24Flat", 24, Geometry::Flat, 424, kNone, 40},
+    {"Frame24Comparison", 24, Geometry::Comparison, 424, 465, 40},
     // A text typed into the selector leaves no item selected.
-    {"Frame0TypedGeometryText", 0, -1, 376, 335, 760},
+    {"Frame0TypedGeometryText", 0, Geometry::Typed, 376, 335, 760},
 };
 
 class DefaultInputCurves : public testing::TestWithParam<CurveCase> {};
@@ -51,8 +51,7 @@ class DefaultInputCurves : public testing::TestWithParam<CurveCase> {};
 // Per sample: the red pair (lower, upper) before the blue pair.
 TEST_P(DefaultInputCurves, PairsInOrderAndColour) {
   const CurveCase& c = GetParam();
-  const std::vector<Segment> segments =
-      DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.geometryIndex);
+  const std::vector<Segment> segments = DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.conductor);
   std::vector<Rgb> pattern;
   if (c.flatStartX != kNone) pattern.insert(pattern.end(), {kPureRed, kPureRed});
   if (c.cylinderStartX != kNone) pattern.insert(pattern.end(), {kPureBlue, kPureBlue});
@@ -74,7 +73,7 @@ std::map<std::pair<int, int>, std::vector<Segment>> Curves(const std::vector<Seg
 
 TEST_P(DefaultInputCurves, RunFromTheCentreToTheSurface) {
   const CurveCase& c = GetParam();
-  const auto curves = Curves(DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.geometryIndex));
+  const auto curves = Curves(DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.conductor));
   for (const auto& [key, curve] : curves) {
     const auto [blue, side] = key;
     SCOPED_TRACE(testing::Message() << (blue ? "blue" : "red") << (side > 0 ? " lower" : " upper"));
@@ -97,8 +96,7 @@ TEST_P(DefaultInputCurves, RunFromTheCentreToTheSurface) {
 
 TEST_P(DefaultInputCurves, UpperHalfMirrorsTheLowerOne) {
   const CurveCase& c = GetParam();
-  const std::vector<Segment> segments =
-      DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.geometryIndex);
+  const std::vector<Segment> segments = DrawnSegments(ParamsAtFrame(c.frame, "1,0"), c.conductor);
   for (std::size_t k = 0; k + 1 < segments.size(); k += 2) {
     const Segment& lower = segments[k];
     const Segment& upper = segments[k + 1];
@@ -114,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, DefaultInputCurves, testing::ValuesIn(kCurveCas
 TEST(ProfileCurves, SetOnlyThePenColour) {
   RecordingCanvas canvas;
   canvas.setPenWidth(kCurvePenWidth);
-  DrawProfiles(canvas, Geometry800x400(), ParamsAtFrame(3, "1,0"), kComparisonGeometry);
+  DrawProfiles(canvas, Geometry800x400(), ParamsAtFrame(3, "1,0"), Geometry::Comparison);
   for (const Call& call : canvas.calls()) {
     EXPECT_TRUE(call.op == Op::SetPenColor || call.op == Op::MoveTo || call.op == Op::LineTo ||
                 call.op == Op::SetPenWidth);
@@ -125,7 +123,7 @@ TEST(ProfileCurves, SetOnlyThePenColour) {
 TEST(ProfileCurves, NegativeRadiusDrawsNothing) {
   for (const int frame : {0, 5}) {
     RecordingCanvas canvas;
-    DrawProfiles(canvas, Geometry800x400(), ParamsAtFrame(frame, "-1,0"), kComparisonGeometry);
+    DrawProfiles(canvas, Geometry800x400(), ParamsAtFrame(frame, "-1,0"), Geometry::Comparison);
     EXPECT_TRUE(canvas.calls().empty()) << "frame " << frame;
   }
 }
@@ -138,7 +136,7 @@ TEST(ProfileCurves, ARadiusTheComputationRefusesDrawsNothing) {
     ModelParams params = ParamsAtFrame(3, "1,0");
     params.Radius = radius;
     RecordingCanvas canvas;
-    DrawProfiles(canvas, Geometry800x400(), params, kComparisonGeometry);
+    DrawProfiles(canvas, Geometry800x400(), params, Geometry::Comparison);
     EXPECT_TRUE(canvas.calls().empty()) << "radius " << radius;
   }
 }
@@ -154,7 +152,7 @@ class NearlyUniformCurrent : public testing::TestWithParam<UniformCase> {};
 TEST_P(NearlyUniformCurrent, DrawsVerticalLines) {
   const UniformCase& c = GetParam();
   const std::vector<Segment> segments =
-      DrawnSegments(ParamsAtFrame(c.frame, "0,001"), kComparisonGeometry);
+      DrawnSegments(ParamsAtFrame(c.frame, "0,001"), Geometry::Comparison);
   ASSERT_EQ(segments.size(), 400u);
   for (const Segment& s : segments) {
     ASSERT_EQ(s.x1, c.x);
@@ -173,7 +171,7 @@ TEST(ProfileCurves, ThickConductorsStayInsideTheBox) {
   for (const char* radius : {"5", "208"}) {
     SCOPED_TRACE(radius);
     const std::vector<Segment> segments =
-        DrawnSegments(ParamsAtFrame(0, radius), kComparisonGeometry);
+        DrawnSegments(ParamsAtFrame(0, radius), Geometry::Comparison);
     ASSERT_EQ(segments.size(), 400u);
     for (const Segment& s : segments) {
       ASSERT_TRUE(s.x1 >= 40 && s.x1 <= 760 && s.x2 >= 40 && s.x2 <= 760);

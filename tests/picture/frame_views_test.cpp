@@ -55,7 +55,8 @@ TEST(FrameViews, OffTheRunsProfileDrawsTheFrameOfTheParameters) {
     const TestRun run(radius);
     const RunProfile profile = RunProfile::ForFrames(run.params);
     for (const int frame : {0, 7, 24, 1000}) {
-      for (const int index : {kFlatGeometry, kCylinderGeometry, kComparisonGeometry, -1}) {
+      for (const Geometry index :
+           {Geometry::Flat, Geometry::Cylinder, Geometry::Comparison, Geometry::Typed}) {
         const ModelParams params = run.at(frame);
         RecordingCanvas plain;
         SceneGeometry geometry = Geometry800x400();
@@ -71,7 +72,7 @@ TEST(FrameViews, OffTheRunsProfileDrawsTheFrameOfTheParameters) {
 
 TEST(FrameViews, FrameZeroGoesIntoTheBoxAsItIs) {
   const TestRun run;
-  const RecordingCanvas canvas = Drawn({run.at(0), kFlatGeometry, 0, nullptr, {}, false});
+  const RecordingCanvas canvas = Drawn({run.at(0), Geometry::Flat, 0, nullptr, {}, false});
   EXPECT_TRUE(canvas.callsOf(Op::Rectangle).empty());
   ASSERT_GE(canvas.calls().size(), 2u);
   EXPECT_EQ(canvas.calls()[0].op, Op::SetClipRect);
@@ -103,13 +104,13 @@ TEST(FrameViews, TimeReadoutTexts) {
 TEST(FrameViews, LegendAndTimeLastOnATranslucentPanel) {
   const TestRun run;
   struct Case {
-    int index;
+    Geometry index;
     std::vector<std::string> names;
   };
   for (const Case& c :
-       {Case{kFlatGeometry, {"плоский проводник"}},
-        Case{kCylinderGeometry, {"цилиндрический проводник"}},
-        Case{kComparisonGeometry, {"плоский проводник", "цилиндрический проводник"}}}) {
+       {Case{Geometry::Flat, {"плоский проводник"}},
+        Case{Geometry::Cylinder, {"цилиндрический проводник"}},
+        Case{Geometry::Comparison, {"плоский проводник", "цилиндрический проводник"}}}) {
     for (const bool envelope : {false, true}) {
       const RecordingCanvas canvas =
           Drawn({run.at(12), c.index, 12, nullptr, {envelope, true}, true});
@@ -164,7 +165,7 @@ TEST(FrameViews, LegendKeepsItsCornerThroughTheRun) {
   const RunProfile profile = RunProfile::ForFrames(run.params);
   for (const int frame : {0, 9, 10, 47, 100, 4799}) {
     const RecordingCanvas canvas =
-        Drawn({run.at(frame), kComparisonGeometry, frame, &profile, {.legend = true}, true});
+        Drawn({run.at(frame), Geometry::Comparison, frame, &profile, {.legend = true}, true});
     const std::vector<const Call*> panels = canvas.callsOf(Op::TranslucentFill);
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->args[0], 42) << frame;
@@ -178,7 +179,7 @@ TEST(FrameViews, LegendKeepsItsCornerThroughTheRun) {
 TEST(FrameViews, FineCurvesGoThroughTheExactPoints) {
   const TestRun run;
   const ModelParams params = run.at(7);
-  FrameContent frame{params, kComparisonGeometry, 7, nullptr, {.envelope = true}, true};
+  FrameContent frame{params, Geometry::Comparison, 7, nullptr, {.envelope = true}, true};
   frame.fineCurves = true;
   const RecordingCanvas canvas = Drawn(frame);
   for (const Segment& s : canvas.segments()) EXPECT_NE(s.width, kCurvePenWidth);
@@ -211,13 +212,13 @@ TEST(FrameViews, EnvelopeHoldsTheCurveOfEveryFrame) {
   const TestRun run;
   const RunProfile profile = RunProfile::ForFrames(run.params);
   const std::vector<AmplitudeSample> amplitudes = profile.Amplitudes();
-  for (const int index : {kFlatGeometry, kCylinderGeometry, kComparisonGeometry}) {
+  for (const Geometry index : {Geometry::Flat, Geometry::Cylinder, Geometry::Comparison}) {
     const RecordingCanvas canvas = Drawn({run.at(5), index, 5, &profile, {.envelope = true}, true});
     const std::vector<Segment> dashed = OfStyle(canvas.segments(), PenStyle::Dash);
-    const int curves = index == kComparisonGeometry ? 2 : 1;
+    const int curves = index == Geometry::Comparison ? 2 : 1;
     ASSERT_EQ(dashed.size(), 400u * curves);
     for (int curve = 0; curve < curves; ++curve) {
-      const bool flat = index == kFlatGeometry || (index == kComparisonGeometry && curve == 0);
+      const bool flat = index == Geometry::Flat || (index == Geometry::Comparison && curve == 0);
       const double centre = flat ? amplitudes.front().plane : amplitudes.front().cylinder;
       const int centreOffset = RoundHalfEven(360 * centre);
       int branch = 0;
@@ -238,7 +239,7 @@ TEST(FrameViews, EnvelopeHoldsTheCurveOfEveryFrame) {
   }
   for (int frame = 0; frame < 48; ++frame) {
     const RecordingCanvas canvas =
-        Drawn({run.at(frame), kComparisonGeometry, frame, &profile, {.envelope = true}, true});
+        Drawn({run.at(frame), Geometry::Comparison, frame, &profile, {.envelope = true}, true});
     // the envelope's offset right of the axis at each y below it, per colour
     std::map<std::pair<int, int>, int> envelope;  // keyed by (red, y)
     for (const Segment& s : OfStyle(canvas.segments(), PenStyle::Dash)) {

@@ -51,7 +51,7 @@ QImage RenderPicture(bool switchClosed) {
   SceneGeometry geometry;
   DrawScene(canvas, {800, 400, kBackground, switchClosed, !switchClosed}, geometry);
   canvas.setPenWidth(kCurvePenWidth);
-  DrawProfiles(canvas, geometry, DefaultParams(0), kComparisonGeometry);
+  DrawProfiles(canvas, geometry, DefaultParams(0), Geometry::Comparison);
   return image;
 }
 
@@ -159,8 +159,8 @@ TEST(RenderedAnimation, NextFrameWipesThePreviousCurvesAndKeepsTheCircuit) {
     SceneGeometry geometry;
     DrawScene(canvas, {800, 400}, geometry);
     canvas.setPenWidth(kCurvePenWidth);
-    DrawProfiles(canvas, geometry, DefaultParams(6), kComparisonGeometry);
-    DrawFrame(canvas, geometry, DefaultParams(7), kComparisonGeometry);
+    DrawProfiles(canvas, geometry, DefaultParams(6), Geometry::Comparison);
+    DrawFrame(canvas, geometry, DefaultParams(7), Geometry::Comparison);
   }
   {
     QPainter painter(&alone);
@@ -168,7 +168,7 @@ TEST(RenderedAnimation, NextFrameWipesThePreviousCurvesAndKeepsTheCircuit) {
     SceneGeometry geometry;
     DrawScene(canvas, {800, 400}, geometry);
     canvas.setPenWidth(kCurvePenWidth);
-    DrawProfiles(canvas, geometry, DefaultParams(7), kComparisonGeometry);
+    DrawProfiles(canvas, geometry, DefaultParams(7), Geometry::Comparison);
   }
   EXPECT_EQ(animated, alone);
 }

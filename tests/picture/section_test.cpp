@@ -41,14 +41,14 @@ TEST(SectionLayout, DiscRoundStripAsThickAndSideBySide) {
   struct Case {
     int width;
     int height;
-    int index;
+    Geometry index;
   };
-  for (const Case& c : {Case{400, 400, kComparisonGeometry}, Case{1200, 300, kComparisonGeometry},
-                        Case{300, 900, kComparisonGeometry}, Case{400, 400, kCylinderGeometry},
-                        Case{400, 400, kFlatGeometry}, Case{500, 200, -1}}) {
+  for (const Case& c : {Case{400, 400, Geometry::Comparison}, Case{1200, 300, Geometry::Comparison},
+                        Case{300, 900, Geometry::Comparison}, Case{400, 400, Geometry::Cylinder},
+                        Case{400, 400, Geometry::Flat}, Case{500, 200, Geometry::Typed}}) {
     const SectionLayout layout = LayOutSection(c.width, c.height, c.index);
-    const bool flat = c.index != kCylinderGeometry;
-    const bool wire = c.index != kFlatGeometry;
+    const bool flat = c.index != Geometry::Cylinder;
+    const bool wire = c.index != Geometry::Flat;
     EXPECT_EQ(layout.disc.width, layout.disc.height);
     if (flat && wire) {
       EXPECT_EQ(layout.strip.width, layout.disc.width);
@@ -62,7 +62,7 @@ TEST(SectionLayout, DiscRoundStripAsThickAndSideBySide) {
       EXPECT_LE(shape.y + shape.height, c.height);
     }
   }
-  EXPECT_EQ(LayOutSection(400, 400, kComparisonGeometry).disc, (PixelBlock{180, 127, 148, 148}));
+  EXPECT_EQ(LayOutSection(400, 400, Geometry::Comparison).disc, (PixelBlock{180, 127, 148, 148}));
 }
 
 struct Drawing {
@@ -70,7 +70,7 @@ struct Drawing {
   std::vector<const Call*> maps;  // strip, disc, bar as shown
 };
 
-Drawing DrawnSection(SectionMode mode, int index, const RunProfile* profile, int frame = 0) {
+Drawing DrawnSection(SectionMode mode, Geometry index, const RunProfile* profile, int frame = 0) {
   Drawing drawing;
   const ModelParams params = ParamsAtFrame(0);
   DrawSection(drawing.canvas, 400, 400,
@@ -101,9 +101,9 @@ TEST(Section, MapsOfEachMode) {
                              instant.front().plane, instant.front().cylinder},
                         Case{SectionMode::Amplitude, ColorScale::Sequential, a0, c0},
                         Case{SectionMode::Loss, ColorScale::Sequential, a0 * a0, c0 * c0}}) {
-    const Drawing d = DrawnSection(c.mode, kComparisonGeometry, &profile, kFrame);
+    const Drawing d = DrawnSection(c.mode, Geometry::Comparison, &profile, kFrame);
     ASSERT_EQ(d.maps.size(), 3u);
-    const SectionLayout layout = LayOutSection(400, 400, kComparisonGeometry);
+    const SectionLayout layout = LayOutSection(400, 400, Geometry::Comparison);
     const ColorTable colors(c.scale);
     const Call& strip = *d.maps[0];
     const Call& disc = *d.maps[1];
@@ -156,7 +156,7 @@ TEST(Section, CaptionStatesTheQuantityAndTheFramesTime) {
        {Case{SectionMode::Instantaneous, "Jz/Jmax:  t = 5,000E-06 с,  ωt = 90,0°,  кадр 12"},
         Case{SectionMode::Amplitude, "|J|/|J(R)|: амплитуда плотности тока"},
         Case{SectionMode::Loss, "|J|²/|J(R)|²: плотность потерь"}}) {
-    const Drawing d = DrawnSection(c.mode, kFlatGeometry, &profile, 12);
+    const Drawing d = DrawnSection(c.mode, Geometry::Flat, &profile, 12);
     ASSERT_FALSE(d.canvas.texts().empty());
     EXPECT_EQ(d.canvas.texts().front(), (Text{8, 4, c.caption}));
   }
@@ -165,8 +165,8 @@ TEST(Section, CaptionStatesTheQuantityAndTheFramesTime) {
 // Each shape's name stands centred under it.
 TEST(Section, NamesCentredUnderTheShapes) {
   const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(0), kSectionRadii);
-  const Drawing d = DrawnSection(SectionMode::Amplitude, kComparisonGeometry, &profile);
-  const SectionLayout layout = LayOutSection(400, 400, kComparisonGeometry);
+  const Drawing d = DrawnSection(SectionMode::Amplitude, Geometry::Comparison, &profile);
+  const SectionLayout layout = LayOutSection(400, 400, Geometry::Comparison);
   const std::vector<PlacedText> names = d.canvas.placedTexts();
   ASSERT_EQ(names.size(), 2u);
   const TextAlign centredBelow{HorizontalAlign::Center, VerticalAlign::Top};
@@ -188,8 +188,8 @@ TEST(Section, BarLabelsNeverOverlap) {
   for (const int height : {50, 60, 70, 80, 100, 120, 150, 240, 400}) {
     for (const SectionMode mode : {SectionMode::Instantaneous, SectionMode::Loss}) {
       RecordingCanvas canvas;
-      DrawSection(canvas, 400, height, {mode, kComparisonGeometry, &profile, 0, 0, ""});
-      const SectionLayout layout = LayOutSection(400, height, kComparisonGeometry);
+      DrawSection(canvas, 400, height, {mode, Geometry::Comparison, &profile, 0, 0, ""});
+      const SectionLayout layout = LayOutSection(400, height, Geometry::Comparison);
       std::vector<int> tops;
       for (const Text& text : canvas.texts()) {
         if (text.x > layout.bar.x + layout.bar.width) tops.push_back(text.y);
@@ -206,7 +206,7 @@ TEST(Section, BarLabelsNeverOverlap) {
 }
 
 TEST(Section, WithoutAProfileTheMessageAndTheBarOnly) {
-  const Drawing d = DrawnSection(SectionMode::Amplitude, kComparisonGeometry, nullptr);
+  const Drawing d = DrawnSection(SectionMode::Amplitude, Geometry::Comparison, nullptr);
   ASSERT_EQ(d.maps.size(), 1u);
   EXPECT_EQ(d.canvas.texts().front().text, "нет данных");
 }
@@ -217,7 +217,7 @@ TEST(Section, WithoutAProfileTheMessageAndTheBarOnly) {
 TEST(AmplitudePlot, CurvesEndAtTheSurfaceValues) {
   const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(0), kSectionRadii);
   RecordingCanvas canvas;
-  DrawAmplitudePlot(canvas, 400, 200, &profile, kComparisonGeometry);
+  DrawAmplitudePlot(canvas, 400, 200, &profile, Geometry::Comparison);
   // box (40, 22)-(356, 170); each curve one polyline, so that the lag's
   // dashes run on along it
   const std::vector<Polyline> curves = canvas.polylines();

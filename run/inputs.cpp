@@ -1,0 +1,35 @@
+#include "run/inputs.h"
+
+namespace skin {
+
+Inputs::Inputs(QObject* parent) : QObject(parent) {}
+
+void Inputs::setTexts(const InputTexts& texts) {
+  if (texts == texts_) return;
+  texts_ = texts;
+  emit changed();
+}
+
+void Inputs::setText(std::string InputTexts::*field, const std::string& text) {
+  if (texts_.*field == text) return;
+  texts_.*field = text;
+  emit changed();
+}
+
+void Inputs::setGeometry(Geometry geometry) {
+  if (geometry_ == geometry) return;
+  geometry_ = geometry;
+  emit changed();
+}
+
+void Inputs::lock(InputLock reason) { setLocks(locks_ | static_cast<unsigned>(reason)); }
+
+void Inputs::unlock(InputLock reason) { setLocks(locks_ & ~static_cast<unsigned>(reason)); }
+
+void Inputs::setLocks(unsigned locks) {
+  const bool wasLocked = isLocked();
+  locks_ = locks;
+  if (isLocked() != wasLocked) emit lockChanged(isLocked());
+}
+
+}  // namespace skin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include <QObject>
+
+#include "model/compute_parameters.h"
+#include "model/geometry.h"
+
+namespace skin {
+
+// Why the inputs may not be changed. Each reason locks and unlocks on its
+// own: Stop lifts the run's lock and leaves an activity step's in place.
+enum class InputLock : unsigned { Run = 1u << 0, Activity = 1u << 1 };
+
+// The main window's inputs as one value: the five texts as typed and the
+// geometry. The fields, the selector, the material presets, parameter files
+// and activities all read and write them here; `changed` tells every change,
+// whoever made it.
+class Inputs final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit Inputs(QObject* parent = nullptr);
+
+  const InputTexts& texts() const { return texts_; }
+  Geometry geometry() const { return geometry_; }
+
+  void setTexts(const InputTexts& texts);
+  void setText(std::string InputTexts::*field, const std::string& text);
+  void setGeometry(Geometry geometry);
+
+  void lock(InputLock reason);
+  void unlock(InputLock reason);
+  bool isLocked() const { return locks_ != 0; }
+  bool isLockedBy(InputLock reason) const { return (locks_ & static_cast<unsigned>(reason)) != 0; }
+
+ signals:
+  // The texts or the geometry have changed.
+  void changed();
+  // Locked or unlocked, for whatever reason.
+  void lockChanged(bool locked);
+
+ private:
+  void setLocks(unsigned locks);
+
+  InputTexts texts_;
+  Geometry geometry_ = Geometry::Flat;
+  unsigned locks_ = 0;
+};
+
+}  // namespace skin
