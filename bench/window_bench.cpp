@@ -5,9 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QToolButton>
 
 #include "run/run_controller.h"
 #include "ui/frequency_window.h"
@@ -32,8 +29,8 @@ void BM_WindowTick(benchmark::State& state) {
   skin::MainWindow window;
   window.show();
   QCoreApplication::processEvents();
-  window.findChild<QComboBox*>(QLatin1String(skin::names::kGeometrySelector))->setCurrentIndex(2);
-  window.findChild<QToolButton*>(QLatin1String(skin::names::kStartButton))->click();
+  window.inputs().setGeometry(skin::Geometry::Comparison);
+  window.run().start(window.inputs().texts());
   for (auto _ : state) {
     window.run().tick();
     window.findChild<QWidget*>(QLatin1String(skin::names::kPicture))->repaint();
@@ -51,12 +48,13 @@ void BM_FrequencyWindowRedraw(benchmark::State& state) {
   auto* frequency =
       window.findChild<skin::FrequencyWindow*>(QLatin1String(skin::names::kFrequencyWindow));
   auto* plot = frequency->findChild<QWidget*>(QLatin1String(skin::names::kFrequencyPlot));
-  auto* field = window.findChild<QLineEdit*>(QLatin1String(skin::names::kFrequencyField));
   QCoreApplication::processEvents();
-  const QString texts[] = {QStringLiteral("50000"), QStringLiteral("60000")};
+  skin::InputTexts texts = window.inputs().texts();
+  const std::string frequencies[] = {"50000", "60000"};
   int next = 0;
   for (auto _ : state) {
-    field->setText(texts[next]);
+    texts.frequency = frequencies[next];
+    window.inputs().setTexts(texts);
     plot->repaint();
     next = 1 - next;
   }

@@ -92,23 +92,32 @@ std::optional<QString> RepeatedKey(const QByteArray& json) {
 // set is filled as far as the checks went.
 QString CheckObject(const QJsonObject& object, ParameterSet& set) {
   if (object.value(kFormatKey) != kFormat) {
-    return QStringLiteral("это не файл параметров скин-эффекта");
+    return QCoreApplication::translate("skin::ParameterFile",
+                                       "это не файл параметров скин-эффекта");
   }
   const QJsonValue version = object.value(kVersionKey);
-  if (!version.isDouble()) return QStringLiteral("поле «version» должно быть числом");
+  if (!version.isDouble())
+    return QCoreApplication::translate("skin::ParameterFile", "поле «version» должно быть числом");
   if (version.toDouble() != kVersion) {
-    return QStringLiteral("версия формата %1 не поддерживается, программа знает версию %2")
+    return QCoreApplication::translate(
+               "skin::ParameterFile",
+               "версия формата %1 не поддерживается, программа знает версию %2")
         .arg(QString::number(version.toDouble(), 'g', 17))
         .arg(kVersion);
   }
   for (const QString& key : object.keys()) {
-    if (!IsKnownKey(key)) return QStringLiteral("неизвестное поле «%1»").arg(Quoted(key));
+    if (!IsKnownKey(key))
+      return QCoreApplication::translate("skin::ParameterFile", "неизвестное поле «%1»")
+          .arg(Quoted(key));
   }
   for (const TextField& field : kTextFields) {
     const QString key = QLatin1String(field.key);
-    if (!object.contains(key)) return QStringLiteral("нет поля «%1»").arg(key);
+    if (!object.contains(key))
+      return QCoreApplication::translate("skin::ParameterFile", "нет поля «%1»").arg(key);
     const QJsonValue value = object.value(key);
-    if (!value.isString()) return QStringLiteral("поле «%1» должно быть строкой").arg(key);
+    if (!value.isString())
+      return QCoreApplication::translate("skin::ParameterFile", "поле «%1» должно быть строкой")
+          .arg(key);
     const QString text = value.toString();
     if (text.contains(QChar::Null)) {
       return QCoreApplication::translate("skin::ParameterFile", "поле «%1» содержит нулевой символ")
@@ -122,10 +131,12 @@ QString CheckObject(const QJsonObject& object, ParameterSet& set) {
     }
     set.*field.member = text;
   }
-  if (!object.contains(kGeometryKey)) return QStringLiteral("нет поля «geometry»");
+  if (!object.contains(kGeometryKey))
+    return QCoreApplication::translate("skin::ParameterFile", "нет поля «geometry»");
   const double geometry = object.value(kGeometryKey).toDouble(-1);
   if (!(geometry >= 0 && geometry < kGeometryCount && std::trunc(geometry) == geometry)) {
-    return QStringLiteral("поле «geometry» должно быть числом 0, 1 или 2");
+    return QCoreApplication::translate("skin::ParameterFile",
+                                       "поле «geometry» должно быть числом 0, 1 или 2");
   }
   set.geometry = static_cast<int>(geometry);
   return {};
@@ -143,9 +154,10 @@ QByteArray ParameterFileBytes(const ParameterSet& set) {
 
 ParameterFileReading ReadParameterFile(const QString& path) {
   const auto refused = [&path](const QString& reason) {
-    return ParameterFileReading{std::nullopt,
-                                QStringLiteral("Параметры из файла «%1» не открыты: %2.")
-                                    .arg(QFileInfo(path).fileName(), reason)};
+    return ParameterFileReading{
+        std::nullopt, QCoreApplication::translate("skin::ParameterFile",
+                                                  "Параметры из файла «%1» не открыты: %2.")
+                          .arg(QFileInfo(path).fileName(), reason)};
   };
   const FileReading reading = ReadRegularFile(path, kLargestParameterFile + 1);
   if (reading.error != 0) {
@@ -154,16 +166,22 @@ ParameterFileReading ReadParameterFile(const QString& path) {
             .arg(SystemErrorText(reading.error)));
   }
   const QByteArray& bytes = reading.bytes;
-  if (bytes.isEmpty()) return refused(QStringLiteral("файл пуст"));
+  if (bytes.isEmpty())
+    return refused(QCoreApplication::translate("skin::ParameterFile", "файл пуст"));
   if (bytes.size() > kLargestParameterFile) {
-    return refused(QStringLiteral("файл больше %1 КБ").arg(kLargestParameterFile / 1024));
+    return refused(QCoreApplication::translate("skin::ParameterFile", "файл больше %1 КБ")
+                       .arg(kLargestParameterFile / 1024));
   }
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
-    return refused(QStringLiteral("это не JSON (ошибка в позиции %1)").arg(error.offset));
+    return refused(
+        QCoreApplication::translate("skin::ParameterFile", "это не JSON (ошибка в позиции %1)")
+            .arg(error.offset));
   }
-  if (!document.isObject()) return refused(QStringLiteral("это не файл параметров скин-эффекта"));
+  if (!document.isObject())
+    return refused(
+        QCoreApplication::translate("skin::ParameterFile", "это не файл параметров скин-эффекта"));
   if (const std::optional<QString> key = RepeatedKey(bytes)) {
     return refused(
         QCoreApplication::translate("skin::ParameterFile", "поле «%1» встречается в файле дважды")

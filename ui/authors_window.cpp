@@ -68,7 +68,7 @@ void AuthorsWindow::showLeader() {
   show();
   raise();
   activateWindow();
-  setWindowTitle(QStringLiteral("Руководитель проекта"));
+  setWindowTitle(tr("Руководитель проекта"));
   leaderPhoto_->show();
   leaderPhoto_->move(kLeaderPhotoLeft, leaderPhoto_->y());
   programmerPhoto_->hide();
@@ -79,7 +79,7 @@ void AuthorsWindow::showProgrammer() {
   show();
   raise();
   activateWindow();
-  setWindowTitle(QStringLiteral("Программист"));
+  setWindowTitle(tr("Программист"));
   programmerPhoto_->show();
   leaderPhoto_->hide();
   programmerPhoto_->move(kProgrammerPhotoLeft, programmerPhoto_->y());

@@ -32,7 +32,6 @@
 namespace skin {
 namespace {
 
-const QString kCaption = QStringLiteral("Частотные характеристики");
 constexpr QSize kDefaultSize{780, 560};
 constexpr QSize kSmallestPlot{360, 240};
 
@@ -80,8 +79,8 @@ void ShowLine(QLabel* line, const QString& text) {
 FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QLatin1String(names::kFrequencyWindow));
   AnnounceAsWindow(this);
-  setWindowTitle(kCaption);
-  setAccessibleName(kCaption);
+  setWindowTitle(tr("Частотные характеристики"));
+  setAccessibleName(windowTitle());
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
   setAutoFillBackground(true);
@@ -97,23 +96,22 @@ FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 void FrequencyWindow::createRangeControls() {
-  rangeLabel_ = new QLabel(QStringLiteral("R/δ от"), this);
+  rangeLabel_ = new QLabel(tr("R/δ от"), this);
   rangeLabel_->setObjectName(QLatin1String(names::kRangeLabel));
-  ratioFrom_ = MakeRatioBox(this, names::kRangeFromBox, QStringLiteral("Начало диапазона R/δ"));
+  ratioFrom_ = MakeRatioBox(this, names::kRangeFromBox, tr("Начало диапазона R/δ"));
   rangeLabel_->setBuddy(ratioFrom_);
-  toLabel_ = new QLabel(QStringLiteral("до"), this);
+  toLabel_ = new QLabel(tr("до"), this);
   toLabel_->setObjectName(QLatin1String(names::kRangeToLabel));
-  ratioTo_ = MakeRatioBox(this, names::kRangeToBox, QStringLiteral("Конец диапазона R/δ"));
+  ratioTo_ = MakeRatioBox(this, names::kRangeToBox, tr("Конец диапазона R/δ"));
   toLabel_->setBuddy(ratioTo_);
-  approximations_ = new QCheckBox(QStringLiteral("Приближения"), this);
+  approximations_ = new QCheckBox(tr("Приближения"), this);
   approximations_->setObjectName(QLatin1String(names::kApproximationsBox));
-  approximations_->setAccessibleName(QStringLiteral("Показать приближения"));
-  approximations_->setToolTip(
-      QStringLiteral("приближения низких и высоких частот, тонкими точками"));
-  exportButton_ = new QPushButton(QStringLiteral("Сохранить…"), this);
+  approximations_->setAccessibleName(tr("Показать приближения"));
+  approximations_->setToolTip(tr("приближения низких и высоких частот, тонкими точками"));
+  exportButton_ = new QPushButton(tr("Сохранить…"), this);
   exportButton_->setObjectName(QLatin1String(names::kExportButton));
-  exportButton_->setAccessibleName(QStringLiteral("Сохранить график или таблицу"));
-  exportButton_->setToolTip(QStringLiteral("рисунок PNG или SVG, таблица CSV"));
+  exportButton_->setAccessibleName(tr("Сохранить график или таблицу"));
+  exportButton_->setToolTip(tr("рисунок PNG или SVG, таблица CSV"));
   exportButton_->setEnabled(false);
 
   for (QDoubleSpinBox* end : {ratioFrom_, ratioTo_}) {
@@ -126,7 +124,7 @@ void FrequencyWindow::createRangeControls() {
 void FrequencyWindow::createPlot() {
   plot_ = new QWidget(this);
   plot_->setObjectName(QLatin1String(names::kFrequencyPlot));
-  plot_->setAccessibleName(QStringLiteral("График частотных характеристик"));
+  plot_->setAccessibleName(tr("График частотных характеристик"));
   plot_->setMinimumSize(kSmallestPlot);
   plot_->setFocusPolicy(Qt::StrongFocus);
   plot_->setMouseTracking(true);
@@ -135,8 +133,8 @@ void FrequencyWindow::createPlot() {
 }
 
 void FrequencyWindow::createStatusLines() {
-  readout_ = MakeLine(this, names::kReadoutLabel, QStringLiteral("Значения у указателя"));
-  status_ = MakeLine(this, names::kStatusLine, QStringLiteral("Строка состояния"));
+  readout_ = MakeLine(this, names::kReadoutLabel, tr("Значения у указателя"));
+  status_ = MakeLine(this, names::kStatusLine, tr("Строка состояния"));
   status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
@@ -328,9 +326,8 @@ void FrequencyWindow::showReadout(std::optional<double> frequency) {
 void FrequencyWindow::showStatus(const QString& text) { ShowLine(status_, text); }
 
 void FrequencyWindow::onExportClicked() {
-  const QStringList filters{QStringLiteral("Рисунок PNG (*.png)"),
-                            QStringLiteral("Рисунок SVG (*.svg)"),
-                            QStringLiteral("Таблица CSV (*.csv)")};
+  const QStringList filters{tr("Рисунок PNG (*.png)"), tr("Рисунок SVG (*.svg)"),
+                            tr("Таблица CSV (*.csv)")};
   QString chosenFilter;
   const QString path = AskFileName(
       this,
@@ -352,7 +349,7 @@ void FrequencyWindow::exportTo(const QString& path, const QString& kind) {
   if (kind == kCsv) {
     content = QByteArray::fromStdString(ResponseCsv(data_->samples));
   } else if (kind == kSvg) {
-    content = SvgBytes(plot_->size(), kCaption, draw);
+    content = SvgBytes(plot_->size(), windowTitle(), draw);
   } else {
     QImage image(plot_->size(), QImage::Format_RGB32);
     {

@@ -5,8 +5,6 @@
 #include <QTranslator>
 
 #include "resources/pictures.h"
-#include "ui/about_window.h"
-#include "ui/authors_window.h"
 #include "ui/info_texts.h"
 #include "ui/main_window.h"
 #include "ui/russian_translation.h"
@@ -25,15 +23,13 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(skin::ProgramName());
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("file"),
-                               QStringLiteral("Файл параметров (.skin), открываемый при запуске."),
-                               QStringLiteral("[file]"));
+  parser.addPositionalArgument(
+      QStringLiteral("file"),
+      QCoreApplication::translate("main", "Файл параметров (.skin), открываемый при запуске."),
+      QStringLiteral("[file]"));
   parser.process(app);
 
   skin::MainWindow frmSkin;
-  skin::AuthorsWindow fRaz;
-  skin::AboutWindow oProg;
-  frmSkin.setInfoWindows(&fRaz, &oProg);
   frmSkin.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frmSkin.size(),
                                           frmSkin.screen()->availableGeometry()));
   frmSkin.show();

@@ -17,6 +17,8 @@
 #include "picture/scene.h"
 #include "resources/pictures.h"
 #include "run/run_controller.h"
+#include "ui/about_window.h"
+#include "ui/authors_window.h"
 #include "ui/info_texts.h"
 #include "ui/key_filter.h"
 #include "ui/named_combo_box.h"
@@ -119,16 +121,15 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createButtonBar() {
   buttonBar_ = MakePanel(client_, names::kRunPanel);
-  startButton_ = MakeSpeedButton(buttonBar_, names::kStartButton, QStringLiteral("Пуск"),
-                                 QStringLiteral("Включение тока"), Glyph::Start, {8, 0, 65, 25});
-  pauseButton_ =
-      MakeSpeedButton(buttonBar_, names::kPauseButton, QStringLiteral("Пауза"),
-                      QStringLiteral("Приостановка процесса"), Glyph::Pause, {80, 0, 97, 25});
-  stopButton_ = MakeSpeedButton(buttonBar_, names::kStopButton, QStringLiteral("Стоп"),
-                                QStringLiteral("Выключение тока"), Glyph::Stop, {184, 0, 57, 25});
+  startButton_ = MakeSpeedButton(buttonBar_, names::kStartButton, tr("Пуск"), tr("Включение тока"),
+                                 Glyph::Start, {8, 0, 65, 25});
+  pauseButton_ = MakeSpeedButton(buttonBar_, names::kPauseButton, tr("Пауза"),
+                                 tr("Приостановка процесса"), Glyph::Pause, {80, 0, 97, 25});
+  stopButton_ = MakeSpeedButton(buttonBar_, names::kStopButton, tr("Стоп"), tr("Выключение тока"),
+                                Glyph::Stop, {184, 0, 57, 25});
   paramPanelButton_ =
-      MakeSpeedButton(buttonBar_, names::kParameterPanelToggle, QStringLiteral("окно параметров"),
-                      QStringLiteral("видимость окна параметров"), Glyph::Tools, {248, 0, 121, 25});
+      MakeSpeedButton(buttonBar_, names::kParameterPanelToggle, tr("окно параметров"),
+                      tr("видимость окна параметров"), Glyph::Tools, {248, 0, 121, 25});
   SpeedButton::latchTogether(startButton_, stopButton_);
 
   connect(startButton_, &SpeedButton::clicked, this, &MainWindow::onStartClicked);
@@ -142,7 +143,7 @@ void MainWindow::createGraphPanel() {
   graphPanel_->installEventFilter(this);
   paintBox_ = new PaintBox(picture_, graphPanel_);
   paintBox_->setObjectName(QLatin1String(names::kPicture));
-  paintBox_->setAccessibleName(QStringLiteral("Цепь с генератором и график поля"));
+  paintBox_->setAccessibleName(tr("Цепь с генератором и график поля"));
   connect(paintBox_, &PaintBox::resized, this, &MainWindow::onPaintBoxResized);
 
   splitter_ = new SplitterBar(client_);
@@ -194,9 +195,8 @@ void MainWindow::createParamPanel() {
   geometrySelector_->setEditable(true);
   geometrySelector_->setInsertPolicy(QComboBox::NoInsert);
   geometrySelector_->setCompleter(nullptr);
-  geometrySelector_->addItems(
-      {QStringLiteral("плоская"), QStringLiteral("цилиндрическая"), QStringLiteral("сравнение")});
-  geometrySelector_->setToolTip(QStringLiteral("геометрия проводника"));
+  geometrySelector_->addItems({tr("плоская"), tr("цилиндрическая"), tr("сравнение")});
+  geometrySelector_->setToolTip(tr("геометрия проводника"));
   geometrySelector_->setAccessibleName(tr("Геометрия проводника"));
   geometrySelector_->resize(140, kFieldHeight);
   connect(geometrySelector_, &QComboBox::activated, this, &MainWindow::onGeometryActivated);
@@ -228,7 +228,7 @@ void MainWindow::createParamPanel() {
 // The two result labels stay hidden until a start gives them their texts:
 // an empty label would be announced by the group's title.
 void MainWindow::createResultGroup() {
-  resultGroup_ = new QGroupBox(QStringLiteral("Расчетные величины"), paramPanel_);
+  resultGroup_ = new QGroupBox(tr("Расчетные величины"), paramPanel_);
   resultGroup_->setObjectName(QLatin1String(names::kResultGroup));
   depthLabel_ = new QLabel(resultGroup_);
   depthLabel_->setObjectName(QLatin1String(names::kSkinDepthLabel));

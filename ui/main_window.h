@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QImage>
@@ -55,8 +56,6 @@ class MainWindow final : public QMainWindow {
   explicit MainWindow(QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The windows that the Help menu shows; both live as long as this one.
-  void setInfoWindows(AuthorsWindow* authors, AboutWindow* about);
   void setDocumentOpener(DocumentOpener opener);
 
   // The run the window shows and the inputs it starts from; an activity or a
@@ -142,6 +141,8 @@ class MainWindow final : public QMainWindow {
   void onProgrammerTriggered();
   void onAboutTriggered();
   void onVersionHistoryTriggered();
+  AuthorsWindow& authorsWindow();
+  AboutWindow& aboutWindow();
   void onExitTriggered();
   void onFrequencyResponseTriggered();
   void followInputs();
@@ -178,8 +179,10 @@ class MainWindow final : public QMainWindow {
   QImage picture_;
   int graphHeight_ = 0;
   DocumentOpener opener_;
-  AuthorsWindow* authors_ = nullptr;
-  AboutWindow* about_ = nullptr;
+  // The Help menu's windows, made when first asked for; each a window of its
+  // own beside this one, living as long as it.
+  std::unique_ptr<AuthorsWindow> authors_;
+  std::unique_ptr<AboutWindow> about_;
   FrequencyWindow* frequencyWindow_ = nullptr;  // made when first asked for
 
   QWidget* client_ = nullptr;

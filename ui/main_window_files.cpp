@@ -89,12 +89,11 @@ bool MainWindow::openParameterFile(const QString& path) {
 
 void MainWindow::onOpenParametersTriggered() {
   const QString path = AskFileName(
-      this,
-      {names::kOpenParametersDialog,
-       QStringLiteral("Открыть параметры"),
-       {QStringLiteral("Параметры скин-эффекта (*.%1)").arg(QLatin1String(kParameterFileSuffix))},
-       {},
-       false});
+      this, {names::kOpenParametersDialog,
+             tr("Открыть параметры"),
+             {tr("Параметры скин-эффекта (*.%1)").arg(QLatin1String(kParameterFileSuffix))},
+             {},
+             false});
   if (!path.isEmpty()) openParameterFile(path);
 }
 
@@ -102,16 +101,15 @@ void MainWindow::onOpenParametersTriggered() {
 void MainWindow::onSaveParametersTriggered() {
   const int geometry = static_cast<int>(inputs_->geometry());
   if (geometry < 0) {
-    showError(QStringLiteral("Параметры не сохранены: выберите геометрию проводника из списка."));
+    showError(tr("Параметры не сохранены: выберите геометрию проводника из списка."));
     return;
   }
   const QString suffix = QLatin1String(kParameterFileSuffix);
-  const QString path =
-      AskFileName(this, {names::kSaveParametersDialog,
-                         QStringLiteral("Сохранить параметры"),
-                         {QStringLiteral("Параметры скин-эффекта (*.%1)").arg(suffix)},
-                         QStringLiteral("параметры.%1").arg(suffix),
-                         true});
+  const QString path = AskFileName(this, {names::kSaveParametersDialog,
+                                          tr("Сохранить параметры"),
+                                          {tr("Параметры скин-эффекта (*.%1)").arg(suffix)},
+                                          tr("параметры.%1").arg(suffix),
+                                          true});
   if (path.isEmpty()) return;
   const InputTexts& texts = inputs_->texts();
   const QString problem = WriteParameterFile(
@@ -210,9 +208,9 @@ void MainWindow::onSaveProfileTriggered() {
     }
     const std::string csv = ProfileCsv(samples, params);
     const QString path = AskFileName(this, {names::kSaveProfileDialog,
-                                            QStringLiteral("Сохранить профиль"),
-                                            {QStringLiteral("Таблица CSV (*.csv)")},
-                                            QStringLiteral("профиль.csv"),
+                                            tr("Сохранить профиль"),
+                                            {tr("Таблица CSV (*.csv)")},
+                                            tr("профиль.csv"),
                                             true});
     if (path.isEmpty()) return;
     const int error = WriteWholeFile(path, QByteArray::fromStdString(csv), StreamTarget::Refuse);
@@ -234,7 +232,7 @@ void MainWindow::onPrintTriggered() {
   printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
   QPrintDialog dialog(&printer, this);
   dialog.setObjectName(QLatin1String(names::kPrintDialog));
-  dialog.setAccessibleName(QStringLiteral("Печать"));
+  dialog.setAccessibleName(tr("Печать"));
   if (dialog.exec() == QDialog::Accepted) printReport(printer);
 }
 

@@ -2,6 +2,7 @@
 // the conductivity and the permeability and nothing else; the item whose
 // values the two fields hold is checked.
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -18,18 +19,20 @@ QString FromUtf8(std::string_view text) {
 }
 
 QString Values(const Material& material) {
-  return QStringLiteral("σ = %1 См/м, μ = %2 (при 20 °C)")
+  return QCoreApplication::translate("skin::MainWindow", "σ = %1 См/м, μ = %2 (при 20 °C)")
       .arg(FromUtf8(material.conductivity), FromUtf8(material.permeability));
 }
 
 QString ToolTip(const Material& material) {
-  QString tip = Values(material) + QStringLiteral("\nИсточник: ") + FromUtf8(material.source);
+  QString tip = QCoreApplication::translate("skin::MainWindow", "%1\nИсточник: %2")
+                    .arg(Values(material), FromUtf8(material.source));
   if (!material.remark.empty()) tip += QLatin1Char('\n') + FromUtf8(material.remark);
   return tip;
 }
 
 QString StatusTip(const Material& material) {
-  QString tip = Values(material) + QStringLiteral(". Источник: ") + FromUtf8(material.source);
+  QString tip = QCoreApplication::translate("skin::MainWindow", "%1. Источник: %2")
+                    .arg(Values(material), FromUtf8(material.source));
   if (!material.remark.empty()) tip += QStringLiteral(". ") + FromUtf8(material.remark);
   return tip;
 }

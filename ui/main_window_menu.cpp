@@ -74,36 +74,35 @@ void MainWindow::createMenus() {
   bar->addMenu(help);
 }
 
-void MainWindow::setInfoWindows(AuthorsWindow* authors, AboutWindow* about) {
-  authors_ = authors;
-  about_ = about;
-}
-
 void MainWindow::setDocumentOpener(DocumentOpener opener) { opener_ = std::move(opener); }
 
 void MainWindow::openDocument(const char* relativePath) {
   opener_(QString::fromLatin1(relativePath));
 }
 
-void MainWindow::onLeaderTriggered() {
-  if (authors_) authors_->showLeader();
+AuthorsWindow& MainWindow::authorsWindow() {
+  if (!authors_) authors_ = std::make_unique<AuthorsWindow>();
+  return *authors_;
 }
 
-void MainWindow::onProgrammerTriggered() {
-  if (authors_) authors_->showProgrammer();
+AboutWindow& MainWindow::aboutWindow() {
+  if (!about_) about_ = std::make_unique<AboutWindow>();
+  return *about_;
 }
 
-void MainWindow::onAboutTriggered() {
-  if (about_) about_->showText(QStringLiteral("О программе"), AboutText());
-}
+void MainWindow::onLeaderTriggered() { authorsWindow().showLeader(); }
+
+void MainWindow::onProgrammerTriggered() { authorsWindow().showProgrammer(); }
+
+void MainWindow::onAboutTriggered() { aboutWindow().showText(tr("О программе"), AboutText()); }
 
 void MainWindow::onVersionHistoryTriggered() {
-  if (about_) about_->showText(QStringLiteral("История версий"), VersionHistoryText());
+  aboutWindow().showText(tr("История версий"), VersionHistoryText());
 }
 
 void MainWindow::onExitTriggered() {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Предупреждение"),
-                  QStringLiteral("Вы действительно хотите выйти из программы ?"),
+  QMessageBox box(QMessageBox::Warning, tr("Предупреждение"),
+                  tr("Вы действительно хотите выйти из программы ?"),
                   QMessageBox::Yes | QMessageBox::No, this);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);

@@ -11,13 +11,11 @@ namespace skin {
 
 PictureSizeDialog::PictureSizeDialog(QSize smallest, QWidget* parent) : QDialog(parent) {
   setObjectName(QLatin1String(names::kPictureSizeDialog));
-  setWindowTitle(QStringLiteral("Размер рисунка"));
+  setWindowTitle(tr("Размер рисунка"));
   setAccessibleName(windowTitle());
   auto* form = new QFormLayout(this);
-  width_ =
-      addSide(form, names::kPictureWidthBox, QStringLiteral("Ширина, пикселей"), smallest.width());
-  height_ = addSide(form, names::kPictureHeightBox, QStringLiteral("Высота, пикселей"),
-                    smallest.height());
+  width_ = addSide(form, names::kPictureWidthBox, tr("Ширина, пикселей"), smallest.width());
+  height_ = addSide(form, names::kPictureHeightBox, tr("Высота, пикселей"), smallest.height());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons->setObjectName(QLatin1String(names::kPictureSizeButtons));
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

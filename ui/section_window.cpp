@@ -45,7 +45,7 @@ SectionWindow::SectionWindow(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint) {
   setObjectName(QLatin1String(names::kSectionWindow));
   AnnounceAsWindow(this);
-  setWindowTitle(QStringLiteral("Сечение проводника"));
+  setWindowTitle(tr("Сечение проводника"));
   setAccessibleName(windowTitle());
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(ProgramFont());
@@ -57,11 +57,11 @@ SectionWindow::SectionWindow(QWidget* parent)
 }
 
 void SectionWindow::createControls() {
-  auto* label = new QLabel(QStringLiteral("Режим:"), this);
+  auto* label = new QLabel(tr("Режим:"), this);
   label->setObjectName(QLatin1String(names::kSectionModeLabel));
   modeSelector_ = new NamedComboBox(this);
   modeSelector_->setObjectName(QLatin1String(names::kSectionModeSelector));
-  modeSelector_->setAccessibleName(QStringLiteral("Режим"));
+  modeSelector_->setAccessibleName(tr("Режим"));
   for (const ModeItem& item : kModes) modeSelector_->addItem(QString::fromUtf8(item.caption));
   for (int k = 0; k < modeSelector_->count(); ++k) {
     if (kModes[k].mode == mode_) modeSelector_->setCurrentIndex(k);
@@ -78,7 +78,7 @@ void SectionWindow::createControls() {
       this);
   sectionView_->setObjectName(QLatin1String(names::kSectionMap));
   sectionView_->setMinimumSize(kSmallestSection);
-  sectionView_->setAccessibleName(QStringLiteral("Сечение проводника"));
+  sectionView_->setAccessibleName(tr("Сечение проводника"));
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
         DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, conductor_);
@@ -86,7 +86,7 @@ void SectionWindow::createControls() {
       this);
   plotView_->setObjectName(QLatin1String(names::kSectionPlot));
   plotView_->setMinimumSize(kSmallestPlot);
-  plotView_->setAccessibleName(QStringLiteral("Амплитуда и отставание фазы по радиусу"));
+  plotView_->setAccessibleName(tr("Амплитуда и отставание фазы по радиусу"));
   plotView_->setAccessibleDescription(
       QStringLiteral("Амплитуда |E|/|E(R)| сплошными линиями и отставание фазы в градусах "
                      "штриховыми линиями в зависимости от r/R"));

@@ -2,6 +2,7 @@
 // shows and the question before exit.
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,27 +57,31 @@ class MenuTest : public QObject {
  private:
   QAction* action(const char* name) { return Find<QAction>(window_.get(), name); }
 
+  // The information windows, once the menu has made them.
+  template <typename Window>
+  static Window* topLevel(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->objectName() == QLatin1String(name)) return qobject_cast<Window*>(widget);
+    }
+    return nullptr;
+  }
+  static skin::AuthorsWindow* authors() {
+    return topLevel<skin::AuthorsWindow>(names::kAuthorsWindow);
+  }
+  static skin::AboutWindow* about() { return topLevel<skin::AboutWindow>(names::kAboutWindow); }
+
   std::unique_ptr<skin::MainWindow> window_;
-  std::unique_ptr<skin::AuthorsWindow> authors_;
-  std::unique_ptr<skin::AboutWindow> about_;
   QStringList opened_;
 
  private slots:
   void init() {
     window_ = std::make_unique<skin::MainWindow>();
-    authors_ = std::make_unique<skin::AuthorsWindow>();
-    about_ = std::make_unique<skin::AboutWindow>();
-    window_->setInfoWindows(authors_.get(), about_.get());
     opened_.clear();
     window_->setDocumentOpener([this](const QString& path) { opened_ << path; });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
-  void cleanup() {
-    window_.reset();
-    authors_.reset();
-    about_.reset();
-  }
+  void cleanup() { window_.reset(); }
 
   void theMenuTree() {
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kFileMenu)),
@@ -180,8 +185,8 @@ class MenuTest : public QObject {
     auto* help = Find<QMenu>(window_.get(), names::kHelpMenu);
     QTRY_VERIFY(help->isVisible());
     PressLetter(help, u'о', Qt::NoModifier);
-    QTRY_VERIFY(about_->isVisible());
-    QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
+    QTRY_VERIFY(about()->isVisible());
+    QCOMPARE(about()->windowTitle(), QStringLiteral("О программе"));
   }
 
   // The caption keeps its closing blank; «О программе» opens with the name.
@@ -220,43 +225,55 @@ class MenuTest : public QObject {
     QCOMPARE(window_->frameCount(), 1);
   }
 
+  // The information windows cost the start nothing: each is made when its
+  // command is first chosen, and once.
+  void informationWindowsAreMadeWhenFirstAsked() {
+    QVERIFY(!authors());
+    QVERIFY(!about());
+    action(names::kLeaderItem)->trigger();
+    skin::AuthorsWindow* made = authors();
+    QVERIFY(made);
+    action(names::kProgrammerItem)->trigger();
+    QCOMPARE(authors(), made);
+    QVERIFY(!about());
+  }
+
   // Both author commands share one window; each replaces what the other left.
   void authorCommandsSwitchTheOneWindow() {
-    auto* leader = Find<QLabel>(authors_.get(), names::kLeaderPhoto);
-    auto* programmer = Find<QLabel>(authors_.get(), names::kProgrammerPhoto);
     action(names::kLeaderItem)->trigger();
-    QVERIFY(authors_->isVisible());
-    QCOMPARE(authors_->windowTitle(), QStringLiteral("Руководитель проекта"));
+    auto* leader = Find<QLabel>(authors(), names::kLeaderPhoto);
+    auto* programmer = Find<QLabel>(authors(), names::kProgrammerPhoto);
+    QVERIFY(authors()->isVisible());
+    QCOMPARE(authors()->windowTitle(), QStringLiteral("Руководитель проекта"));
     QVERIFY(!leader->isHidden());
     QVERIFY(programmer->isHidden());
     QCOMPARE(leader->x(), 80);
     QVERIFY(!leader->pixmap().isNull());
     action(names::kProgrammerItem)->trigger();
-    QCOMPARE(authors_->windowTitle(), QStringLiteral("Программист"));
+    QCOMPARE(authors()->windowTitle(), QStringLiteral("Программист"));
     QVERIFY(leader->isHidden());
     QVERIFY(!programmer->isHidden());
     QCOMPARE(programmer->x(), 90);
-    QVERIFY(
-        Find<QLabel>(authors_.get(), names::kInfoText)->text().contains(QStringLiteral("студент")));
-    QCOMPARE(authors_->size(), QSize(329, 279));
+    QVERIFY(Find<QLabel>(authors(), names::kInfoText)->text().contains(QStringLiteral("студент")));
+    QCOMPARE(authors()->size(), QSize(329, 279));
   }
 
   // Screen readers hear the information windows as windows named by their
   // titles, and each photo by what it shows.
   void informationWindowsSpeakAsWindows() {
     action(names::kLeaderItem)->trigger();
-    QAccessibleInterface* authors = QAccessible::queryAccessibleInterface(authors_.get());
-    QCOMPARE(authors->role(), QAccessible::Window);
-    QCOMPARE(authors->text(QAccessible::Name), QStringLiteral("Руководитель проекта"));
+    QAccessibleInterface* authorsWindow = QAccessible::queryAccessibleInterface(authors());
+    QCOMPARE(authorsWindow->role(), QAccessible::Window);
+    QCOMPARE(authorsWindow->text(QAccessible::Name), QStringLiteral("Руководитель проекта"));
     for (const char* photo : {names::kLeaderPhoto, names::kProgrammerPhoto}) {
-      QVERIFY(!QAccessible::queryAccessibleInterface(Find<QLabel>(authors_.get(), photo))
+      QVERIFY(!QAccessible::queryAccessibleInterface(Find<QLabel>(authors(), photo))
                    ->text(QAccessible::Name)
                    .isEmpty());
     }
     action(names::kAboutItem)->trigger();
-    QAccessibleInterface* about = QAccessible::queryAccessibleInterface(about_.get());
-    QCOMPARE(about->role(), QAccessible::Window);
-    QCOMPARE(about->text(QAccessible::Name), QStringLiteral("О программе"));
+    QAccessibleInterface* aboutWindow = QAccessible::queryAccessibleInterface(about());
+    QCOMPARE(aboutWindow->role(), QAccessible::Window);
+    QCOMPARE(aboutWindow->text(QAccessible::Name), QStringLiteral("О программе"));
   }
 
   // The about window takes the size of its text with a margin of 10 pixels
@@ -264,16 +281,16 @@ class MenuTest : public QObject {
   void aboutCommandsSwitchTheOneWindow() {
     const QMargins margins(10, 10, 10, 10);
     action(names::kAboutItem)->trigger();
-    QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
-    const QPoint corner = about_->pos();
-    auto* text = Find<QLabel>(about_.get(), names::kInfoText);
-    QCOMPARE(text->geometry().marginsAdded(margins), about_->rect());
+    QCOMPARE(about()->windowTitle(), QStringLiteral("О программе"));
+    const QPoint corner = about()->pos();
+    auto* text = Find<QLabel>(about(), names::kInfoText);
+    QCOMPARE(text->geometry().marginsAdded(margins), about()->rect());
     action(names::kVersionHistoryItem)->trigger();
-    QCOMPARE(about_->windowTitle(), QStringLiteral("История версий"));
+    QCOMPARE(about()->windowTitle(), QStringLiteral("История версий"));
     QVERIFY(text->text().contains(QStringLiteral("          для WINDOWS XP         \n")));
     QVERIFY(text->text().endsWith(QLatin1Char('\n')));
-    QCOMPARE(text->geometry().marginsAdded(margins), about_->rect());
-    QCOMPARE(about_->pos(), corner);
+    QCOMPARE(text->geometry().marginsAdded(margins), about()->rect());
+    QCOMPARE(about()->pos(), corner);
   }
 
   void informationWindowsCloseWithEscape_data() {
@@ -286,7 +303,8 @@ class MenuTest : public QObject {
   void informationWindowsCloseWithEscape() {
     QFETCH(QString, item);
     action(item.toLatin1().constData())->trigger();
-    QWidget* shown = authors_->isVisible() ? static_cast<QWidget*>(authors_.get()) : about_.get();
+    QWidget* shown =
+        authors() && authors()->isVisible() ? static_cast<QWidget*>(authors()) : about();
     QVERIFY(shown->isVisible());
     skin::testing::PressKey(shown, Qt::Key_Escape);
     QVERIFY(!shown->isVisible());
