@@ -37,7 +37,10 @@ void MainWindow::showInputs() {
     if (inputRows_[i].field->text() != text) inputRows_[i].field->setText(text);
   }
   const int index = static_cast<int>(inputs_->geometry());
-  if (geometrySelector_->currentIndex() != index) geometrySelector_->setCurrentIndex(index);
+  if (geometrySelector_->currentIndex() != index) {
+    geometrySelector_->setCurrentIndex(index);
+    showGeometryRemark();
+  }
   showGeometryIndex();
   checkMatchingMaterial();
   followInputs();
@@ -72,7 +75,8 @@ void MainWindow::onGeometryTextEdited() {
   onGeometryActivated();
 }
 
-// The remark of a geometry picked by the user or taken from a file.
+// The remark of a geometry picked by the user or set by a file or an
+// activity; the window starts without one.
 void MainWindow::showGeometryRemark() {
   QString remark;
   if (inputs_->geometry() == Geometry::Comparison) {

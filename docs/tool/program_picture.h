@@ -3,13 +3,14 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "model/geometry.h"
 #include "model/model_params.h"
 
 namespace skin::docs {
 
 // The program's own picture, drawn by the picture library through its
 // QPainter canvas: the circuit with the switch closed, the graph box and the
-// curves of the instant params.ModelTime for the geometry index, laid out for
+// curves of the instant params.ModelTime for the geometry, laid out for
 // a paint area of widthPx x heightPx program pixels and scaled into `target`.
 void DrawProgramPicture(QPainter& painter, const QRectF& target, int widthPx, int heightPx,
                         const ModelParams& params, Geometry conductor);

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
 #include <QKeyEvent>
@@ -26,7 +25,6 @@ namespace {
 // apart from their envelopes.
 constexpr int kShownFrame = 6;
 constexpr int kViewsFrame = 10;
-constexpr int kComparisonIndex = 2;
 
 // The frequency window at a size whose text stays legible in the column, and
 // the readout moved this many steps of the arrow key right of the operating
@@ -47,14 +45,12 @@ T* Child(QWidget& window, const char* name) {
 // mode, range or folder left by the figure drawn before it.
 void ForgetSettings() { QSettings().clear(); }
 
-// A run with the default inputs in the geometry of the selector's item
-// `conductor`, started, its clock ticked up to frame `frame` and then
-// paused, through the window's run.
+// A run with the default inputs in the geometry `conductor`, started, its
+// clock ticked up to frame `frame` and then paused, through the window's
+// inputs and run.
 void PausedRun(MainWindow& window, Geometry conductor, int frame) {
-  auto* selector = Child<QComboBox>(window, names::kGeometrySelector);
-  selector->setCurrentIndex(conductor);
-  emit selector->activated(conductor);
-  window.run().start(InputTexts{});
+  window.inputs().setGeometry(conductor);
+  window.run().start(window.inputs().texts());
   for (int k = 0; k <= frame; ++k) window.run().tick();
   window.run().pause();
   QCoreApplication::processEvents();
@@ -119,7 +115,7 @@ void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
   ForgetSettings();
   MainWindow window;
   window.show();
-  PausedRun(window, kComparisonIndex, kShownFrame);
+  PausedRun(window, Geometry::Comparison, kShownFrame);
 
   painter.save();
   const double scale = PaintWindow(painter, rect, window);
@@ -149,7 +145,7 @@ void DrawMainWindowViews(QPainter& painter, const QRectF& rect, double) {
   QCoreApplication::processEvents();
   Child<QAction>(window, names::kEnvelopeItem)->trigger();
   Child<QAction>(window, names::kLegendItem)->trigger();
-  PausedRun(window, kComparisonIndex, kViewsFrame);
+  PausedRun(window, Geometry::Comparison, kViewsFrame);
 
   painter.save();
   PaintWindow(painter, rect, window);
@@ -179,7 +175,7 @@ void DrawSectionWindow(QPainter& painter, const QRectF& rect, double) {
   MainWindow window;
   window.show();
   Child<QAction>(window, names::kSectionItem)->trigger();
-  PausedRun(window, kComparisonIndex, kShownFrame);
+  PausedRun(window, Geometry::Comparison, kShownFrame);
   auto* section = Child<SectionWindow>(window, names::kSectionWindow);
 
   painter.save();

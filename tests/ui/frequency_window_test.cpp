@@ -48,15 +48,15 @@ QString Shortest(double value) {
 // typed, so that no completion list covers the dialog), and a click on its
 // save button to accept it.
 void SaveThroughDialog(QPushButton* button, const QString& path, const QString& filter = {}) {
-  QTimer::singleShot(0, [path, filter] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    if (!filter.isEmpty()) skin::testing::ChooseFilter(dialog, filter);
-    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
-  });
-  QTest::mouseClick(button, Qt::LeftButton);
+  skin::testing::AnswerDialogs(
+      [button] { QTest::mouseClick(button, Qt::LeftButton); }, {[path, filter](QWidget* window) {
+        auto* dialog = qobject_cast<QFileDialog*>(window);
+        QVERIFY(dialog);
+        if (!filter.isEmpty()) skin::testing::ChooseFilter(dialog, filter);
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Save), Qt::LeftButton);
+      }});
 }
 
 }  // namespace

@@ -333,14 +333,14 @@ class MenuTest : public QObject {
     QTranslator translator;
     QVERIFY(skin::InstallRussianTranslation(translator));
     QStringList captions;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      captions << PlainCaption(box->button(QMessageBox::Yes)->text())
-               << PlainCaption(box->button(QMessageBox::No)->text());
-      QTest::keyClick(box, Qt::Key_Escape);
-    });
-    action(names::kExitItem)->trigger();
+    skin::testing::AnswerDialogs([this] { action(names::kExitItem)->trigger(); },
+                                 {[&](QWidget* window) {
+                                   auto* box = qobject_cast<QMessageBox*>(window);
+                                   QVERIFY(box);
+                                   captions << PlainCaption(box->button(QMessageBox::Yes)->text())
+                                            << PlainCaption(box->button(QMessageBox::No)->text());
+                                   QTest::keyClick(box, Qt::Key_Escape);
+                                 }});
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(captions, (QStringList{"Да", "Нет"}));
   }
@@ -364,13 +364,13 @@ class MenuTest : public QObject {
 
   void theExitBoxDefaultsToYes() {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      defaultButton = box->standardButton(box->defaultButton());
-      QTest::keyClick(box, Qt::Key_Escape);
-    });
-    action(names::kExitItem)->trigger();
+    skin::testing::AnswerDialogs([this] { action(names::kExitItem)->trigger(); },
+                                 {[&](QWidget* window) {
+                                   auto* box = qobject_cast<QMessageBox*>(window);
+                                   QVERIFY(box);
+                                   defaultButton = box->standardButton(box->defaultButton());
+                                   QTest::keyClick(box, Qt::Key_Escape);
+                                 }});
     QCOMPARE(defaultButton, QMessageBox::Yes);
     QVERIFY(window_->isVisible());
   }

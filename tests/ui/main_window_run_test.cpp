@@ -209,14 +209,13 @@ class RunControlTest : public skin::testing::ShownWindowTest {
 
     QStringList boxes;
     bool clockOnBehindTheBox = true;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      boxes << box->text();
-      clockOnBehindTheBox = d.timer()->isActive();
-      QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-    });
-    d.click(names::kStartButton);
+    skin::testing::AnswerDialogs([&] { d.click(names::kStartButton); }, {[&](QWidget* window) {
+                                   auto* box = qobject_cast<QMessageBox*>(window);
+                                   QVERIFY(box);
+                                   boxes << box->text();
+                                   clockOnBehindTheBox = d.timer()->isActive();
+                                   QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                                 }});
     QCOMPARE(boxes, QStringList{message});
     QVERIFY(!clockOnBehindTheBox);
     expectState(kIdleStartDown);

@@ -82,16 +82,7 @@ class SoakTest : public QObject {
 
     // Error boxes open and are closed again by a sweeper that runs inside
     // their own event loops.
-    int boxesClosed = 0;
-    QTimer sweeper;
-    sweeper.setInterval(0);
-    QObject::connect(&sweeper, &QTimer::timeout, [&] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        ++boxesClosed;
-        box->reject();
-      }
-    });
-    sweeper.start();
+    auto closer = std::make_unique<skin::testing::BoxCloser>();
 
     const char* buttons[] = {names::kStartButton, names::kPauseButton, names::kStopButton,
                              names::kParameterPanelToggle};
@@ -127,9 +118,10 @@ class SoakTest : public QObject {
       }
       QCoreApplication::processEvents();
     }
-    sweeper.stop();
+    const auto boxesClosed = closer->texts().size();
+    closer.reset();
     QVERIFY(!QApplication::activeModalWidget());
-    qInfo("error boxes closed: %d", boxesClosed);
+    qInfo("error boxes closed: %lld", static_cast<long long>(boxesClosed));
 
     // Afterwards a Stop and a Start with good inputs behave as ever.
     for (const char* field : fields) d.field(field)->setText(QStringLiteral("1"));
