@@ -78,6 +78,7 @@ class TubeImpedance {
   TubeImpedance(double bore, TubeReturn path);
 
   RelativeImpedance operator()(double q) const;
+  double bore() const { return bore_; }
 
   static constexpr int kSeriesTerms = 18;
 
