@@ -176,8 +176,8 @@ void TubeWindow::restoreSettings() {
   modeSelector_->setCurrentIndex(modeIndex);
   frame_.path = kReturns[returnIndex];
   frame_.mode = kModes[modeIndex];
-  if (frame_.path == TubeReturn::Inside) bore_->setMinimum(kCoaxialBoreMinimum);
   const QSignalBlocker quiet(bore_);
+  if (frame_.path == TubeReturn::Inside) bore_->setMinimum(kCoaxialBoreMinimum);
   bore_->setValue(RememberedNumber(kBoreKey, 0, kLargestBore).value_or(kDefaultBore));
   frame_.bore = bore_->value();
 }
