@@ -4,51 +4,46 @@
 #include <cmath>
 #include <numbers>
 
+#include "model/impedance.h"
+
 namespace skin {
 namespace {
 
 using Extended = std::complex<long double>;
 
-constexpr double kSeriesIUpTo = 30;
-constexpr double kSeriesKUpTo = 2;
-constexpr double kTrapezoidKUpTo = 20;
+constexpr double kWronskianIUpTo = 30;
+constexpr double kSeriesKUpTo = 4;
+constexpr double kFractionKUpTo = 20;
+// More than CF2 takes for any x above kSeriesKUpTo.
+constexpr int kContinuedFractionSteps = 200;
 
 constexpr long double kEulerGamma = 0.577215664901532860606512090082402431L;
 constexpr long double kPi = std::numbers::pi_v<long double>;
 
-// e^(j pi/4) and e^(-j pi/8), the phase of z and of 1/sqrt z.
+// e^(j pi/4), the phase of z.
 const Extended kDiagonal{std::numbers::sqrt2_v<long double> / 2,
                          std::numbers::sqrt2_v<long double> / 2};
-const Extended kEighthTurnBack{0.923879532511286756128183189396788933L,
-                               -0.382683432365089771728459984030398866L};
 
-// j^k, k = 0..3: the phase of (z^2/4)^k = (j x^2/4)^k.
-Extended QuarterTurns(int k, long double value) {
-  switch (k % 4) {
-    case 0:
-      return {value, 0};
-    case 1:
-      return {0, value};
-    case 2:
-      return {-value, 0};
-    default:
-      return {0, -value};
-  }
-}
-
-// The sums of the power series of I0 and I1 with the ones of K0 and K1 that
-// share their terms:
+// The sums of the power series of I0 and I1, and for the series of K0 and
+// K1 the ones that share their terms:
 //   s0 = sum_k (z^2/4)^k/(k!)^2,        s1 = sum_k (z^2/4)^k/(k!(k+1)!),
 //   h0 = sum_k H_k (z^2/4)^k/(k!)^2,    h1 = sum_k (H_k + H_(k+1)) (z^2/4)^k/(k!(k+1)!),
-// H_k the harmonic numbers. Terms are added until they fall below 1e-24 of
-// the sum of their moduli, past the largest.
+// H_k the harmonic numbers. With z^2/4 = j x^2/4 the term k has the phase
+// j^k: the real terms are gathered by k mod 4 and combined at the end. Terms
+// are added until they fall below 1e-24 of the sum of their moduli, past the
+// largest.
 struct SeriesSums {
   Extended s0, s1, h0, h1;
 };
 
-SeriesSums PowerSeries(double x) {
+// sum_k j^k parts[k mod 4].
+Extended Combined(const std::array<long double, 4>& parts) {
+  return {parts[0] - parts[2], parts[1] - parts[3]};
+}
+
+SeriesSums PowerSeries(double x, bool withHarmonic) {
   const long double t = static_cast<long double>(x) * x / 4;
-  SeriesSums sums{};
+  std::array<long double, 4> s0{}, s1{}, h0{}, h1{};
   long double term = 1;  // t^k / (k!)^2
   long double harmonic = 0;
   long double moduli = 0;
@@ -58,15 +53,17 @@ SeriesSums PowerSeries(double x) {
       harmonic += 1.0L / k;
     }
     const long double term1 = term / (k + 1);
-    const long double nextHarmonic = harmonic + 1.0L / (k + 1);
-    sums.s0 += QuarterTurns(k, term);
-    sums.s1 += QuarterTurns(k, term1);
-    sums.h0 += QuarterTurns(k, harmonic * term);
-    sums.h1 += QuarterTurns(k, (harmonic + nextHarmonic) * term1);
+    const int phase = k % 4;
+    s0[phase] += term;
+    s1[phase] += term1;
+    if (withHarmonic) {
+      h0[phase] += harmonic * term;
+      h1[phase] += (2 * harmonic + 1.0L / (k + 1)) * term1;
+    }
     moduli += term;
-    if (k > t && term < 1e-24L * moduli) break;
+    if (k * k > t && term < 1e-24L * moduli) break;
   }
-  return sums;
+  return {Combined(s0), Combined(s1), Combined(h0), Combined(h1)};
 }
 
 // e^(-z) and e^(z) for z = x e^(j pi/4).
@@ -75,35 +72,66 @@ Extended Exponential(long double x, int sign) {
   return std::exp(sign * p) * Extended{std::cos(p), sign * std::sin(p)};
 }
 
-// Hankel's expansions: sum_k (-+1)^k a_k(nu) w^k, w = 1/z, cut where the
-// terms stop falling or fall below 1e-19 of the sum.
+// Hankel's expansions: sum_k (-+1)^k a_k(nu) z^-k. With z^-k = x^-k e^(-j k pi/4)
+// the terms are real magnitudes a_k x^-k turned by one of eight phases; they
+// are added while they fall, until they are below 1e-19 of the leading 1.
+constexpr int kHankelTerms = 64;
+
+struct HankelCoefficients {
+  std::array<double, kHankelTerms> nu0;
+  std::array<double, kHankelTerms> nu1;
+};
+
+constexpr HankelCoefficients MakeHankelCoefficients() {
+  HankelCoefficients c{};
+  long double a0 = 1;
+  long double a1 = 1;
+  for (int k = 0; k < kHankelTerms; ++k) {
+    if (k > 0) {
+      const long double odd = 2.0L * k - 1;
+      a0 *= (0 - odd * odd) / (8.0L * k);
+      a1 *= (4 - odd * odd) / (8.0L * k);
+    }
+    c.nu0[k] = static_cast<double>(a0);
+    c.nu1[k] = static_cast<double>(a1);
+  }
+  return c;
+}
+
+constexpr HankelCoefficients kHankel = MakeHankelCoefficients();
+
+// cos(k pi/4) and -sin(k pi/4), k = 0..7.
+constexpr double kHalfRoot2 = 0.70710678118654752440;
+constexpr std::array<double, 8> kTurnRe = {1,  kHalfRoot2,  0, -kHalfRoot2,
+                                           -1, -kHalfRoot2, 0, kHalfRoot2};
+constexpr std::array<double, 8> kTurnIm = {0, -kHalfRoot2, -1, -kHalfRoot2,
+                                           0, kHalfRoot2,  1,  kHalfRoot2};
+
 struct HankelSums {
-  Extended nu0;
-  Extended nu1;
+  std::complex<double> nu0;
+  std::complex<double> nu1;
 };
 
 HankelSums HankelSeries(double x, int sign) {
-  const Extended w = 1.0L / (static_cast<long double>(x) * kDiagonal);
-  Extended power = 1;
-  long double a0 = 1;
-  long double a1 = 1;
-  HankelSums sums{1, 1};
-  long double previous = 2;
-  for (int k = 1; k < 200; ++k) {
-    const long double odd = 2.0L * k - 1;
-    a0 *= (0 - odd * odd) / (8.0L * k);
-    a1 *= (4 - odd * odd) / (8.0L * k);
-    power *= static_cast<long double>(sign) * w;
-    const Extended t0 = a0 * power;
-    const Extended t1 = a1 * power;
-    const long double size = std::abs(t0) + std::abs(t1);
+  const double step = sign / x;
+  double power = 1;  // (sign/x)^k
+  double re0 = 1, im0 = 0, re1 = 1, im1 = 0;
+  double previous = 2;
+  for (int k = 1; k < kHankelTerms; ++k) {
+    power *= step;
+    const double t0 = kHankel.nu0[k] * power;
+    const double t1 = kHankel.nu1[k] * power;
+    const double size = std::fabs(t0) + std::fabs(t1);
     if (size > previous) break;
-    sums.nu0 += t0;
-    sums.nu1 += t1;
-    if (size < 1e-19L) break;
+    const int turn = k % 8;
+    re0 += t0 * kTurnRe[turn];
+    im0 += t0 * kTurnIm[turn];
+    re1 += t1 * kTurnRe[turn];
+    im1 += t1 * kTurnIm[turn];
+    if (size < 1e-19) break;
     previous = size;
   }
-  return sums;
+  return {{re0, im0}, {re1, im1}};
 }
 
 std::complex<double> Rounded(const Extended& value) {
@@ -116,10 +144,14 @@ DiagonalBesselI ScaledISeries(double x, const SeriesSums& sums) {
   return {Rounded(sums.s0 * scale), Rounded(z / 2.0L * sums.s1 * scale)};
 }
 
+// e^(-j pi/8) / sqrt(2 pi x) and e^(-j pi/8) sqrt(pi/(2x)), the factors
+// 1/sqrt(2 pi z) and sqrt(pi/(2z)) of the expansions.
+const std::complex<double> kEighthTurnBackDouble(0.92387953251128675613, -0.38268343236508977173);
+
 DiagonalBesselI ScaledIHankel(double x) {
   const HankelSums sums = HankelSeries(x, -1);
-  const Extended factor = kEighthTurnBack / std::sqrt(2 * kPi * x);
-  return {Rounded(factor * sums.nu0), Rounded(factor * sums.nu1)};
+  const std::complex<double> factor = kEighthTurnBackDouble / std::sqrt(2 * std::numbers::pi * x);
+  return {factor * sums.nu0, factor * sums.nu1};
 }
 
 struct ScaledK {
@@ -141,73 +173,85 @@ ScaledK ScaledKSeries(double x, const SeriesSums& sums) {
   return {Rounded(k0 * scale), Rounded(k1 * scale)};
 }
 
-// The nodes t_k = k h of the trapezoidal rule: cosh t_k - 1 = 2 sinh^2(t_k/2)
-// and cosh t_k. 64 nodes reach cosh t = 160, where the integrand of the
-// smallest x taken (x = 2) has fallen to e^-224.
-constexpr double kTrapezoidStep = 0.09;
-constexpr int kTrapezoidNodes = 64;
-
-struct TrapezoidNodes {
-  std::array<double, kTrapezoidNodes> coshMinusOne;
-  std::array<double, kTrapezoidNodes> cosh;
-};
-
-const TrapezoidNodes& Nodes() {
-  static const TrapezoidNodes nodes = [] {
-    TrapezoidNodes n{};
-    for (int k = 0; k < kTrapezoidNodes; ++k) {
-      const double half = std::sinh(k * kTrapezoidStep / 2);
-      n.coshMinusOne[k] = 2 * half * half;
-      n.cosh[k] = std::cosh(k * kTrapezoidStep);
-    }
-    return n;
-  }();
-  return nodes;
-}
-
-// e^(-z (cosh t - 1)) = e^(-p c) (cos(p c) - j sin(p c)), p = x/sqrt2,
-// c = cosh t - 1; nodes are taken until the integrand falls below 1e-19.
-ScaledK ScaledKTrapezoid(double x) {
-  const TrapezoidNodes& nodes = Nodes();
-  const double p = x / std::numbers::sqrt2;
-  double k0Re = 0.5, k0Im = 0, k1Re = 0.5, k1Im = 0;
-  for (int k = 1; k < kTrapezoidNodes; ++k) {
-    const double phase = p * nodes.coshMinusOne[k];
-    const double size = std::exp(-phase);
-    const double re = size * std::cos(phase);
-    const double im = -size * std::sin(phase);
-    k0Re += re;
-    k0Im += im;
-    k1Re += re * nodes.cosh[k];
-    k1Im += im * nodes.cosh[k];
-    if (size * nodes.cosh[k] < 1e-19) break;
+// Steed's continued fraction CF2 for K_0 and K_1 (Temme's form, as Thompson
+// and Barnett take it to complex arguments), with mu = 0:
+//   b_1 = 2 (1 + z), d_1 = h_1 = 1/b_1, q_0 = 0, q_1 = 1, Q = c = 1/4, a = -1/4,
+//   S = 1 + Q h_1, and for i = 1, 2, ...
+//     a -= 2i,  c = -a c/(i+1),  q_(i+1) = (q_(i-1) - b_i q_i)/a,  Q += c q_(i+1),
+//     b_(i+1) = b_i + 2,  d = 1/(b_(i+1) + a d),  dh = (b_(i+1) d - 1) dh,
+//     h += dh,  S += Q dh,
+// until Q dh falls below 1e-17 of S; then
+//   e^z K0(z) = sqrt(pi/(2z)) / S,   e^z K1(z) = e^z K0(z) (z + 1/2 - h/4) / z.
+// It takes about 55 steps at x = 4 and 18 at x = 20.
+ScaledK ScaledKContinuedFraction(double x) {
+  using Complex = std::complex<double>;
+  const Complex z = x * Complex(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
+  Complex b = 2.0 * (1.0 + z);
+  Complex d = 1.0 / b;
+  Complex h = d;
+  Complex delta = d;
+  Complex previous = 0;
+  Complex current = 1;
+  Complex sumQ = 0.25;
+  double c = 0.25;
+  double a = -0.25;
+  Complex sum = 1.0 + sumQ * delta;
+  for (int i = 1; i < kContinuedFractionSteps; ++i) {
+    a -= 2 * i;
+    c = -a * c / (i + 1.0);
+    const Complex next = (previous - b * current) / a;
+    previous = current;
+    current = next;
+    sumQ += c * next;
+    b += 2.0;
+    d = 1.0 / (b + a * d);
+    delta = (b * d - 1.0) * delta;
+    h += delta;
+    const Complex step = sumQ * delta;
+    sum += step;
+    if (std::norm(step) < 1e-34 * std::norm(sum)) break;
   }
-  return {{k0Re * kTrapezoidStep, k0Im * kTrapezoidStep},
-          {k1Re * kTrapezoidStep, k1Im * kTrapezoidStep}};
+  const Complex k0 = std::sqrt(std::numbers::pi / (2.0 * z)) / sum;
+  return {k0, k0 * (z + 0.5 - 0.25 * h) / z};
 }
 
 ScaledK ScaledKHankel(double x) {
   const HankelSums sums = HankelSeries(x, 1);
-  const Extended factor = kEighthTurnBack * std::sqrt(kPi / (2 * static_cast<long double>(x)));
-  return {Rounded(factor * sums.nu0), Rounded(factor * sums.nu1)};
+  const std::complex<double> factor = kEighthTurnBackDouble * std::sqrt(std::numbers::pi / (2 * x));
+  return {factor * sums.nu0, factor * sums.nu1};
+}
+
+// The Wronskian I0 K1 + I1 K0 = 1/z (DLMF 10.28.2) with r = I1/I0:
+//   i0 = 1 / (z (k1 + r k0)),   i1 = r i0,
+// where no term cancels: k1 dominates for small z, and for large z r -> 1
+// and k0 and k1 are alike.
+DiagonalBesselI ScaledIFromWronskian(double x, const ScaledK& k) {
+  using Complex = std::complex<double>;
+  const Complex z = x * Complex(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
+  const RelativeImpedance wire = WireImpedance(x / std::numbers::sqrt2);
+  const Complex ratio = z / 2.0 / Complex(wire.resistance, wire.reactance);
+  const Complex i0 = 1.0 / (z * (k.k1 + ratio * k.k0));
+  return {i0, ratio * i0};
 }
 
 }  // namespace
 
-DiagonalBesselI ScaledDiagonalBesselI(double x) {
-  return x <= kSeriesIUpTo ? ScaledISeries(x, PowerSeries(x)) : ScaledIHankel(x);
-}
-
 DiagonalBessel ScaledDiagonalBessel(double x) {
   if (x <= kSeriesKUpTo) {
-    const SeriesSums sums = PowerSeries(x);
+    const SeriesSums sums = PowerSeries(x, true);
     const DiagonalBesselI i = ScaledISeries(x, sums);
     const ScaledK k = ScaledKSeries(x, sums);
     return {i.i0, i.i1, k.k0, k.k1};
   }
-  const DiagonalBesselI i = ScaledDiagonalBesselI(x);
-  const ScaledK k = x <= kTrapezoidKUpTo ? ScaledKTrapezoid(x) : ScaledKHankel(x);
+  const ScaledK k = x <= kFractionKUpTo ? ScaledKContinuedFraction(x) : ScaledKHankel(x);
+  const DiagonalBesselI i = x <= kWronskianIUpTo ? ScaledIFromWronskian(x, k) : ScaledIHankel(x);
   return {i.i0, i.i1, k.k0, k.k1};
+}
+
+DiagonalBesselI ScaledDiagonalBesselI(double x) {
+  if (x <= kSeriesKUpTo) return ScaledISeries(x, PowerSeries(x, false));
+  const DiagonalBessel all = ScaledDiagonalBessel(x);
+  return {all.i0, all.i1};
 }
 
 }  // namespace skin

@@ -16,24 +16,26 @@ namespace skin {
 // products of the two kinds never leave the double range.
 //
 // I0, I1, by branch:
-//   x <= 30  the power series I0(z) = sum_k (z^2/4)^k/(k!)^2,
+//   x <= 4   the power series I0(z) = sum_k (z^2/4)^k/(k!)^2,
 //            I1(z) = (z/2) sum_k (z^2/4)^k/(k!(k+1)!) (NIST DLMF 10.25.2), with
-//            z^2/4 = j x^2/4, summed in extended precision: its terms exceed
-//            the result by at most e^(x(1 - 1/sqrt2)) = 6e3, below the
-//            extended format's rounding by far;
+//            z^2/4 = j x^2/4, summed in extended precision;
+//   4 < x <= 30  from the Wronskian I0 K1 + I1 K0 = 1/z (DLMF 10.28.2) with K
+//            as below and the ratio I1/I0 = (z/2) / (Z/Rdc of the wire at
+//            q = x/sqrt2), WireImpedance's continued fraction (impedance.h);
 //   x > 30   Hankel's expansion e^(-z) I_nu(z) = sum_k (-1)^k a_k(nu) z^-k / sqrt(2 pi z)
 //            (DLMF 10.40.1, a_k of 10.17.1), cut at its smallest term; the
 //            part it leaves out, e^(-2z) relative (DLMF 10.40.5), is below 4e-19.
 // K0, K1, by branch:
-//   x <= 2   the series DLMF 10.31.2 (K0) and 10.31.1 (K1), extended precision;
-//   2 < x <= 20  the integral k_nu = int_0^oo e^(-z (cosh t - 1)) cosh(nu t) dt
-//            (DLMF 10.32.9) by the trapezoidal rule with step 0.09 on the
-//            even extension: the integrand is analytic in the strip
-//            |Im t| < pi/4, so the rule converges as e^(-2 pi d/h); with
-//            d = 0.7 its error stays below 1e-17 of the value up to x = 20.
-//            A series cannot do it there (from x = 5 its terms cancel by
-//            more than e^(1.7 x)), nor can the expansion (its smallest term
-//            at x = 10 is 2e-9 of the value);
+//   x <= 4   the series DLMF 10.31.2 (K0) and 10.31.1 (K1), extended precision:
+//            its terms exceed the result by at most e^(1.71 x) = 1e3;
+//   4 < x <= 20  Steed's continued fraction CF2 in Temme's form, as Thompson
+//            and Barnett apply it to complex arguments (I. J. Thompson and
+//            A. R. Barnett, Comput. Phys. Commun. 47 (1987) 245; Numerical
+//            Recipes, 2nd ed., 6.7), which converges for Re z > 0, here in 55
+//            to 18 steps. A
+//            series cannot do it there (from x = 5 its terms cancel by more
+//            than e^(1.7 x)), nor can the expansion (its smallest term at
+//            x = 10 is 2e-9 of the value);
 //   x > 20   Hankel's expansion e^z K_nu(z) = sqrt(pi/(2z)) sum_k a_k(nu) z^-k
 //            (DLMF 10.40.2), cut at its smallest term, below 7e-17 of the value.
 // Each value is within a few 1e-16 of its modulus (checked against mpmath for
