@@ -204,7 +204,8 @@ ScaledK ScaledKContinuedFraction(double x) {
     current = next;
     sumQ += c * next;
     b += 2.0;
-    d = 1.0 / (b + a * d);
+    const Complex denominator = b + a * d;
+    d = std::conj(denominator) / std::norm(denominator);
     delta = (b * d - 1.0) * delta;
     h += delta;
     const Complex step = sumQ * delta;
