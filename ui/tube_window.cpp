@@ -234,14 +234,23 @@ void TubeWindow::onModeActivated(int index) {
   mapView_->update();
 }
 
+// The profile depends on the run, the bore and the return path, not on the
+// time: it is worked out when one of those changes, and each frame takes
+// its own phase of it.
 void TubeWindow::updateProfile() {
-  frame_.profile.clear();
-  if (runRatio_) {
-    try {
-      frame_.profile =
-          TubeFieldProfile(frame_.bore, frame_.path, *runRatio_, TubeRadii(frame_.bore));
-    } catch (const ModelError& error) {
-      frame_.message = error.UserText();
+  std::optional<ProfileSource> source;
+  if (runRatio_) source = ProfileSource{*runRatio_, frame_.bore, frame_.path};
+  if (source != profileSource_) {
+    profileSource_ = source;
+    frame_.profile.clear();
+    if (source) {
+      try {
+        frame_.profile =
+            TubeFieldProfile(source->bore, source->path, source->ratio, TubeRadii(source->bore));
+      } catch (const ModelError& error) {
+        frame_.message = error.UserText();
+        profileSource_.reset();  // so that every frame says why
+      }
     }
   }
   mapView_->setAccessibleDescription(modeSelector_->currentText() + QStringLiteral(";  ") +

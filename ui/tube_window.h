@@ -59,6 +59,14 @@ class TubeWindow final : public QWidget {
 
   InputTexts inputs_;
   std::optional<double> runRatio_;  // R/delta of the run on show
+  // What the profile on show was worked out for.
+  struct ProfileSource {
+    double ratio;
+    double bore;
+    TubeReturn path;
+    friend bool operator==(const ProfileSource&, const ProfileSource&) = default;
+  };
+  std::optional<ProfileSource> profileSource_;
   TubeFrame frame_;
   TubeResponseData response_;
 
