@@ -41,35 +41,59 @@ Extended Combined(const std::array<long double, 4>& parts) {
   return {parts[0] - parts[2], parts[1] - parts[3]};
 }
 
+// 1/(k!)^2, 1/(k!(k+1)!) and H_k for the terms of the series; for x <= 4
+// (x^2/4 <= 4) the terms fall below 1e-24 of the sum long before the last.
+constexpr int kSeriesTerms = 40;
+
+struct SeriesCoefficients {
+  std::array<long double, kSeriesTerms> ofI0;
+  std::array<long double, kSeriesTerms> ofI1;
+  std::array<long double, kSeriesTerms + 1> harmonic;
+};
+
+constexpr SeriesCoefficients MakeSeriesCoefficients() {
+  SeriesCoefficients c{};
+  long double factorial = 1;  // k!
+  for (int k = 0; k <= kSeriesTerms; ++k) {
+    if (k > 0) c.harmonic[k] = c.harmonic[k - 1] + 1.0L / k;
+    if (k == kSeriesTerms) break;
+    if (k > 0) factorial *= k;
+    c.ofI0[k] = 1 / (factorial * factorial);
+    c.ofI1[k] = c.ofI0[k] / (k + 1);
+  }
+  return c;
+}
+
+constexpr SeriesCoefficients kSeries = MakeSeriesCoefficients();
+
 SeriesSums PowerSeries(double x, bool withHarmonic) {
   const long double t = static_cast<long double>(x) * x / 4;
   std::array<long double, 4> s0{}, s1{}, h0{}, h1{};
-  long double term = 1;  // t^k / (k!)^2
-  long double harmonic = 0;
+  long double power = 1;  // t^k
   long double moduli = 0;
-  for (int k = 0;; ++k) {
-    if (k > 0) {
-      term *= t / (static_cast<long double>(k) * k);
-      harmonic += 1.0L / k;
-    }
-    const long double term1 = term / (k + 1);
+  for (int k = 0; k < kSeriesTerms; ++k) {
+    const long double term = power * kSeries.ofI0[k];
+    const long double term1 = power * kSeries.ofI1[k];
     const int phase = k % 4;
     s0[phase] += term;
     s1[phase] += term1;
     if (withHarmonic) {
-      h0[phase] += harmonic * term;
-      h1[phase] += (2 * harmonic + 1.0L / (k + 1)) * term1;
+      h0[phase] += kSeries.harmonic[k] * term;
+      h1[phase] += (kSeries.harmonic[k] + kSeries.harmonic[k + 1]) * term1;
     }
     moduli += term;
     if (k * k > t && term < 1e-24L * moduli) break;
+    power *= t;
   }
   return {Combined(s0), Combined(s1), Combined(h0), Combined(h1)};
 }
 
-// e^(-z) and e^(z) for z = x e^(j pi/4).
-Extended Exponential(long double x, int sign) {
-  const long double p = x * std::numbers::sqrt2_v<long double> / 2;
-  return std::exp(sign * p) * Extended{std::cos(p), sign * std::sin(p)};
+// e^(-z) and e^(z) for z = x e^(j pi/4), to a double's accuracy: it scales
+// the sums once.
+Extended Exponential(double x, int sign) {
+  const double p = x * std::numbers::sqrt2 / 2;
+  const double size = std::exp(sign * p);
+  return {size * std::cos(p), sign * size * std::sin(p)};
 }
 
 // Hankel's expansions: sum_k (-+1)^k a_k(nu) z^-k. With z^-k = x^-k e^(-j k pi/4)
@@ -164,11 +188,12 @@ struct ScaledK {
 //   K1 = 1/z + ln(z/2) I1 - (z/4) (h1 - 2 gamma s1).
 ScaledK ScaledKSeries(double x, const SeriesSums& sums) {
   const Extended z = static_cast<long double>(x) * kDiagonal;
-  const Extended logHalf{std::log(static_cast<long double>(x) / 2), kPi / 4};
+  const Extended logHalf{std::log(x / 2), kPi / 4};
+  const Extended inverse = std::conj(kDiagonal) / static_cast<long double>(x);  // 1/z
   const Extended i0 = sums.s0;
   const Extended i1 = z / 2.0L * sums.s1;
   const Extended k0 = -(logHalf + kEulerGamma) * i0 + sums.h0;
-  const Extended k1 = 1.0L / z + logHalf * i1 - z / 4.0L * (sums.h1 - 2 * kEulerGamma * sums.s1);
+  const Extended k1 = inverse + logHalf * i1 - z / 4.0L * (sums.h1 - 2 * kEulerGamma * sums.s1);
   const Extended scale = Exponential(x, 1);
   return {Rounded(k0 * scale), Rounded(k1 * scale)};
 }
