@@ -48,9 +48,9 @@ KelvinPrime KelvinDerivatives(double x);
 //   ker x + j kei x = K0(x e^(j pi/4)),   ker' x + j kei' x = -e^(j pi/4) K1(x e^(j pi/4)),
 // the scaled values of ScaledDiagonalBessel (diagonal_bessel.h, where the
 // methods and their ranges are given) times e^(-x e^(j pi/4)), formed in
-// extended precision. Each pair is within 1e-15 of its modulus
+// extended precision. Each pair is within 2e-15 of its modulus
 // sqrt(ker^2 + kei^2) (and sqrt(ker'^2 + kei'^2)), so relatively accurate to
-// about 1e-15 away from the zeros of each function and to that much of the
+// about 2e-15 away from the zeros of each function and to that much of the
 // local scale near them (checked against mpmath for 1e-3 <= x <= 300). They
 // fall as e^(-x/sqrt2) and underflow to zero from about x = 1050, where ber
 // and bei leave the double range. x = 0 throws

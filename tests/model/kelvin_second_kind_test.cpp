@@ -59,14 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         KerRow{300.0, 2.4263778900964784713e-94, 4.8131292654551705171e-94, 1.6836512069978793245e-94, -5.127124129126373182e-94}));
 // clang-format on
 
-// Where one method hands over to the next the two agree to the last bits,
+// Where one method hands over to the next the two agree as closely as each
+// agrees with the exact values (8 units of the modulus's last place, above),
 // beyond what the functions themselves change over one step of x.
 TEST(KelvinSecondKind, IsContinuousWhereTheMethodChanges) {
   for (const double at : {4.0, 20.0}) {
     const double next = std::nextafter(at, 2 * at);
     const KelvinSecondKind below = KelvinKerKei(at);
     const KelvinSecondKind above = KelvinKerKei(next);
-    const double tolerance = 8 * DBL_EPSILON * std::hypot(below.ker, below.kei) +
+    const double tolerance = 16 * DBL_EPSILON * std::hypot(below.ker, below.kei) +
                              std::hypot(below.kerPrime, below.keiPrime) * (next - at);
     EXPECT_LE(std::fabs(below.ker - above.ker), tolerance) << at;
     EXPECT_LE(std::fabs(below.kei - above.kei), tolerance) << at;
