@@ -50,9 +50,9 @@ def best_microseconds(function):
     return min(timer.repeat(repeat=7, number=loops)) / loops * 1e6
 
 
-def cpp_microseconds(bench):
+def cpp_microseconds(bench, benchmark="BM_ImpedanceSweep"):
     output = subprocess.run(
-        [bench, "--benchmark_filter=^BM_ImpedanceSweep$", "--benchmark_format=json",
+        [bench, f"--benchmark_filter=^{benchmark}$", "--benchmark_format=json",
          "--benchmark_repetitions=7"],
         check=True, capture_output=True, text=True).stdout
     return min(run["real_time"] for run in json.loads(output)["benchmarks"] if run["run_type"] == "iteration")

@@ -10,6 +10,7 @@
 #include "model/frequency_response.h"
 #include "model/impedance.h"
 #include "model/kelvin.h"
+#include "model/tube.h"
 
 namespace {
 
@@ -86,5 +87,22 @@ void BM_ImpedanceSweep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ImpedanceSweep)->Unit(benchmark::kMicrosecond);
+
+// Z/Rdc of an isolated tube of bore a/R = 0,5 at the same 1000 ratios, the
+// tube's series coefficients formed anew in every sweep.
+// bench/tube_scipy.py times SciPy on the same sweep.
+void BM_TubeSweep(benchmark::State& state) {
+  constexpr int kPoints = 1000;
+  constexpr double kBore = 0.5;
+  const std::vector<double> ratios = skin::LogSpaced(1e-2, 1e2, kPoints);
+  std::vector<skin::RelativeImpedance> tube(kPoints);
+  for (auto _ : state) {
+    const skin::TubeImpedance impedance(kBore, skin::TubeReturn::Outside);
+    for (int i = 0; i < kPoints; ++i) tube[i] = impedance(ratios[i]);
+    benchmark::DoNotOptimize(tube.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TubeSweep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

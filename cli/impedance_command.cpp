@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include "cli/commands.h"
+#include "cli/frequency_options.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
 #include "model/frequency_response.h"
@@ -19,67 +20,6 @@
 
 namespace skin::cli {
 namespace {
-
-constexpr int kDefaultPoints = 50;
-
-// A positive number typed as in the window, or nothing.
-std::optional<double> PositiveNumber(const QString& text) {
-  try {
-    const double value = StoreDouble(ReadNumber(WindowText(text).toStdString()));
-    if (value > 0) return value;
-  } catch (const ModelError&) {
-  }
-  return std::nullopt;
-}
-
-const char* OptionName(ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return "--radius";
-    case ResponseInput::Frequency:
-      return "--frequency";
-    case ResponseInput::Conductivity:
-      return "--conductivity";
-    case ResponseInput::Permeability:
-      return "--permeability";
-  }
-  return "";
-}
-
-const std::string& InputText(const InputTexts& texts, ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return texts.radius;
-    case ResponseInput::Frequency:
-      return texts.frequency;
-    case ResponseInput::Conductivity:
-      return texts.conductivity;
-    case ResponseInput::Permeability:
-      return texts.permeability;
-  }
-  return texts.time;
-}
-
-// `frequency`: the frequency the point was computed for, as text.
-std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
-                      const std::string& frequency) {
-  const std::string option = OptionName(fault.input);
-  const std::string& text = InputText(texts, fault.input);
-  switch (fault.kind) {
-    case ResponseFaultKind::NotANumber:
-      return option + ": " + ModelError::NotAValidNumber(text).UserText();
-    case ResponseFaultKind::OutOfRange:
-      return option + ": " + text + " is beyond the range of a double.";
-    case ResponseFaultKind::NotPositive:
-      return option + " must be greater than 0.";
-    case ResponseFaultKind::ProductNotPositive:
-      return "omega mu sigma must be greater than 0: --conductivity and --permeability must be "
-             "of the same sign and not 0.";
-    case ResponseFaultKind::ResultOutOfRange:
-      return "The skin depth or R/delta at " + frequency + " Hz is beyond the range of a double.";
-  }
-  return {};
-}
 
 // Where the points go as they are computed: CSV rows are printed at once,
 // the JSON object gathers them and is printed at the end. `error` is the
@@ -177,33 +117,21 @@ int RunImpedance(const QStringList& arguments) {
           "ratios. Numbers are typed as in the window (decimal comma; a full stop is read as "
           "the comma). CSV by default; a point given by its ratio has an empty frequency."));
   AddConductorOptions(parser);
-  const QCommandLineOption frequency(QStringLiteral("frequency"),
-                                     QStringLiteral("A frequency in Hz; may be repeated."),
-                                     QStringLiteral("HZ"));
-  const QCommandLineOption from(QStringLiteral("from"),
-                                QStringLiteral("First frequency of a sweep, Hz."),
-                                QStringLiteral("HZ"));
-  const QCommandLineOption to(
-      QStringLiteral("to"), QStringLiteral("Last frequency of a sweep, Hz."), QStringLiteral("HZ"));
-  const QCommandLineOption points(
-      QStringLiteral("points"),
-      QStringLiteral(
-          "Number of frequencies of the sweep, log-spaced, both ends included (default %1).")
-          .arg(kDefaultPoints),
-      QStringLiteral("N"));
+  const FrequencyOptions sweepOptions;
+  sweepOptions.addTo(parser);
   const QCommandLineOption ratio(
       QStringLiteral("ratio"),
       QStringLiteral("A ratio q = R/delta instead of a frequency; may be repeated. "
                      "The conductor's options are not read then."),
       QStringLiteral("Q"));
   const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
-  for (const QCommandLineOption& option : {frequency, from, to, points, ratio, json})
-    parser.addOption(option);
+  for (const QCommandLineOption& option : {ratio, json}) parser.addOption(option);
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
 
+  const QCommandLineOption& frequency = sweepOptions.frequency;
   const bool byFrequency = parser.isSet(frequency);
   const bool byRatio = parser.isSet(ratio);
-  const bool byRange = parser.isSet(from) || parser.isSet(to) || parser.isSet(points);
+  const bool byRange = sweepOptions.rangeGiven(parser);
   if (byFrequency + byRatio + byRange != 1) {
     return UsageError("impedance", "give --frequency, --ratio or --from and --to, one kind only.");
   }
@@ -223,22 +151,10 @@ int RunImpedance(const QStringList& arguments) {
       ratios.push_back(*q);
     }
   } else if (byRange) {
-    if (!parser.isSet(from) || !parser.isSet(to))
-      return UsageError("impedance", "a sweep needs both --from and --to.");
-    const std::optional<double> first = PositiveNumber(parser.value(from));
-    const std::optional<double> last = PositiveNumber(parser.value(to));
-    if (!first || !last)
-      return UsageError("impedance", "--from and --to must be positive numbers.");
-    if (*first > *last) return UsageError("impedance", "--from must not be greater than --to.");
-    bool isNumber = true;
-    const int count = parser.isSet(points) ? parser.value(points).toInt(&isNumber) : kDefaultPoints;
-    if (!isNumber || count < (*first == *last ? 1 : 2) || count > kMostPoints) {
-      return UsageError("impedance",
-                        "--points must be a whole number from 2 to 100000 (or 1 when --from "
-                        "equals --to).");
-    }
-    // A range of one frequency is one point, however many were asked for.
-    range = LogSpaced(*first, *last, *first == *last ? 1 : count);
+    std::optional<std::vector<double>> frequencies =
+        ReadFrequencyRange(parser, sweepOptions, "impedance");
+    if (!frequencies) return kExitUsage;
+    range = std::move(*frequencies);
   }
 
   Sweep sweep(parser.isSet(json));
@@ -247,7 +163,7 @@ int RunImpedance(const QStringList& arguments) {
   } else if (byFrequency) {
     AtFrequencies(parser, parser.values(frequency), sweep);
   } else {
-    OverRange(parser, parser.value(from), range, sweep);
+    OverRange(parser, parser.value(sweepOptions.from), range, sweep);
   }
   sweep.finish();
   if (sweep.error.empty()) return kExitOk;

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -39,6 +40,11 @@ int RunKelvin(const QStringList& arguments) {
       QStringLiteral("Print one JSON object: \"rows\", an array of {x, ber, bei}, and "
                      "\"error\", null or the message that stopped the command."));
   parser.addOption(json);
+  const QCommandLineOption secondKind(
+      QStringLiteral("second-kind"),
+      QStringLiteral("Add ker(X) and kei(X), the Kelvin functions of the second kind, to each "
+                     "row; they are defined for X > 0 only."));
+  parser.addOption(secondKind);
 
   QStringList options = arguments.mid(0, 1);
   QStringList values;
@@ -63,10 +69,19 @@ int RunKelvin(const QStringList& arguments) {
     }
     try {
       const KelvinPair pair = KelvinBerBei(x);
+      const std::optional<KelvinSecondKind> second =
+          parser.isSet(secondKind) ? std::optional(KelvinKerKei(x)) : std::nullopt;
       if (parser.isSet(json)) {
-        rows.append(QJsonObject{{"x", x}, {"ber", pair.ber}, {"bei", pair.bei}});
+        QJsonObject row{{"x", x}, {"ber", pair.ber}, {"bei", pair.bei}};
+        if (second) {
+          row.insert("ker", second->ker);
+          row.insert("kei", second->kei);
+        }
+        rows.append(row);
       } else {
-        PrintFormatted("x = %.17g  ber = %.17g  bei = %.17g\n", x, pair.ber, pair.bei);
+        PrintFormatted("x = %.17g  ber = %.17g  bei = %.17g", x, pair.ber, pair.bei);
+        if (second) PrintFormatted("  ker = %.17g  kei = %.17g", second->ker, second->kei);
+        Print("\n");
       }
     } catch (const ModelError& failure) {
       error = QStringLiteral("x = %1: %2")

@@ -9,20 +9,24 @@
 #include "cli/output.h"
 #include "model/field_profile.h"
 #include "model/model_error.h"
+#include "model/number_text.h"
+#include "model/skin_depth.h"
+#include "model/tube.h"
 #include "picture/frame_views.h"
 #include "picture/picture_file.h"
 #include "picture/picture_scale.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "picture/section.h"
+#include "picture/tube_picture.h"
 
 namespace skin::cli {
 namespace {
 
 // What a picture shows: the main window's picture of the frame, the
-// conductor's cross-section in one of its three modes, or the amplitude and
-// phase along the radius.
-enum class View { Profile, Section, Amplitude, Loss, Phase };
+// conductor's cross-section in one of its three modes, the amplitude and
+// phase along the radius, or the field across a tube's wall.
+enum class View { Profile, Section, Amplitude, Loss, Phase, Tube };
 
 struct ViewName {
   const char* name;
@@ -32,7 +36,7 @@ struct ViewName {
 const ViewName kViews[] = {
     {"profile", View::Profile, {800, 400}},     {"section", View::Section, {400, 400}},
     {"amplitude", View::Amplitude, {400, 400}}, {"loss", View::Loss, {400, 400}},
-    {"phase", View::Phase, {400, 240}},
+    {"phase", View::Phase, {400, 240}},         {"tube", View::Tube, {400, 300}},
 };
 
 struct PictureOptions {
@@ -44,6 +48,9 @@ struct PictureOptions {
   QSize screenSize{800, 400};  // whose lines and text a larger picture grows
   bool switchClosed = true;
   FrameViews frameViews;
+  QString innerRadius;  // with the tube, as typed
+  TubeReturn path = TubeReturn::Outside;
+  std::optional<TubeFrame> tube;  // formed before the picture is drawn
   QString output;
 };
 
@@ -70,6 +77,21 @@ bool ReadSize(const QString& text, int& width, int& height) {
   return width >= 1 && height >= 1 && width <= kLargestPictureSide && height <= kLargestPictureSide;
 }
 
+// The field across the wall at the frame's instant; throws ModelError for an
+// inner radius that is not a number or out of range.
+TubeFrame MakeTubeFrame(const PictureOptions& options, const ModelParams& params) {
+  const double bore =
+      RadiusFromMillimetres(ReadNumber(WindowText(options.innerRadius).toStdString())) /
+      params.Radius;
+  return {bore,
+          options.path,
+          TubeFieldProfile(bore, options.path, params.Radius / params.SkinDepth, TubeRadii(bore)),
+          SectionMode::Instantaneous,
+          params.ModelTime,
+          options.frame,
+          {}};
+}
+
 // The picture of the frame as the windows show it. The main window's: the
 // scene with the switch, then the frame of that instant in the box, its lines
 // and text grown as the window's export grows them from the screen's size.
@@ -90,6 +112,10 @@ void Paint(QPainter& painter, const PictureOptions& options, const ModelParams& 
     return;
   }
   QPainterCanvas canvas(painter);
+  if (options.view == View::Tube) {
+    DrawTubeProfile(canvas, options.width, options.height, *options.tube);
+    return;
+  }
   const skin::RunProfile profile = skin::RunProfile::Evenly(params, kSectionRadii);
   if (options.view == View::Phase) {
     DrawAmplitudePlot(canvas, options.width, options.height, &profile, options.conductor);
@@ -119,8 +145,9 @@ int RunRender(const QStringList& arguments) {
       QStringLiteral("view"),
       QStringLiteral("profile (the main window's picture, the default), section (the "
                      "cross-section at the frame's instant), amplitude, loss (the cross-section's "
-                     "amplitude and loss density) or phase (amplitude and phase lag along the "
-                     "radius)."),
+                     "amplitude and loss density), phase (amplitude and phase lag along the "
+                     "radius) or tube (the field across the wall of a tube of the radius and "
+                     "--inner-radius, as the window «Полый проводник» shows it)."),
       QStringLiteral("name"), QStringLiteral("profile"));
   const QCommandLineOption size(
       QStringLiteral("size"),
@@ -150,8 +177,16 @@ int RunRender(const QStringList& arguments) {
       QStringLiteral("format"),
       QStringLiteral("png or svg (default: svg for a file name ending in .svg, else png)."),
       QStringLiteral("name"));
-  parser.addOptions(
-      {frame, geometry, view, size, screenSize, switchState, envelope, legend, output, format});
+  const QCommandLineOption inner(
+      QStringLiteral("inner-radius"),
+      QStringLiteral("With tube: the tube's inner radius, mm, from 0 to less than the radius."),
+      QStringLiteral("MM"));
+  const QCommandLineOption returnPath(
+      QStringLiteral("return"),
+      QStringLiteral("With tube: where the return current flows, outside (default) or inside."),
+      QStringLiteral("outside|inside"), QStringLiteral("outside"));
+  parser.addOptions({frame, geometry, view, size, screenSize, switchState, envelope, legend, inner,
+                     returnPath, output, format});
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
 
   PictureOptions options;
@@ -163,12 +198,22 @@ int RunRender(const QStringList& arguments) {
   options.conductor = *conductor;
   const std::optional<ViewName> viewName = ViewNamed(parser.value(view));
   if (!viewName)
-    return UsageError("render", "the view must be profile, section, amplitude, loss or phase.");
+    return UsageError("render",
+                      "the view must be profile, section, amplitude, loss, phase or tube.");
   options.view = viewName->view;
   options.frameViews = {parser.isSet(envelope), parser.isSet(legend)};
   if (options.view != View::Profile && (options.frameViews.envelope || options.frameViews.legend)) {
     return UsageError("render", "--envelope and --legend go with --view profile.");
   }
+  if ((options.view == View::Tube) != parser.isSet(inner)) {
+    return UsageError("render", "--view tube needs --inner-radius, and only it takes it.");
+  }
+  options.innerRadius = parser.value(inner);
+  const QString path = parser.value(returnPath);
+  if (path != QLatin1String("outside") && path != QLatin1String("inside")) {
+    return UsageError("render", "--return must be outside or inside.");
+  }
+  options.path = path == QLatin1String("inside") ? TubeReturn::Inside : TubeReturn::Outside;
   options.width = viewName->defaultSize.width();
   options.height = viewName->defaultSize.height();
   if (parser.isSet(size) && !ReadSize(parser.value(size), options.width, options.height)) {
@@ -207,6 +252,7 @@ int RunRender(const QStringList& arguments) {
   int error = 0;
   try {
     params.ModelTime = FrameModelTime(options.frame, params);
+    if (options.view == View::Tube) options.tube = MakeTubeFrame(options, params);
     // "-" is written through the process's own standard output.
     const QString path =
         options.output == QLatin1String("-") ? QStringLiteral("/dev/stdout") : options.output;

@@ -35,14 +35,14 @@ bool ProductPositive(double permeability, double conductivity) {
   return permeability != 0 && conductivity != 0 && (permeability > 0) == (conductivity > 0);
 }
 
+}  // namespace
+
 void AppendNumber(std::string& line, double value) {
   std::array<char, 32> buffer;
   const std::to_chars_result end =
       std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   line.append(buffer.data(), end.ptr);
 }
-
-}  // namespace
 
 OperatingPointReading ReadOperatingPoint(const InputTexts& input) {
   const std::array<std::pair<const std::string*, ResponseInput>, 4> fields{{
@@ -87,18 +87,23 @@ ResponsePoint ResponseAt(double ratio, std::optional<double> frequency) {
   return {frequency, ratio, SlabImpedance(ratio), WireImpedance(ratio)};
 }
 
+std::optional<ResponseFault> ForEachFrequency(
+    const OperatingPoint& point, std::span<const double> frequencies,
+    const std::function<void(const OperatingPoint&)>& use) {
+  for (const double frequency : frequencies) {
+    const OperatingPointReading reading = AtFrequency(point, frequency);
+    if (const auto* fault = std::get_if<ResponseFault>(&reading)) return *fault;
+    use(std::get<OperatingPoint>(reading));
+  }
+  return std::nullopt;
+}
+
 ResponseSweep SweepFrequencies(const OperatingPoint& point, std::span<const double> frequencies) {
   ResponseSweep sweep;
   sweep.points.reserve(frequencies.size());
-  for (const double frequency : frequencies) {
-    const OperatingPointReading reading = AtFrequency(point, frequency);
-    if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
-      sweep.fault = *fault;
-      break;
-    }
-    const OperatingPoint& at = std::get<OperatingPoint>(reading);
+  sweep.fault = ForEachFrequency(point, frequencies, [&](const OperatingPoint& at) {
     sweep.points.push_back(ResponseAt(at.ratio, at.frequency));
-  }
+  });
   return sweep;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -56,6 +57,13 @@ OperatingPointReading ReadOperatingPoint(const InputTexts& input);
 // frequency must be positive (else NotPositive of the frequency).
 OperatingPointReading AtFrequency(const OperatingPoint& point, double frequency);
 
+// The same conductor at each frequency in turn (AtFrequency), each point
+// handed to `use`, up to the first frequency that cannot be computed: gives
+// why that one failed, or nothing. Throws only what `use` throws.
+std::optional<ResponseFault> ForEachFrequency(
+    const OperatingPoint& point, std::span<const double> frequencies,
+    const std::function<void(const OperatingPoint&)>& use);
+
 // One point of the response: the ratios of both geometries at q = R/delta.
 struct ResponsePoint {
   std::optional<double> frequency;  // Hz; none for a point given by its ratio
@@ -93,6 +101,10 @@ FrequencySpan SpanOfRatios(const OperatingPoint& point, double ratioFrom, double
 // `count` copies of `from` when the ends are equal. Both ends must be
 // positive.
 std::vector<double> LogSpaced(double from, double to, int count);
+
+// Appends `value` in the shortest form that reads back as the same double
+// (std::to_chars: a full stop, an exponent as in 1e-05), whatever the locale.
+void AppendNumber(std::string& line, double value);
 
 // The points as CSV: the header line
 //   frequency,ratio,flat_rac_rdc,flat_wli_rdc,cylinder_rac_rdc,cylinder_wli_rdc

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <complex>
 
 #include "model/checked_double.h"
 #include "model/constants.h"
+#include "model/diagonal_bessel.h"
 #include "model/impedance.h"
 
 namespace skin {
@@ -180,6 +182,21 @@ KelvinPrime KelvinDerivatives(double x) {
   const double productRe = f.ber * zeta.resistance + f.bei * zeta.reactance;
   const double productIm = f.bei * zeta.resistance - f.ber * zeta.reactance;
   return {-productIm * scale, productRe * scale};
+}
+
+KelvinSecondKind KelvinKerKei(double x) {
+  if (std::isnan(x) || std::isinf(x)) throw ModelError(kOverflowMessage);
+  if (x == 0) throw ModelError(kDivisionByZeroMessage);
+  if (x < 0) throw ModelError(kInvalidOperationMessage);
+  const DiagonalBessel scaled = ScaledDiagonalBessel(x);
+  const long double p = x / std::sqrt(2.0L);
+  const std::complex<long double> decay =
+      std::exp(-p) * std::complex<long double>(std::cos(p), -std::sin(p));
+  const std::complex<long double> diagonal(std::sqrt(0.5L), std::sqrt(0.5L));
+  const std::complex<long double> k0 = decay * std::complex<long double>(scaled.k0);
+  const std::complex<long double> prime = -diagonal * decay * std::complex<long double>(scaled.k1);
+  return {static_cast<double>(k0.real()), static_cast<double>(k0.imag()),
+          static_cast<double>(prime.real()), static_cast<double>(prime.imag())};
 }
 
 }  // namespace skin

@@ -44,4 +44,26 @@ struct KelvinPrime {
 // to the modulus), and so is the range: beyond it KelvinBerBei throws.
 KelvinPrime KelvinDerivatives(double x);
 
+// Kelvin functions of the second kind and their derivatives, x > 0:
+//   ker x + j kei x = K0(x e^(j pi/4)),   ker' x + j kei' x = -e^(j pi/4) K1(x e^(j pi/4)),
+// the scaled values of ScaledDiagonalBessel (diagonal_bessel.h, where the
+// methods and their ranges are given) times e^(-x e^(j pi/4)), formed in
+// extended precision. Each pair is within 2e-15 of its modulus
+// sqrt(ker^2 + kei^2) (and sqrt(ker'^2 + kei'^2)), so relatively accurate to
+// about 2e-15 away from the zeros of each function and to that much of the
+// local scale near them (checked against mpmath for 1e-3 <= x <= 300). They
+// fall as e^(-x/sqrt2) and underflow to zero from about x = 1050, where ber
+// and bei leave the double range. x = 0 throws
+// ModelError(kDivisionByZeroMessage), x < 0 ModelError(kInvalidOperationMessage)
+// (the functions are complex there) and an infinite or NaN x
+// ModelError(kOverflowMessage).
+struct KelvinSecondKind {
+  double ker;
+  double kei;
+  double kerPrime;
+  double keiPrime;
+};
+
+KelvinSecondKind KelvinKerKei(double x);
+
 }  // namespace skin

@@ -34,10 +34,6 @@ constexpr BarLabel kDivergingLabels[] = {
 constexpr BarLabel kSequentialLabels[] = {
     {1, "1"}, {0.75, "0,75"}, {0.5, "0,5"}, {0.25, "0,25"}, {0, "0"}};
 
-ColorScale ScaleOf(SectionMode mode) {
-  return mode == SectionMode::Instantaneous ? ColorScale::Diverging : ColorScale::Sequential;
-}
-
 // The map's values at the profile's radii, for the slab and for the wire.
 struct RadialValues {
   std::vector<double> plane;
@@ -59,13 +55,6 @@ RadialValues ValuesOf(const SectionContent& content) {
     values.cylinder.push_back(loss ? at.cylinder * at.cylinder : at.cylinder);
   }
   return values;
-}
-
-// The scale's colour table, built once for all frames.
-const ColorTable& TableOf(ColorScale scale) {
-  static const ColorTable diverging(ColorScale::Diverging);
-  static const ColorTable sequential(ColorScale::Sequential);
-  return scale == ColorScale::Diverging ? diverging : sequential;
 }
 
 // The value at r/R = rr (0 to 1) between the two nearest radii.
@@ -130,7 +119,31 @@ void DrawDisc(Canvas& canvas, const PixelBlock& box, const std::vector<double>& 
   canvas.setBrushStyle(BrushStyle::Solid);
 }
 
-void DrawBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale) {
+std::string Caption(const SectionContent& content) {
+  switch (content.mode) {
+    case SectionMode::Instantaneous:
+      return "Jz/Jmax:  " + TimeReadout(content.modelTime, content.frame);
+    case SectionMode::Amplitude:
+      return "|J|/|J(R)|: амплитуда плотности тока";
+    case SectionMode::Loss:
+      return "|J|²/|J(R)|²: плотность потерь";
+  }
+  return {};
+}
+
+}  // namespace
+
+ColorScale ColorScaleOf(SectionMode mode) {
+  return mode == SectionMode::Instantaneous ? ColorScale::Diverging : ColorScale::Sequential;
+}
+
+const ColorTable& ColorTableOf(ColorScale scale) {
+  static const ColorTable diverging(ColorScale::Diverging);
+  static const ColorTable sequential(ColorScale::Sequential);
+  return scale == ColorScale::Diverging ? diverging : sequential;
+}
+
+void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale) {
   if (bar.width <= 0 || bar.height <= 1) return;
   const ScaleRange range = RangeOf(scale);
   std::vector<Rgb> pixels(static_cast<std::size_t>(bar.width) * bar.height);
@@ -166,20 +179,6 @@ void DrawBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale) {
   }
 }
 
-std::string Caption(const SectionContent& content) {
-  switch (content.mode) {
-    case SectionMode::Instantaneous:
-      return "Jz/Jmax:  " + TimeReadout(content.modelTime, content.frame);
-    case SectionMode::Amplitude:
-      return "|J|/|J(R)|: амплитуда плотности тока";
-    case SectionMode::Loss:
-      return "|J|²/|J(R)|²: плотность потерь";
-  }
-  return {};
-}
-
-}  // namespace
-
 SectionLayout LayOutSection(int width, int height, Geometry conductor) {
   SectionLayout layout;
   const int left = kMargin;
@@ -207,13 +206,13 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
   canvas.rectangle(0, 0, width - 1, height - 1);
 
   const SectionLayout layout = LayOutSection(width, height, content.conductor);
-  const ColorScale scale = ScaleOf(content.mode);
+  const ColorScale scale = ColorScaleOf(content.mode);
   if (!content.profile || content.profile->size() < 2) {
     canvas.textOut(kMargin, kCaptionHeight, content.message);
   } else {
     canvas.textOut(kMargin, kMargin / 2, Caption(content));
     const RadialValues values = ValuesOf(content);
-    const ColorTable& colors = TableOf(scale);
+    const ColorTable& colors = ColorTableOf(scale);
     const int namesY = layout.bar.y + layout.bar.height + kLabelGap;
     const auto name = [&](const PixelBlock& shape, std::string_view text) {
       canvas.setPenColor(kBlack);
@@ -229,7 +228,7 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
       name(layout.disc, "цилиндрический");
     }
   }
-  DrawBar(canvas, layout.bar, scale);
+  DrawColorBar(canvas, layout.bar, scale);
 }
 
 }  // namespace skin

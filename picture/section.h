@@ -5,6 +5,7 @@
 #include "model/field_profile.h"
 #include "model/geometry.h"
 #include "picture/canvas.h"
+#include "picture/color_scale.h"
 
 namespace skin {
 
@@ -56,6 +57,17 @@ struct SectionContent {
 // instantaneous map), the shapes with their maps and names, and the
 // labelled colour bar.
 void DrawSection(Canvas& canvas, int width, int height, const SectionContent& content);
+
+// The scale a mode's map is drawn on: diverging for the instant, sequential
+// for the amplitude and the loss.
+ColorScale ColorScaleOf(SectionMode mode);
+
+// The scale's colour table, built once for all frames.
+const ColorTable& ColorTableOf(ColorScale scale);
+
+// The colour bar of the scale in `bar`, outlined, with its labels to the
+// right (as many as fit without overlapping).
+void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale);
 
 // The small plot beside the maps: against r/R, the amplitude |E|/|E(R)|
 // (solid, scale on the left, 0 to 1) and the phase lag in degrees (dashed,

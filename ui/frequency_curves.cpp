@@ -25,7 +25,9 @@ QString InputCaption(ResponseInput input) {
   return {};
 }
 
-QString FaultText(const ResponseFault& fault) {
+}  // namespace
+
+QString ResponseFaultText(const ResponseFault& fault) {
   const QString field = InputCaption(fault.input);
   QString reason;
   switch (fault.kind) {
@@ -57,6 +59,8 @@ QString FaultText(const ResponseFault& fault) {
       .arg(reason);
 }
 
+namespace {
+
 FrequencyCurves Refused(const QString& problem) { return {std::nullopt, std::nullopt, problem}; }
 
 }  // namespace
@@ -69,11 +73,12 @@ FrequencyCurves ComputeFrequencyCurves(const InputTexts& inputs, double ratioFro
         "Кривые не обновлены: начало диапазона R/δ должно быть меньше конца."));
   }
   const OperatingPointReading reading = ReadOperatingPoint(inputs);
-  if (const auto* fault = std::get_if<ResponseFault>(&reading)) return Refused(FaultText(*fault));
+  if (const auto* fault = std::get_if<ResponseFault>(&reading))
+    return Refused(ResponseFaultText(*fault));
   const OperatingPoint& point = std::get<OperatingPoint>(reading);
   const FrequencySpan span = SpanOfRatios(point, ratioFrom, ratioTo);
   ResponseSweep sweep = SweepFrequencies(point, LogSpaced(span.from, span.to, kSamples));
-  if (sweep.fault) return Refused(FaultText(*sweep.fault));
+  if (sweep.fault) return Refused(ResponseFaultText(*sweep.fault));
   FrequencyPlotData data{std::move(sweep.points), ResponseAt(point.ratio, point.frequency),
                          approximations};
   if (!CanPlotResponse(data)) {

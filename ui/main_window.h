@@ -41,6 +41,7 @@ class StatusPanels;
 class AuthorsWindow;
 class AboutWindow;
 class SectionWindow;
+class TubeWindow;
 class FrequencyWindow;
 
 // Hands a document's path, relative to the current directory, to the desktop.
@@ -130,6 +131,15 @@ class MainWindow final : public QMainWindow {
   void onSectionTriggered();
   FrameViews frameViews() const;
   void showSectionFrame();
+  // The instant the windows that follow the run show: the frame in the graph
+  // box, or while the box is empty t = 0 of the inputs as they stand; when
+  // those give no field, the message saying why.
+  struct ShownInstant {
+    ModelParams params;
+    int frame = 0;
+    QString message;
+  };
+  ShownInstant shownInstant() const;
 
   void onGeometryActivated();
   void onGeometryTextEdited();
@@ -145,6 +155,8 @@ class MainWindow final : public QMainWindow {
   AboutWindow& aboutWindow();
   void onExitTriggered();
   void onFrequencyResponseTriggered();
+  void onTubeTriggered();
+  void showTubeFrame();
   void followInputs();
 
   // The inputs of a computation, as the fields and the selector held them.
@@ -184,6 +196,7 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<AuthorsWindow> authors_;
   std::unique_ptr<AboutWindow> about_;
   FrequencyWindow* frequencyWindow_ = nullptr;  // made when first asked for
+  TubeWindow* tubeWindow_ = nullptr;            // made when first asked for
 
   QWidget* client_ = nullptr;
   QFrame* buttonBar_ = nullptr;

@@ -79,23 +79,29 @@ void MainWindow::onSectionTriggered() {
   showSectionFrame();
 }
 
-// The cross-section shows the frame in the graph box; while the box is empty,
-// the instant t = 0 of the inputs as they stand.
-void MainWindow::showSectionFrame() {
-  if (!sectionWindow_ || !sectionWindow_->isVisible()) return;
-  const Geometry index = inputs_->geometry();
-  if (const std::optional<int> frame = run_->shownFrame()) {
-    sectionWindow_->showInstant(run_->params(), index, *frame);
-    return;
-  }
+MainWindow::ShownInstant MainWindow::shownInstant() const {
+  if (const std::optional<int> frame = run_->shownFrame()) return {run_->params(), *frame, {}};
   ModelParams params;
   ComputeTrace trace;
   try {
     ComputeParameters(inputs_->texts(), params, trace);
     params.ModelTime = 0;
-    sectionWindow_->showInstant(params, index, 0);
+    return {params, 0, {}};
   } catch (const ModelError& error) {
-    sectionWindow_->showMessage(QString::fromStdString(error.UserText()), index);
+    return {{}, 0, QString::fromStdString(error.UserText())};
+  }
+}
+
+// Every window that follows the run is handed the instant here.
+void MainWindow::showSectionFrame() {
+  showTubeFrame();
+  if (!sectionWindow_ || !sectionWindow_->isVisible()) return;
+  const Geometry index = inputs_->geometry();
+  const ShownInstant instant = shownInstant();
+  if (instant.message.isEmpty()) {
+    sectionWindow_->showInstant(instant.params, index, instant.frame);
+  } else {
+    sectionWindow_->showMessage(instant.message, index);
   }
 }
 

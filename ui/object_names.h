@@ -73,7 +73,8 @@ inline constexpr char kMaterialMenu[] = "MmMaterial";  // «Материал»
 inline constexpr char kMaterialItem[] = "MmMaterialItem";  // followed by the preset's index
 inline constexpr char kAnalysisMenu[] = "MmAnaliz";        // «Анализ»
 inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Частотные характеристики…»
-inline constexpr char kHelpMenu[] = "N2";                        // «Помощь»
+inline constexpr char kTubeItem[] = "MmPolyi";  // «Полый проводник…»
+inline constexpr char kHelpMenu[] = "N2";       // «Помощь»
 inline constexpr char kUserGuideItem[] = "MmSPomosh";
 inline constexpr char kHelpSeparator[] = "N8";
 inline constexpr char kAuthorsMenu[] = "MmSAvtor";
@@ -125,5 +126,19 @@ inline constexpr char kFrequencyPlot[] = "PbChastHar";
 inline constexpr char kReadoutLabel[] = "LOtschet";   // the readout at the pointer
 inline constexpr char kStatusLine[] = "LSostoyanie";  // the status line
 inline constexpr char kCloseShortcut[] = "ScZakryt";  // Escape, in each window it closes
+
+// Hollow conductor window
+inline constexpr char kTubeWindow[] = "FPolyi";
+inline constexpr char kTubeBoreLabel[] = "LRadVn";
+inline constexpr char kTubeBoreBox[] = "SeRadVn";  // the bore a/R
+inline constexpr char kTubeReturnLabel[] = "LObratnyi";
+inline constexpr char kTubeReturnSelector[] = "CbObratnyi";  // where the return current flows
+inline constexpr char kTubeModeLabel[] = "LRezhimTr";
+inline constexpr char kTubeModeSelector[] = "CbRezhimTr";  // the mode of the ring's map
+inline constexpr char kTubeMap[] = "PbKoltso";             // the ring's cross-section
+inline constexpr char kTubeProfile[] = "PbPoleStenki";     // the field across the wall
+inline constexpr char kTubeResponse[] = "PbRacTruby";      // Rac against frequency
+inline constexpr char kTubeReadout[] = "LZnachTruby";      // the values at the current frequency
+inline constexpr char kTubeStatus[] = "LSostTruby";        // the status line
 
 }  // namespace skin::names

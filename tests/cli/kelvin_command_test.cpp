@@ -41,6 +41,27 @@ TEST(CliKelvin, JsonHoldsOneObjectPerArgumentInOrder) {
   }
 }
 
+// --second-kind adds ker and kei, the model's values, to each row.
+TEST(CliKelvin, SecondKindAddsKerAndKei) {
+  const QJsonArray rows = Json(RunCli({"kelvin", "--json", "--second-kind", "0,5", "7"}))
+                              .object()
+                              .value("rows")
+                              .toArray();
+  ASSERT_EQ(rows.size(), 2);
+  const double xs[] = {0.5, 7};
+  for (int i = 0; i < 2; ++i) {
+    const skin::KelvinSecondKind expected = skin::KelvinKerKei(xs[i]);
+    const QJsonObject row = rows[i].toObject();
+    EXPECT_EQ(row.value("ker").toDouble(), expected.ker) << xs[i];
+    EXPECT_EQ(row.value("kei").toDouble(), expected.kei) << xs[i];
+  }
+  const QString text = RunCli({"kelvin", "--second-kind", "7"}).out;
+  EXPECT_TRUE(text.contains(QStringLiteral("  ker = %1  kei = %2\n")
+                                .arg(QString::number(skin::KelvinKerKei(7).ker, 'g', 17),
+                                     QString::number(skin::KelvinKerKei(7).kei, 'g', 17))))
+      << text.toStdString();
+}
+
 struct PartialCase {
   const char* name;
   QStringList arguments;
@@ -79,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         PartialCase{"overflow", {"1", "1E5", "2"}, "x = 100000: Floating point overflow."},
         PartialCase{
-            "not_a_number", {"1", "abc", "2"}, "'abc' is not a valid floating point value."}),
+            "not_a_number", {"1", "abc", "2"}, "'abc' is not a valid floating point value."},
+        PartialCase{"second_kind_at_zero",
+                    {"--second-kind", "1", "0", "2"},
+                    "x = 0: Floating point division by zero."},
+        PartialCase{"second_kind_below_zero",
+                    {"--second-kind", "1", "-2", "2"},
+                    "x = -2: Invalid floating point operation."}),
     [](const testing::TestParamInfo<PartialCase>& info) { return info.param.name; });
 
 TEST(CliKelvin, HelpShowsItsArguments) {

@@ -218,6 +218,31 @@ TEST_F(RenderCommand, ALargerPictureGrowsItsLines) {
   }
 }
 
+// The field across a tube's wall as the window «Полый проводник» draws it:
+// the wire's colour, the envelope dashed; a bore out of range is refused.
+TEST_F(RenderCommand, FieldAcrossATubesWall) {
+  for (const char* path : {"outside", "inside"}) {
+    const CliRun run =
+        Render({"--view", "tube", "--inner-radius", "0,6", "--return", path, "--frequency", "1E+6",
+                "--frame", "7", "--output", Path("tube.svg")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QSvgRenderer svg(Path("tube.svg"));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 400, 300));
+    QFile file(Path("tube.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("#0000ff"));
+    EXPECT_TRUE(text.contains("stroke-dasharray"));
+  }
+  const CliRun refused =
+      Render({"--view", "tube", "--inner-radius", "1,5", "--output", Path("refused.png")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err.trimmed(),
+            QStringLiteral("The inner radius must be at least 0 and less than the outer radius."));
+  EXPECT_FALSE(QFile::exists(Path("refused.png")));
+}
+
 struct UsageCase {
   const char* name;
   QStringList arguments;
@@ -251,6 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"LegendOfThePhase", {"--view", "phase", "--legend", "--output", "OUT"}},
         UsageCase{"UnknownFormat", {"--format", "gif", "--output", "OUT"}},
         UsageCase{"ScreenSizeWithoutHeight", {"--screen-size", "800", "--output", "OUT"}},
+        UsageCase{"TubeWithoutItsBore", {"--view", "tube", "--output", "OUT"}},
+        UsageCase{"BoreOfAnotherView", {"--inner-radius", "0,5", "--output", "OUT"}},
+        UsageCase{"UnknownReturn",
+                  {"--view", "tube", "--inner-radius", "0,5", "--return", "up", "--output", "OUT"}},
         UsageCase{"ScreenSizeOfThePhase",
                   {"--view", "phase", "--screen-size", "400x240", "--output", "OUT"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });

@@ -1,0 +1,240 @@
+#include "picture/tube_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "model/constants.h"
+#include "picture/color_scale.h"
+#include "picture/frame_views.h"
+#include "picture/plot.h"
+#include "picture/scene.h"
+
+namespace skin {
+namespace {
+
+constexpr int kMargin = 8;
+constexpr int kCaptionHeight = 22;
+constexpr int kLeftRoom = 44;
+constexpr int kRightRoom = 14;
+constexpr int kTopRoom = kPlotTextRow + 10;
+constexpr int kBottomRoom = 2 * kPlotTextRow + 8;
+constexpr int kInnerMargin = 6;
+// The profile's legend stands above its area, right-aligned.
+constexpr int kLegendRoom = 2 * kPlotTextRow + kMargin;
+constexpr double kLegendWidth = 110;
+constexpr int kCurveWidth = 2;
+
+constexpr Rgb kWireColor = kPureBlue;
+constexpr Rgb kOutsideColor{0, 140, 0};
+constexpr Rgb kInsideColor{170, 0, 170};
+constexpr Rgb kMarkerColor{90, 90, 90};
+
+void Clear(Canvas& canvas, int width, int height, Rgb color) {
+  canvas.setBrushStyle(BrushStyle::Solid);
+  canvas.setBrushColor(color);
+  canvas.setPenColor(color);
+  canvas.setPenWidth(1);
+  canvas.rectangle(0, 0, width - 1, height - 1);
+}
+
+std::vector<double> MapValues(const TubeFrame& frame) {
+  std::vector<double> values;
+  values.reserve(frame.profile.size());
+  const double phase = FramePhase(frame.frame);
+  for (const std::complex<double>& value : frame.profile) {
+    switch (frame.mode) {
+      case SectionMode::Instantaneous:
+        values.push_back(InstantaneousField(value, phase));
+        break;
+      case SectionMode::Amplitude:
+        values.push_back(std::abs(value));
+        break;
+      case SectionMode::Loss:
+        values.push_back(std::norm(value));
+        break;
+    }
+  }
+  return values;
+}
+
+std::string Caption(const TubeFrame& frame) {
+  const std::string surface = frame.path == TubeReturn::Outside ? "R" : "a";
+  switch (frame.mode) {
+    case SectionMode::Instantaneous:
+      return "J/|J(" + surface + ")|:  " + TimeReadout(frame.modelTime, frame.frame);
+    case SectionMode::Amplitude:
+      return "|J|/|J(" + surface + ")|: амплитуда плотности тока";
+    case SectionMode::Loss:
+      return "|J|²/|J(" + surface + ")|²: плотность потерь";
+  }
+  return {};
+}
+
+// Every pixel whose centre lies in the ring takes the value at its radius,
+// between the two nearest radii of the profile.
+void DrawRing(Canvas& canvas, const PixelBlock& box, double bore, const std::vector<double>& values,
+              const ColorTable& colors) {
+  const int side = box.width;
+  const double half = side / 2.0;
+  const double last = static_cast<double>(values.size() - 1);
+  std::vector<Rgb> pixels(static_cast<std::size_t>(side) * side, kLight3D);
+  for (int y = 0; y < side; ++y) {
+    const double dy = (y + 0.5 - half) / half;
+    for (int x = 0; x < side; ++x) {
+      const double dx = (x + 0.5 - half) / half;
+      const double rho = std::sqrt(dx * dx + dy * dy);
+      if (rho > 1 || rho < bore) continue;
+      const double position = bore < 1 ? (rho - bore) / (1 - bore) * last : 0;
+      const std::size_t below = std::min(static_cast<std::size_t>(position), values.size() - 2);
+      const double share = position - static_cast<double>(below);
+      pixels[static_cast<std::size_t>(y) * side + x] =
+          colors(values[below] + (values[below + 1] - values[below]) * share);
+    }
+  }
+  canvas.colorMap(box.x, box.y, box.width, box.height, pixels);
+  canvas.setPenColor(kBlack);
+  canvas.setPenWidth(1);
+  canvas.setBrushStyle(BrushStyle::Clear);
+  canvas.ellipse(box.x, box.y, box.x + side - 1, box.y + side - 1);
+  const int inset = static_cast<int>(std::lround(half * (1 - bore)));
+  if (bore > 0 && side - 2 * inset > 1) {
+    canvas.ellipse(box.x + inset, box.y + inset, box.x + side - 1 - inset,
+                   box.y + side - 1 - inset);
+  }
+  canvas.setBrushStyle(BrushStyle::Solid);
+}
+
+PlotFrame AreaFrame(int width, int height, int topRoom, PlotAxis x, PlotAxis y) {
+  return {{kLeftRoom, topRoom, width - 1 - kRightRoom, height - 1 - kBottomRoom}, x, y};
+}
+
+std::vector<PointF> Points(const std::vector<double>& xs, const std::vector<double>& ys) {
+  std::vector<PointF> points;
+  points.reserve(xs.size());
+  for (std::size_t i = 0; i < xs.size(); ++i) points.push_back({xs[i], ys[i]});
+  return points;
+}
+
+}  // namespace
+
+std::vector<double> TubeRadii(double bore) {
+  std::vector<double> radii(kTubeRadii);
+  for (int k = 0; k < kTubeRadii; ++k) radii[k] = bore + (1 - bore) * k / (kTubeRadii - 1);
+  radii.back() = 1;
+  return radii;
+}
+
+double FramePhase(int frame) {
+  const int step = frame % kFramesPerPeriod;
+  return 2 * std::numbers::pi * step / kFramesPerPeriod;
+}
+
+void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& frame) {
+  Clear(canvas, width, height, kLight3D);
+  const SectionLayout layout = LayOutSection(width, height, kCylinderGeometry);
+  const ColorScale scale = ColorScaleOf(frame.mode);
+  canvas.setPenColor(kBlack);
+  if (frame.profile.size() < 2) {
+    canvas.textOut(kMargin, kCaptionHeight, frame.message);
+  } else {
+    canvas.textOut(kMargin, kMargin / 2, Caption(frame));
+    if (layout.disc.width > 1) {
+      DrawRing(canvas, layout.disc, frame.bore, MapValues(frame), ColorTableOf(scale));
+    }
+  }
+  DrawColorBar(canvas, layout.bar, scale);
+}
+
+void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& frame) {
+  Clear(canvas, width, height, kWhite);
+  const PlotFrame plot =
+      AreaFrame(width, height, kLegendRoom, {std::min(frame.bore, 0.99), 1.0}, {-1, 1});
+  PlotAxes axes;
+  axes.xTicks = LinearTicks(plot.x.min, plot.x.max);
+  axes.yTicks = LinearTicks(plot.y.min, plot.y.max);
+  axes.xTitle = "r/R";
+  axes.yTitle = frame.path == TubeReturn::Outside ? "E/|E(R)|" : "E/|E(a)|";
+  DrawPlotAxes(canvas, plot, axes);
+  if (frame.profile.size() < 2) {
+    canvas.textOut(plot.area.left + kInnerMargin, plot.area.top + kInnerMargin, frame.message);
+    return;
+  }
+  const std::vector<double> radii = TubeRadii(frame.bore);
+  std::vector<double> envelope;
+  std::vector<double> instant;
+  const double phase = FramePhase(frame.frame);
+  for (const std::complex<double>& value : frame.profile) {
+    envelope.push_back(std::abs(value));
+    instant.push_back(InstantaneousField(value, phase));
+  }
+  std::vector<double> below(envelope.size());
+  std::transform(envelope.begin(), envelope.end(), below.begin(), [](double v) { return -v; });
+  const PlotPen envelopePen{kWireColor, 1, PenStyle::Dash};
+  const PlotPen instantPen{kWireColor, kCurveWidth, PenStyle::Solid};
+  DrawPlotCurve(canvas, plot, Points(radii, envelope), envelopePen);
+  DrawPlotCurve(canvas, plot, Points(radii, below), envelopePen);
+  DrawPlotCurve(canvas, plot, Points(radii, instant), instantPen);
+  const std::array<LegendEntry, 2> legend = {{{"E в момент t", instantPen}, {"±|E|", envelopePen}}};
+  DrawPlotLegend(canvas, {plot.area.right - kLegendWidth, static_cast<double>(kMargin / 2)},
+                 legend);
+}
+
+void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseData& data) {
+  Clear(canvas, width, height, kWhite);
+  if (data.samples.size() < 2) return;
+  std::vector<double> frequencies;
+  std::vector<double> wire;
+  std::vector<double> outside;
+  std::vector<double> inside;
+  for (const TubeComparison& s : data.samples) {
+    frequencies.push_back(s.frequency);
+    wire.push_back(s.wire.resistance);
+    outside.push_back(OverWireResistance(s.outside.resistance, data.bore));
+    if (s.inside) inside.push_back(OverWireResistance(s.inside->resistance, data.bore));
+  }
+  double low = std::numeric_limits<double>::infinity();
+  double high = 0;
+  for (const std::vector<double>* curve : {&wire, &outside, &inside}) {
+    for (const double value : *curve) {
+      low = std::min(low, value);
+      high = std::max(high, value);
+    }
+  }
+  const double bottom = std::floor(std::log10(low));
+  const double top = std::max(std::ceil(std::log10(high)), bottom + 1);
+  const PlotFrame plot = AreaFrame(
+      width, height, kTopRoom, {frequencies.front(), frequencies.back(), AxisScale::Logarithmic},
+      {std::pow(10.0, bottom), std::pow(10.0, top), AxisScale::Logarithmic});
+  PlotAxes axes;
+  axes.xTicks =
+      LogTicks(plot.x.min, plot.x.max,
+               {static_cast<double>(plot.area.right - plot.area.left), LabelFlow::SideBySide});
+  axes.yTicks =
+      LogTicks(plot.y.min, plot.y.max,
+               {static_cast<double>(plot.area.bottom - plot.area.top), LabelFlow::Stacked});
+  axes.xTitle = "f, Гц";
+  axes.yTitle = "R~ / R= сплошного провода";
+  DrawPlotAxes(canvas, plot, axes);
+  const std::array<PointF, 2> marker = {PointF{data.markerFrequency, plot.y.max},
+                                        PointF{data.markerFrequency, plot.y.min}};
+  DrawPlotCurve(canvas, plot, marker, {kMarkerColor, 1, PenStyle::Dot});
+  std::vector<LegendEntry> legend = {
+      {"сплошной провод", {kWireColor, kCurveWidth, PenStyle::Solid}},
+      {"одиночная труба", {kOutsideColor, kCurveWidth, PenStyle::Solid}}};
+  DrawPlotCurve(canvas, plot, Points(frequencies, wire), legend[0].pen);
+  DrawPlotCurve(canvas, plot, Points(frequencies, outside), legend[1].pen);
+  if (inside.size() == frequencies.size()) {
+    legend.push_back(
+        {"внешний проводник коаксиальной линии", {kInsideColor, kCurveWidth, PenStyle::Solid}});
+    DrawPlotCurve(canvas, plot, Points(frequencies, inside), legend.back().pen);
+  }
+  DrawPlotLegend(canvas,
+                 {plot.area.left + static_cast<double>(kInnerMargin),
+                  plot.area.top + static_cast<double>(kInnerMargin)},
+                 legend);
+}
+
+}  // namespace skin

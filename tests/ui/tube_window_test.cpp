@@ -1,0 +1,163 @@
+// The window «Полый проводник» on the real main window: opened from «Анализ»,
+// following what the student types and the main window's run frame by frame,
+// and remembering the bore, the return path and the map's mode.
+#include <cmath>
+#include <numbers>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+
+#include "model/tube.h"
+#include "picture/tube_picture.h"
+#include "tests/qt_test_main.h"
+#include "tests/ui/window_driver.h"
+#include "ui/menu_building.h"
+#include "ui/object_names.h"
+#include "ui/tube_window.h"
+
+namespace names = skin::names;
+
+using skin::testing::Find;
+using skin::testing::WindowDriver;
+
+class TubeWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Opens the window as a student does: «Анализ», then its item.
+  skin::TubeWindow* open() {
+    QMenuBar* bar = window_->menuBar();
+    auto* analysis = Find<QMenu>(window_.get(), names::kAnalysisMenu);
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(analysis->menuAction()).center());
+    QAction* item = Find<QAction>(window_.get(), names::kTubeItem);
+    QTest::mouseClick(analysis, Qt::LeftButton, {}, analysis->actionGeometry(item).center());
+    auto* tube = Find<skin::TubeWindow>(window_.get(), names::kTubeWindow);
+    if (!QTest::qWaitForWindowExposed(tube)) qFatal("the window did not show");
+    return tube;
+  }
+
+  void typeBore(skin::TubeWindow* tube, const QString& text) {
+    auto* box = Find<QDoubleSpinBox>(tube, names::kTubeBoreBox);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+
+  // Picks an item of a list with the list closed: arrow keys.
+  void pick(skin::TubeWindow* tube, const char* name, int index) {
+    auto* list = Find<QComboBox>(tube, name);
+    list->setFocus();
+    const Qt::Key key = index < list->currentIndex() ? Qt::Key_Up : Qt::Key_Down;
+    while (list->currentIndex() != index) QTest::keyClick(list, key);
+  }
+
+  void reopenMainWindow() {
+    window_ = std::make_unique<skin::MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  std::unique_ptr<skin::MainWindow> window_;
+
+ private slots:
+  void init() {
+    QSettings().clear();
+    reopenMainWindow();
+  }
+  void cleanup() { window_.reset(); }
+
+  void opensFromTheAnalysisMenuAfterTheFrequencyResponse() {
+    auto* analysis = Find<QMenu>(window_.get(), names::kAnalysisMenu);
+    QStringList items;
+    for (const QAction* item : analysis->actions()) items << skin::PlainCaption(item->text());
+    QCOMPARE(items.mid(0, 2), (QStringList{"Частотные характеристики…", "Полый проводник…"}));
+    skin::TubeWindow* tube = open();
+    QCOMPARE(tube->windowTitle(), QStringLiteral("Полый проводник"));
+    QVERIFY(!tube->isModal());
+    QTest::keyClick(tube, Qt::Key_Escape);
+    QVERIFY(!tube->isVisible());
+    QCOMPARE(open(), tube);
+    QCOMPARE(window_->findChildren<skin::TubeWindow*>().size(), 1);
+  }
+
+  // The curves and the values at the current frequency follow the inputs;
+  // inputs that give no operating point keep the curves and say why.
+  void followsTheInputsAsTheyAreTyped() {
+    skin::TubeWindow* tube = open();
+    QCOMPARE(tube->response().markerFrequency, 50000.0);
+    WindowDriver d(*window_);
+    d.type(names::kFrequencyField, QStringLiteral("2E+6"));
+    QCOMPARE(tube->response().markerFrequency, 2e6);
+    auto* readout = Find<QLabel>(tube, names::kTubeReadout);
+    QVERIFY2(readout->text().startsWith(QStringLiteral("f = 2,000E+06 Гц")),
+             qPrintable(readout->text()));
+    QCOMPARE(readout->accessibleName(), readout->text());
+    d.type(names::kFrequencyField, QStringLiteral("0"));
+    QCOMPARE(tube->response().markerFrequency, 2e6);
+    QVERIFY(Find<QLabel>(tube, names::kTubeStatus)
+                ->text()
+                .startsWith(QStringLiteral("Кривые не обновлены")));
+  }
+
+  // Before a run the window shows t = 0 of the inputs; during a run, the
+  // frame the main window shows: at the surface where the current crowds
+  // the field is cos(7,5° × frame).
+  void followsTheRunFrameByFrame() {
+    skin::TubeWindow* tube = open();
+    QCOMPARE(tube->tubeFrame().frame, 0);
+    QCOMPARE(static_cast<int>(tube->tubeFrame().profile.size()), skin::kTubeRadii);
+    WindowDriver(*window_).runAndPause(6);
+    const skin::TubeFrame& frame = tube->tubeFrame();
+    QCOMPARE(frame.frame, 5);
+    const double phase = 5 * 7.5 * std::numbers::pi / 180;
+    QVERIFY(std::fabs(skin::InstantaneousField(frame.profile.back(), phase) - std::cos(phase)) <
+            1e-15);
+    pick(tube, names::kTubeReturnSelector, 1);
+    QVERIFY(std::fabs(skin::InstantaneousField(tube->tubeFrame().profile.front(), phase) -
+                      std::cos(phase)) < 1e-15);
+  }
+
+  // The bore, the return path and the mode are remembered; the coaxial
+  // line's outer conductor takes a bore of at least 0,001.
+  void remembersTheChoices() {
+    skin::TubeWindow* tube = open();
+    typeBore(tube, QStringLiteral("0"));
+    QCOMPARE(tube->tubeFrame().bore, 0.0);
+    pick(tube, names::kTubeReturnSelector, 1);
+    QCOMPARE(tube->tubeFrame().path, skin::TubeReturn::Inside);
+    QCOMPARE(tube->tubeFrame().bore, 0.001);
+    typeBore(tube, QStringLiteral("0,35"));
+    QCOMPARE(tube->tubeFrame().bore, 0.35);
+    pick(tube, names::kTubeModeSelector, 2);
+    QCOMPARE(tube->tubeFrame().mode, skin::SectionMode::Loss);
+    QVERIFY(tube->response().samples.front().inside.has_value());
+
+    reopenMainWindow();
+    tube = open();
+    QCOMPARE(tube->tubeFrame().bore, 0.35);
+    QCOMPARE(tube->tubeFrame().path, skin::TubeReturn::Inside);
+    QCOMPARE(tube->tubeFrame().mode, skin::SectionMode::Loss);
+    QCOMPARE(Find<QDoubleSpinBox>(tube, names::kTubeBoreBox)->minimum(), 0.001);
+  }
+
+  // Every control and picture has a name for screen readers.
+  void everyControlHasAnAccessibleName() {
+    skin::TubeWindow* tube = open();
+    for (const char* name :
+         {names::kTubeBoreBox, names::kTubeReturnSelector, names::kTubeModeSelector,
+          names::kTubeMap, names::kTubeProfile, names::kTubeResponse, names::kTubeReadout}) {
+      QVERIFY2(!Find<QWidget>(tube, name)->accessibleName().isEmpty(), name);
+    }
+  }
+};
+
+SKIN_TEST_MAIN(TubeWindowTest)
+
+#include "tube_window_test.moc"
