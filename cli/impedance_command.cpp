@@ -6,80 +6,21 @@
 #include <vector>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
+#include "cli/point_options.h"
 #include "model/frequency_response.h"
-#include "model/model_error.h"
-#include "model/number_text.h"
 
 namespace skin::cli {
 namespace {
 
-constexpr int kDefaultPoints = 50;
-
-// A positive number typed as in the window, or nothing.
-std::optional<double> PositiveNumber(const QString& text) {
-  try {
-    const double value = StoreDouble(ReadNumber(WindowText(text).toStdString()));
-    if (value > 0) return value;
-  } catch (const ModelError&) {
-  }
-  return std::nullopt;
-}
-
-const char* OptionName(ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return "--radius";
-    case ResponseInput::Frequency:
-      return "--frequency";
-    case ResponseInput::Conductivity:
-      return "--conductivity";
-    case ResponseInput::Permeability:
-      return "--permeability";
-  }
-  return "";
-}
-
-const std::string& InputText(const InputTexts& texts, ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return texts.radius;
-    case ResponseInput::Frequency:
-      return texts.frequency;
-    case ResponseInput::Conductivity:
-      return texts.conductivity;
-    case ResponseInput::Permeability:
-      return texts.permeability;
-  }
-  return texts.time;
-}
-
-// `frequency`: the frequency the point was computed for, as text.
-std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
-                      const std::string& frequency) {
-  const std::string option = OptionName(fault.input);
-  const std::string& text = InputText(texts, fault.input);
-  switch (fault.kind) {
-    case ResponseFaultKind::NotANumber:
-      return option + ": " + ModelError::NotAValidNumber(text).UserText();
-    case ResponseFaultKind::OutOfRange:
-      return option + ": " + text + " is beyond the range of a double.";
-    case ResponseFaultKind::NotPositive:
-      return option + " must be greater than 0.";
-    case ResponseFaultKind::ProductNotPositive:
-      return "omega mu sigma must be greater than 0: --conductivity and --permeability must be "
-             "of the same sign and not 0.";
-    case ResponseFaultKind::ResultOutOfRange:
-      return "The skin depth or R/delta at " + frequency + " Hz is beyond the range of a double.";
-  }
-  return {};
-}
+// The conductor's length option and the ratio, as the messages name them.
+constexpr char kLengthOption[] = "--radius";
+constexpr char kRatioName[] = "R/delta";
 
 // Where the points go as they are computed: CSV rows are printed at once,
 // the JSON object gathers them and is printed at the end. `error` is the
@@ -111,10 +52,7 @@ class Sweep {
           {"cylinder",
            QJsonObject{{"rac_rdc", p.cylinder.resistance}, {"wli_rdc", p.cylinder.reactance}}}});
     }
-    const QJsonObject root{
-        {"points", points},
-        {"error", error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(error))}};
-    Print(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
+    PrintPointsJson(points, error);
   }
 
   std::string error;
@@ -132,7 +70,7 @@ void AtFrequencies(const QCommandLineParser& parser, const QStringList& frequenc
     const InputTexts texts = ReadConductorOptions(parser, WindowText(frequency).toStdString());
     const OperatingPointReading reading = ReadOperatingPoint(texts);
     if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
-      sweep.error = FaultText(*fault, texts, texts.frequency);
+      sweep.error = FaultText(*fault, texts, texts.frequency, kLengthOption, kRatioName);
       return;
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
@@ -145,7 +83,7 @@ void OverRange(const QCommandLineParser& parser, const QString& fromText,
   const InputTexts texts = ReadConductorOptions(parser, WindowText(fromText).toStdString());
   const OperatingPointReading first = ReadOperatingPoint(texts);
   if (const auto* fault = std::get_if<ResponseFault>(&first)) {
-    sweep.error = FaultText(*fault, texts, texts.frequency);
+    sweep.error = FaultText(*fault, texts, texts.frequency, kLengthOption, kRatioName);
     return;
   }
   const std::span<const double> all(frequencies);
@@ -156,9 +94,10 @@ void OverRange(const QCommandLineParser& parser, const QString& fromText,
     const std::size_t done = computed.points.size();
     sweep.add(std::move(computed.points));
     if (computed.fault) {
-      sweep.error = FaultText(
-          *computed.fault, texts,
-          QString::number(piece[done], 'g', QLocale::FloatingPointShortest).toStdString());
+      sweep.error =
+          FaultText(*computed.fault, texts,
+                    QString::number(piece[done], 'g', QLocale::FloatingPointShortest).toStdString(),
+                    kLengthOption, kRatioName);
       return;
     }
   }
@@ -177,77 +116,26 @@ int RunImpedance(const QStringList& arguments) {
           "ratios. Numbers are typed as in the window (decimal comma; a full stop is read as "
           "the comma). CSV by default; a point given by its ratio has an empty frequency."));
   AddConductorOptions(parser);
-  const QCommandLineOption frequency(QStringLiteral("frequency"),
-                                     QStringLiteral("A frequency in Hz; may be repeated."),
-                                     QStringLiteral("HZ"));
-  const QCommandLineOption from(QStringLiteral("from"),
-                                QStringLiteral("First frequency of a sweep, Hz."),
-                                QStringLiteral("HZ"));
-  const QCommandLineOption to(
-      QStringLiteral("to"), QStringLiteral("Last frequency of a sweep, Hz."), QStringLiteral("HZ"));
-  const QCommandLineOption points(
-      QStringLiteral("points"),
-      QStringLiteral(
-          "Number of frequencies of the sweep, log-spaced, both ends included (default %1).")
-          .arg(kDefaultPoints),
-      QStringLiteral("N"));
-  const QCommandLineOption ratio(
-      QStringLiteral("ratio"),
-      QStringLiteral("A ratio q = R/delta instead of a frequency; may be repeated. "
-                     "The conductor's options are not read then."),
-      QStringLiteral("Q"));
-  const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
-  for (const QCommandLineOption& option : {frequency, from, to, points, ratio, json})
-    parser.addOption(option);
+  const PointOptions options =
+      AddPointOptions(parser,
+                      QStringLiteral("A ratio q = R/delta instead of a frequency; may be repeated. "
+                                     "The conductor's options are not read then."),
+                      QStringLiteral("Q"));
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
+  const std::optional<PointRequest> request = ReadPointRequest(parser, options, "impedance");
+  if (!request) return kExitUsage;
 
-  const bool byFrequency = parser.isSet(frequency);
-  const bool byRatio = parser.isSet(ratio);
-  const bool byRange = parser.isSet(from) || parser.isSet(to) || parser.isSet(points);
-  if (byFrequency + byRatio + byRange != 1) {
-    return UsageError("impedance", "give --frequency, --ratio or --from and --to, one kind only.");
-  }
-
-  const auto pointsGiven = [&](const QCommandLineOption& option) {
-    return parser.values(option).size() <= kMostPoints;
-  };
-  if (!pointsGiven(frequency) || !pointsGiven(ratio)) {
-    return UsageError("impedance", "at most 100000 points: give at most 100000 values.");
-  }
-  std::vector<double> ratios;
-  std::vector<double> range;
-  if (byRatio) {
-    for (const QString& text : parser.values(ratio)) {
-      const std::optional<double> q = PositiveNumber(text);
-      if (!q) return UsageError("impedance", "every --ratio must be a positive number.");
-      ratios.push_back(*q);
-    }
-  } else if (byRange) {
-    if (!parser.isSet(from) || !parser.isSet(to))
-      return UsageError("impedance", "a sweep needs both --from and --to.");
-    const std::optional<double> first = PositiveNumber(parser.value(from));
-    const std::optional<double> last = PositiveNumber(parser.value(to));
-    if (!first || !last)
-      return UsageError("impedance", "--from and --to must be positive numbers.");
-    if (*first > *last) return UsageError("impedance", "--from must not be greater than --to.");
-    bool isNumber = true;
-    const int count = parser.isSet(points) ? parser.value(points).toInt(&isNumber) : kDefaultPoints;
-    if (!isNumber || count < (*first == *last ? 1 : 2) || count > kMostPoints) {
-      return UsageError("impedance",
-                        "--points must be a whole number from 2 to 100000 (or 1 when --from "
-                        "equals --to).");
-    }
-    // A range of one frequency is one point, however many were asked for.
-    range = LogSpaced(*first, *last, *first == *last ? 1 : count);
-  }
-
-  Sweep sweep(parser.isSet(json));
-  if (byRatio) {
-    for (const double q : ratios) sweep.add({ResponseAt(q, std::nullopt)});
-  } else if (byFrequency) {
-    AtFrequencies(parser, parser.values(frequency), sweep);
-  } else {
-    OverRange(parser, parser.value(from), range, sweep);
+  Sweep sweep(parser.isSet(options.json));
+  switch (request->kind) {
+    case PointRequest::Kind::Ratios:
+      for (const double q : request->ratios) sweep.add({ResponseAt(q, std::nullopt)});
+      break;
+    case PointRequest::Kind::Frequencies:
+      AtFrequencies(parser, request->frequencies, sweep);
+      break;
+    case PointRequest::Kind::Range:
+      OverRange(parser, request->fromText, request->range, sweep);
+      break;
   }
   sweep.finish();
   if (sweep.error.empty()) return kExitOk;

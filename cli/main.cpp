@@ -24,6 +24,7 @@ constexpr char kUsage[] =
     "  profile    the field samples of one animation frame (CSV or JSON)\n"
     "  render     a view of one animation frame as PNG or SVG\n"
     "  impedance  Rac/Rdc and omega Li/Rdc of both conductors against frequency\n"
+    "  winding    Dowell's factor of a winding of M layers and of each layer\n"
     "\n"
     "'skin-effect-cli <command> --help' describes a command's options.\n"
     "\n";
@@ -41,6 +42,7 @@ constexpr Command kCommands[] = {
     {"profile", skin::cli::RunProfile, false},
     {"render", skin::cli::RunRender, true},
     {"impedance", skin::cli::RunImpedance, false},
+    {"winding", skin::cli::RunWinding, false},
 };
 // clang-format on
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -33,13 +32,6 @@ OperatingPointReading Complete(double radius, double frequency, double conductiv
 // for omega > 0, without forming a product that could underflow.
 bool ProductPositive(double permeability, double conductivity) {
   return permeability != 0 && conductivity != 0 && (permeability > 0) == (conductivity > 0);
-}
-
-void AppendNumber(std::string& line, double value) {
-  std::array<char, 32> buffer;
-  const std::to_chars_result end =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  line.append(buffer.data(), end.ptr);
 }
 
 }  // namespace
@@ -131,11 +123,11 @@ std::string ResponseCsvHeader() {
 std::string ResponseCsvRows(const std::vector<ResponsePoint>& points) {
   std::string csv;
   for (const ResponsePoint& p : points) {
-    if (p.frequency) AppendNumber(csv, *p.frequency);
+    if (p.frequency) AppendShortest(csv, *p.frequency);
     for (const double value : {p.ratio, p.flat.resistance, p.flat.reactance, p.cylinder.resistance,
                                p.cylinder.reactance}) {
       csv += ',';
-      AppendNumber(csv, value);
+      AppendShortest(csv, value);
     }
     csv += '\n';
   }
