@@ -39,6 +39,7 @@ class AuthorsWindow;
 class AboutWindow;
 class SectionWindow;
 class FrequencyWindow;
+class WindingWindow;
 
 // Hands a document's path, relative to the current directory, to the desktop.
 using DocumentOpener = std::function<void(const QString& relativePath)>;
@@ -138,6 +139,8 @@ class MainWindow final : public QMainWindow {
   void onExitTriggered();
   void onFrequencyResponseTriggered();
   void followInputs();
+  void onWindingTriggered();
+  void showWindingFrame();
 
   // The inputs of a computation, as the fields and the selector held them.
   struct ComputedInputs {
@@ -168,6 +171,7 @@ class MainWindow final : public QMainWindow {
   AuthorsWindow* authors_ = nullptr;
   AboutWindow* about_ = nullptr;
   FrequencyWindow* frequencyWindow_ = nullptr;  // made when first asked for
+  WindingWindow* windingWindow_ = nullptr;      // made when first asked for
 
   QWidget* client_ = nullptr;
   QFrame* buttonBar_ = nullptr;

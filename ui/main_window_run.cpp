@@ -128,6 +128,7 @@ void MainWindow::paintScene() {
   }
   paintBox_->update();
   showSectionFrame();
+  showWindingFrame();
   describePicture();
 }
 
@@ -151,6 +152,7 @@ void MainWindow::drawAnimationFrame(int frame, bool wipeBox) {
 void MainWindow::showFrame() {
   paintBox_->update();
   showSectionFrame();
+  showWindingFrame();
 }
 
 void MainWindow::onNextFrameTriggered() { run_->step(+1); }

@@ -73,7 +73,8 @@ inline constexpr char kMaterialMenu[] = "MmMaterial";  // «Материал»
 inline constexpr char kMaterialItem[] = "MmMaterialItem";  // followed by the preset's index
 inline constexpr char kAnalysisMenu[] = "MmAnaliz";        // «Анализ»
 inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Частотные характеристики…»
-inline constexpr char kHelpMenu[] = "N2";                        // «Помощь»
+inline constexpr char kWindingItem[] = "MmObmotka";  // «Обмотка (эффект близости)…»
+inline constexpr char kHelpMenu[] = "N2";            // «Помощь»
 inline constexpr char kUserGuideItem[] = "MmSPomosh";
 inline constexpr char kHelpSeparator[] = "N8";
 inline constexpr char kAuthorsMenu[] = "MmSAvtor";
@@ -125,5 +126,19 @@ inline constexpr char kFrequencyPlot[] = "PbChastHar";
 inline constexpr char kReadoutLabel[] = "LOtschet";   // the readout at the pointer
 inline constexpr char kStatusLine[] = "LSostoyanie";  // the status line
 inline constexpr char kCloseShortcut[] = "ScZakryt";  // Escape, in each window it closes
+
+// Winding window
+inline constexpr char kWindingWindow[] = "FObmotka";
+inline constexpr char kWindingLayersLabel[] = "LSloi";          // «Слоёв m:»
+inline constexpr char kWindingLayersBox[] = "SeSloi";           // the number of layers
+inline constexpr char kWindingThicknessLabel[] = "LTolshina";   // «Толщина d, мм:»
+inline constexpr char kWindingThicknessBox[] = "SeTolshina";    // the layer's thickness
+inline constexpr char kWindingPorosityLabel[] = "LZapolnenie";  // «Заполнение η:»
+inline constexpr char kWindingPorosityBox[] = "SeZapolnenie";   // the porosity
+inline constexpr char kWindingModeLabel[] = "LRezhimObm";       // «Показ:»
+inline constexpr char kWindingModeSelector[] = "CbRezhimObm";   // instantaneous or amplitude
+inline constexpr char kWindingLayersView[] = "PbSloi";          // the layers, H and the bars
+inline constexpr char kWindingPlot[] = "PbDowell";              // F_R against Delta
+inline constexpr char kWindingStatusLine[] = "LSostObm";
 
 }  // namespace skin::names
