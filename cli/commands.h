@@ -28,5 +28,6 @@ int RunProfile(const QStringList& arguments);
 int RunRender(const QStringList& arguments);
 int RunImpedance(const QStringList& arguments);
 int RunTube(const QStringList& arguments);
+int RunWinding(const QStringList& arguments);
 
 }  // namespace skin::cli

@@ -2,6 +2,7 @@
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
+#include "cli/point_options.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 
@@ -9,34 +10,6 @@ namespace skin::cli {
 namespace {
 
 constexpr int kDefaultPoints = 50;
-
-const char* OptionName(ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return "--radius";
-    case ResponseInput::Frequency:
-      return "--frequency";
-    case ResponseInput::Conductivity:
-      return "--conductivity";
-    case ResponseInput::Permeability:
-      return "--permeability";
-  }
-  return "";
-}
-
-const std::string& InputText(const InputTexts& texts, ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return texts.radius;
-    case ResponseInput::Frequency:
-      return texts.frequency;
-    case ResponseInput::Conductivity:
-      return texts.conductivity;
-    case ResponseInput::Permeability:
-      return texts.permeability;
-  }
-  return texts.time;
-}
 
 }  // namespace
 
@@ -88,35 +61,6 @@ std::optional<std::vector<double>> ReadFrequencyRange(const QCommandLineParser& 
   }
   // A range of one frequency is one point, however many were asked for.
   return LogSpaced(*first, *last, *first == *last ? 1 : count);
-}
-
-std::optional<double> PositiveNumber(const QString& text) {
-  try {
-    const double value = StoreDouble(ReadNumber(WindowText(text).toStdString()));
-    if (value > 0) return value;
-  } catch (const ModelError&) {
-  }
-  return std::nullopt;
-}
-
-std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
-                      const std::string& frequency) {
-  const std::string option = OptionName(fault.input);
-  const std::string& text = InputText(texts, fault.input);
-  switch (fault.kind) {
-    case ResponseFaultKind::NotANumber:
-      return option + ": " + ModelError::NotAValidNumber(text).UserText();
-    case ResponseFaultKind::OutOfRange:
-      return option + ": " + text + " is beyond the range of a double.";
-    case ResponseFaultKind::NotPositive:
-      return option + " must be greater than 0.";
-    case ResponseFaultKind::ProductNotPositive:
-      return "omega mu sigma must be greater than 0: --conductivity and --permeability must be "
-             "of the same sign and not 0.";
-    case ResponseFaultKind::ResultOutOfRange:
-      return "The skin depth or R/delta at " + frequency + " Hz is beyond the range of a double.";
-  }
-  return {};
 }
 
 }  // namespace skin::cli

@@ -33,12 +33,4 @@ std::optional<std::vector<double>> ReadFrequencyRange(const QCommandLineParser& 
                                                       const FrequencyOptions& options,
                                                       const char* command);
 
-// A positive number typed as in the window, or nothing.
-std::optional<double> PositiveNumber(const QString& text);
-
-// The message for an operating point that could not be read from `texts`;
-// `frequency` is the frequency the point was computed for, as text.
-std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
-                      const std::string& frequency);
-
 }  // namespace skin::cli

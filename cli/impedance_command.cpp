@@ -6,20 +6,21 @@
 #include <vector>
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 
 #include "cli/commands.h"
-#include "cli/frequency_options.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
+#include "cli/point_options.h"
 #include "model/frequency_response.h"
-#include "model/model_error.h"
-#include "model/number_text.h"
 
 namespace skin::cli {
 namespace {
+
+// The conductor's length option and the ratio, as the messages name them.
+constexpr char kLengthOption[] = "--radius";
+constexpr char kRatioName[] = "R/delta";
 
 // Where the points go as they are computed: CSV rows are printed at once,
 // the JSON object gathers them and is printed at the end. `error` is the
@@ -51,10 +52,7 @@ class Sweep {
           {"cylinder",
            QJsonObject{{"rac_rdc", p.cylinder.resistance}, {"wli_rdc", p.cylinder.reactance}}}});
     }
-    const QJsonObject root{
-        {"points", points},
-        {"error", error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(error))}};
-    Print(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
+    PrintPointsJson(points, error);
   }
 
   std::string error;
@@ -72,7 +70,7 @@ void AtFrequencies(const QCommandLineParser& parser, const QStringList& frequenc
     const InputTexts texts = ReadConductorOptions(parser, WindowText(frequency).toStdString());
     const OperatingPointReading reading = ReadOperatingPoint(texts);
     if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
-      sweep.error = FaultText(*fault, texts, texts.frequency);
+      sweep.error = FaultText(*fault, texts, texts.frequency, kLengthOption, kRatioName);
       return;
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
@@ -85,7 +83,7 @@ void OverRange(const QCommandLineParser& parser, const QString& fromText,
   const InputTexts texts = ReadConductorOptions(parser, WindowText(fromText).toStdString());
   const OperatingPointReading first = ReadOperatingPoint(texts);
   if (const auto* fault = std::get_if<ResponseFault>(&first)) {
-    sweep.error = FaultText(*fault, texts, texts.frequency);
+    sweep.error = FaultText(*fault, texts, texts.frequency, kLengthOption, kRatioName);
     return;
   }
   const std::span<const double> all(frequencies);
@@ -96,9 +94,10 @@ void OverRange(const QCommandLineParser& parser, const QString& fromText,
     const std::size_t done = computed.points.size();
     sweep.add(std::move(computed.points));
     if (computed.fault) {
-      sweep.error = FaultText(
-          *computed.fault, texts,
-          QString::number(piece[done], 'g', QLocale::FloatingPointShortest).toStdString());
+      sweep.error =
+          FaultText(*computed.fault, texts,
+                    QString::number(piece[done], 'g', QLocale::FloatingPointShortest).toStdString(),
+                    kLengthOption, kRatioName);
       return;
     }
   }
@@ -117,53 +116,26 @@ int RunImpedance(const QStringList& arguments) {
           "ratios. Numbers are typed as in the window (decimal comma; a full stop is read as "
           "the comma). CSV by default; a point given by its ratio has an empty frequency."));
   AddConductorOptions(parser);
-  const FrequencyOptions sweepOptions;
-  sweepOptions.addTo(parser);
-  const QCommandLineOption ratio(
-      QStringLiteral("ratio"),
-      QStringLiteral("A ratio q = R/delta instead of a frequency; may be repeated. "
-                     "The conductor's options are not read then."),
-      QStringLiteral("Q"));
-  const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
-  for (const QCommandLineOption& option : {ratio, json}) parser.addOption(option);
+  const PointOptions options =
+      AddPointOptions(parser,
+                      QStringLiteral("A ratio q = R/delta instead of a frequency; may be repeated. "
+                                     "The conductor's options are not read then."),
+                      QStringLiteral("Q"));
   if (!ParseOrReport(parser, arguments)) return kExitUsage;
+  const std::optional<PointRequest> request = ReadPointRequest(parser, options, "impedance");
+  if (!request) return kExitUsage;
 
-  const QCommandLineOption& frequency = sweepOptions.frequency;
-  const bool byFrequency = parser.isSet(frequency);
-  const bool byRatio = parser.isSet(ratio);
-  const bool byRange = sweepOptions.rangeGiven(parser);
-  if (byFrequency + byRatio + byRange != 1) {
-    return UsageError("impedance", "give --frequency, --ratio or --from and --to, one kind only.");
-  }
-
-  const auto pointsGiven = [&](const QCommandLineOption& option) {
-    return parser.values(option).size() <= kMostPoints;
-  };
-  if (!pointsGiven(frequency) || !pointsGiven(ratio)) {
-    return UsageError("impedance", "at most 100000 points: give at most 100000 values.");
-  }
-  std::vector<double> ratios;
-  std::vector<double> range;
-  if (byRatio) {
-    for (const QString& text : parser.values(ratio)) {
-      const std::optional<double> q = PositiveNumber(text);
-      if (!q) return UsageError("impedance", "every --ratio must be a positive number.");
-      ratios.push_back(*q);
-    }
-  } else if (byRange) {
-    std::optional<std::vector<double>> frequencies =
-        ReadFrequencyRange(parser, sweepOptions, "impedance");
-    if (!frequencies) return kExitUsage;
-    range = std::move(*frequencies);
-  }
-
-  Sweep sweep(parser.isSet(json));
-  if (byRatio) {
-    for (const double q : ratios) sweep.add({ResponseAt(q, std::nullopt)});
-  } else if (byFrequency) {
-    AtFrequencies(parser, parser.values(frequency), sweep);
-  } else {
-    OverRange(parser, parser.value(sweepOptions.from), range, sweep);
+  Sweep sweep(parser.isSet(options.json));
+  switch (request->kind) {
+    case PointRequest::Kind::Ratios:
+      for (const double q : request->ratios) sweep.add({ResponseAt(q, std::nullopt)});
+      break;
+    case PointRequest::Kind::Frequencies:
+      AtFrequencies(parser, request->frequencies, sweep);
+      break;
+    case PointRequest::Kind::Range:
+      OverRange(parser, request->fromText, request->range, sweep);
+      break;
   }
   sweep.finish();
   if (sweep.error.empty()) return kExitOk;

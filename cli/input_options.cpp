@@ -29,10 +29,12 @@ constexpr InputOption kInputOptions[] = {
     {"time", "Observation time, s", &InputTexts::time, false},
 };
 
-void AddOptions(QCommandLineParser& parser, bool conductorOnly) {
+// The options of `kInputOptions` that `wanted` accepts.
+template <typename Wanted>
+void AddOptions(QCommandLineParser& parser, Wanted wanted) {
   const InputTexts defaults;
   for (const InputOption& option : kInputOptions) {
-    if (conductorOnly && !option.conductor) continue;
+    if (!wanted(option)) continue;
     parser.addOption({QString::fromLatin1(option.name),
                       QStringLiteral("%1 (default \"%2\").")
                           .arg(QString::fromUtf8(option.description),
@@ -55,11 +57,21 @@ InputTexts ReadOptions(const QCommandLineParser& parser) {
 
 }  // namespace
 
-void AddInputOptions(QCommandLineParser& parser) { AddOptions(parser, false); }
+void AddInputOptions(QCommandLineParser& parser) {
+  AddOptions(parser, [](const InputOption&) { return true; });
+}
 
 InputTexts ReadInputOptions(const QCommandLineParser& parser) { return ReadOptions(parser); }
 
-void AddConductorOptions(QCommandLineParser& parser) { AddOptions(parser, true); }
+void AddConductorOptions(QCommandLineParser& parser) {
+  AddOptions(parser, [](const InputOption& option) { return option.conductor; });
+}
+
+void AddMaterialOptions(QCommandLineParser& parser) {
+  AddOptions(parser, [](const InputOption& option) {
+    return option.conductor && option.text != &InputTexts::radius;
+  });
+}
 
 InputTexts ReadConductorOptions(const QCommandLineParser& parser, const std::string& frequency) {
   InputTexts texts = ReadOptions(parser);

@@ -20,6 +20,9 @@ InputTexts ReadInputOptions(const QCommandLineParser& parser);
 // --radius, --conductivity and --permeability alone: the conductor.
 void AddConductorOptions(QCommandLineParser& parser);
 
+// --conductivity and --permeability alone: the conductor's material.
+void AddMaterialOptions(QCommandLineParser& parser);
+
 // The conductor's three texts as ReadInputOptions reads them, with
 // `frequency` and the window's default time.
 InputTexts ReadConductorOptions(const QCommandLineParser& parser, const std::string& frequency);

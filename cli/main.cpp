@@ -25,6 +25,7 @@ constexpr char kUsage[] =
     "  render     a view of one animation frame as PNG or SVG\n"
     "  impedance  Rac/Rdc and omega Li/Rdc of both conductors against frequency\n"
     "  tube       Rac/Rdc and omega Li/Rdc of a tube against frequency\n"
+    "  winding    Dowell's factor of a winding of M layers and of each layer\n"
     "\n"
     "'skin-effect-cli <command> --help' describes a command's options.\n"
     "\n";
@@ -43,6 +44,7 @@ constexpr Command kCommands[] = {
     {"render", skin::cli::RunRender, true},
     {"impedance", skin::cli::RunImpedance, false},
     {"tube", skin::cli::RunTube, false},
+    {"winding", skin::cli::RunWinding, false},
 };
 // clang-format on
 

@@ -14,6 +14,7 @@
 #include "cli/frequency_options.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
+#include "cli/point_options.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/skin_depth.h"
@@ -91,7 +92,7 @@ std::string AtFrequencies(const TubeRequest& request, const QStringList& frequen
         ReadConductorOptions(request.parser, WindowText(frequency).toStdString());
     const OperatingPointReading reading = ReadOperatingPoint(texts);
     if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
-      return FaultText(*fault, texts, texts.frequency);
+      return FaultText(*fault, texts, texts.frequency, "--radius", "R/delta");
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
     if (!tube) {
@@ -112,7 +113,7 @@ std::string OverRange(const TubeRequest& request, const QString& fromText,
   const InputTexts texts = ReadConductorOptions(request.parser, WindowText(fromText).toStdString());
   const OperatingPointReading first = ReadOperatingPoint(texts);
   if (const auto* fault = std::get_if<ResponseFault>(&first)) {
-    return FaultText(*fault, texts, texts.frequency);
+    return FaultText(*fault, texts, texts.frequency, "--radius", "R/delta");
   }
   const OperatingPoint& point = std::get<OperatingPoint>(first);
   const std::variant<TubeImpedance, std::string> made = MakeTube(point.radius, request);
@@ -128,7 +129,8 @@ std::string OverRange(const TubeRequest& request, const QString& fromText,
       return FaultText(
           *computed.fault, texts,
           QString::number(piece[computed.points.size()], 'g', QLocale::FloatingPointShortest)
-              .toStdString());
+              .toStdString(),
+          "--radius", "R/delta");
     }
   }
   return {};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -36,13 +35,6 @@ bool ProductPositive(double permeability, double conductivity) {
 }
 
 }  // namespace
-
-void AppendNumber(std::string& line, double value) {
-  std::array<char, 32> buffer;
-  const std::to_chars_result end =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  line.append(buffer.data(), end.ptr);
-}
 
 OperatingPointReading ReadOperatingPoint(const InputTexts& input) {
   const std::array<std::pair<const std::string*, ResponseInput>, 4> fields{{
@@ -136,11 +128,11 @@ std::string ResponseCsvHeader() {
 std::string ResponseCsvRows(const std::vector<ResponsePoint>& points) {
   std::string csv;
   for (const ResponsePoint& p : points) {
-    if (p.frequency) AppendNumber(csv, *p.frequency);
+    if (p.frequency) AppendShortest(csv, *p.frequency);
     for (const double value : {p.ratio, p.flat.resistance, p.flat.reactance, p.cylinder.resistance,
                                p.cylinder.reactance}) {
       csv += ',';
-      AppendNumber(csv, value);
+      AppendShortest(csv, value);
     }
     csv += '\n';
   }

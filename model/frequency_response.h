@@ -102,10 +102,6 @@ FrequencySpan SpanOfRatios(const OperatingPoint& point, double ratioFrom, double
 // positive.
 std::vector<double> LogSpaced(double from, double to, int count);
 
-// Appends `value` in the shortest form that reads back as the same double
-// (std::to_chars: a full stop, an exponent as in 1e-05), whatever the locale.
-void AppendNumber(std::string& line, double value);
-
 // The points as CSV: the header line
 //   frequency,ratio,flat_rac_rdc,flat_wli_rdc,cylinder_rac_rdc,cylinder_wli_rdc
 // and one line per point, every number in the shortest form that reads back

@@ -3,7 +3,9 @@
 
 #include <locale.h>
 
+#include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -88,6 +90,13 @@ double StoreDouble(long double value) {
   constexpr long double kOverflowBound = static_cast<long double>(DBL_MAX) + 0x1p970L;
   if (std::fabs(value) >= kOverflowBound) throw ModelError(kOverflowMessage);
   return static_cast<double>(value);
+}
+
+void AppendShortest(std::string& text, double value) {
+  std::array<char, 32> buffer;
+  const std::to_chars_result end =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  text.append(buffer.data(), end.ptr);
 }
 
 }  // namespace skin

@@ -42,4 +42,9 @@ std::string FormatFixed(long double value, int precision, int decimals);
 // FormatExponent(29.5926, 4, 2) == "2,959E+01".
 std::string FormatExponent(long double value, int precision, int exponentDigits);
 
+// Appends the shortest text that reads back as the same double
+// (std::to_chars: a full stop, an exponent as in 1e-05), whatever the
+// locale: the numbers of the CSV tables.
+void AppendShortest(std::string& text, double value);
+
 }  // namespace skin

@@ -1,5 +1,7 @@
 #include "model/tube_response.h"
 
+#include "model/number_text.h"
+
 namespace skin {
 
 TubeSweep SweepTube(const OperatingPoint& point, const TubeImpedance& tube,
@@ -37,11 +39,11 @@ std::string TubeCsvHeader() { return "frequency,ratio,wall_ratio,rac_rdc,wli_rdc
 std::string TubeCsvRows(const std::vector<TubePoint>& points) {
   std::string csv;
   for (const TubePoint& p : points) {
-    AppendNumber(csv, p.frequency);
+    AppendShortest(csv, p.frequency);
     for (const double value :
          {p.ratio, p.wallRatio, p.impedance.resistance, p.impedance.reactance}) {
       csv += ',';
-      AppendNumber(csv, value);
+      AppendShortest(csv, value);
     }
     csv += '\n';
   }

@@ -27,7 +27,7 @@ QString InputCaption(ResponseInput input) {
 
 }  // namespace
 
-QString ResponseFaultText(const ResponseFault& fault) {
+QString ResponseFaultReason(const ResponseFault& fault) {
   const QString field = InputCaption(fault.input);
   QString reason;
   switch (fault.kind) {
@@ -55,8 +55,12 @@ QString ResponseFaultText(const ResponseFault& fault) {
                                            "глубина скин-слоя или R/δ вне диапазона чисел");
       break;
   }
+  return reason;
+}
+
+QString ResponseFaultText(const ResponseFault& fault) {
   return QCoreApplication::translate("skin::FrequencyWindow", "Кривые не обновлены: %1.")
-      .arg(reason);
+      .arg(ResponseFaultReason(fault));
 }
 
 namespace {

@@ -26,6 +26,10 @@ struct FrequencyCurves {
   QString problem;
 };
 
+// Why the inputs give no operating point, as a clause of a sentence
+// ("в поле «Частота тока» не число").
+QString ResponseFaultReason(const ResponseFault& fault);
+
 // The status line's text for inputs that give no operating point:
 // "Кривые не обновлены: <why>."
 QString ResponseFaultText(const ResponseFault& fault);

@@ -43,6 +43,7 @@ class AboutWindow;
 class SectionWindow;
 class TubeWindow;
 class FrequencyWindow;
+class WindingWindow;
 
 // Hands a document's path, relative to the current directory, to the desktop.
 using DocumentOpener = std::function<void(const QString& relativePath)>;
@@ -158,6 +159,8 @@ class MainWindow final : public QMainWindow {
   void onTubeTriggered();
   void showTubeFrame();
   void followInputs();
+  void onWindingTriggered();
+  void showWindingFrame();
 
   // The inputs of a computation, as the fields and the selector held them.
   struct ComputedInputs {
@@ -197,6 +200,7 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<AboutWindow> about_;
   FrequencyWindow* frequencyWindow_ = nullptr;  // made when first asked for
   TubeWindow* tubeWindow_ = nullptr;            // made when first asked for
+  WindingWindow* windingWindow_ = nullptr;      // made when first asked for
 
   QWidget* client_ = nullptr;
   QFrame* buttonBar_ = nullptr;

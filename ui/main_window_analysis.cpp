@@ -1,11 +1,17 @@
-// The «Анализ» menu: the frequency response and the hollow conductor.
+// The «Анализ» menu: the frequency response, the hollow conductor and the winding.
 #include <QGroupBox>
+#include <QLineEdit>
+
+#include "model/model_error.h"
+#include "model/number_text.h"
+#include "run/run_controller.h"
 
 #include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
 #include "ui/tube_window.h"
+#include "ui/winding_window.h"
 #include "ui/window_placement.h"
 
 namespace skin {
@@ -15,6 +21,9 @@ void MainWindow::createAnalysisItems() {
           &QAction::triggered, this, &MainWindow::onFrequencyResponseTriggered);
   connect(AddItem(analysisMenu_, names::kTubeItem, tr("&Полый проводник…")), &QAction::triggered,
           this, &MainWindow::onTubeTriggered);
+  connect(AddItem(analysisMenu_, names::kWindingItem, tr("&Обмотка (эффект близости)…")),
+          &QAction::triggered, this, &MainWindow::onWindingTriggered);
+  connect(inputs_, &Inputs::changed, this, &MainWindow::showWindingFrame);
 }
 
 // One window, made the first time and shown again after that.
@@ -52,6 +61,33 @@ void MainWindow::showTubeFrame() {
 void MainWindow::followInputs() {
   if (frequencyWindow_) frequencyWindow_->setInputs(inputs_->texts());
   if (tubeWindow_) tubeWindow_->setInputs(inputs_->texts());
+}
+
+// The winding starts, the first time it is ever opened, from the slab's h,
+// so that one layer shows the flat conductor's own Rac/Rdc.
+void MainWindow::onWindingTriggered() {
+  if (!windingWindow_) {
+    double thickness = 0;
+    try {
+      thickness = StoreDouble(ReadNumber(currentInput().radius));
+    } catch (const ModelError&) {
+    }
+    windingWindow_ = new WindingWindow(thickness, this);
+    OpenBeside(windingWindow_, this, resultGroup_);
+  }
+  windingWindow_->showInFront();
+  showWindingFrame();
+}
+
+// The winding shows the frame in the graph box at the run's skin depth;
+// while the box is empty, the instant t = 0 of the inputs as they stand.
+void MainWindow::showWindingFrame() {
+  if (!windingWindow_ || !windingWindow_->isVisible()) return;
+  if (const std::optional<int> frame = run_->shownFrame()) {
+    windingWindow_->showInstant(run_->params().SkinDepth, *frame);
+  } else {
+    windingWindow_->showInputs(currentInput());
+  }
 }
 
 }  // namespace skin

@@ -113,6 +113,7 @@ void MainWindow::paintScene() {
   }
   paintBox_->update();
   showSectionFrame();
+  showWindingFrame();
   describePicture();
 }
 
@@ -136,6 +137,7 @@ void MainWindow::drawAnimationFrame(int frame, bool wipeBox) {
 void MainWindow::showFrame() {
   paintBox_->update();
   showSectionFrame();
+  showWindingFrame();
 }
 
 void MainWindow::onNextFrameTriggered() { run_->step(+1); }

@@ -50,6 +50,8 @@ inline constexpr char kFlatTheory3[] = "tp31";
 inline constexpr char kCylinderTheory1[] = "tc11";
 inline constexpr char kCylinderTheory2[] = "tc21";
 inline constexpr char kCylinderTheory3[] = "tc31";
+inline constexpr char kTheorySeparator[] = "MmRazdelTeoriya";  // before the new theory documents
+inline constexpr char kWindingTheoryItem[] = "MmTObmotka";  // «Эффект близости в обмотках»
 inline constexpr char kOpenParameters[] = "MmOtkrytParam";  // «Открыть параметры…»
 inline constexpr char kSaveParameters[] = "MmSohrParam";  // «Сохранить параметры…»
 inline constexpr char kParameterSeparator[] = "MmRazdelParam";  // separator
@@ -74,7 +76,8 @@ inline constexpr char kMaterialItem[] = "MmMaterialItem";  // followed by the pr
 inline constexpr char kAnalysisMenu[] = "MmAnaliz";        // «Анализ»
 inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Частотные характеристики…»
 inline constexpr char kTubeItem[] = "MmPolyi";  // «Полый проводник…»
-inline constexpr char kHelpMenu[] = "N2";       // «Помощь»
+inline constexpr char kWindingItem[] = "MmObmotka";  // «Обмотка (эффект близости)…»
+inline constexpr char kHelpMenu[] = "N2";            // «Помощь»
 inline constexpr char kUserGuideItem[] = "MmSPomosh";
 inline constexpr char kHelpSeparator[] = "N8";
 inline constexpr char kAuthorsMenu[] = "MmSAvtor";
@@ -140,5 +143,19 @@ inline constexpr char kTubeProfile[] = "PbPoleStenki";     // the field across t
 inline constexpr char kTubeResponse[] = "PbRacTruby";      // Rac against frequency
 inline constexpr char kTubeReadout[] = "LZnachTruby";      // the values at the current frequency
 inline constexpr char kTubeStatus[] = "LSostTruby";        // the status line
+
+// Winding window
+inline constexpr char kWindingWindow[] = "FObmotka";
+inline constexpr char kWindingLayersLabel[] = "LSloi";          // «Слоёв m:»
+inline constexpr char kWindingLayersBox[] = "SeSloi";           // the number of layers
+inline constexpr char kWindingThicknessLabel[] = "LTolshina";   // «Толщина d, мм:»
+inline constexpr char kWindingThicknessBox[] = "SeTolshina";    // the layer's thickness
+inline constexpr char kWindingPorosityLabel[] = "LZapolnenie";  // «Заполнение η:»
+inline constexpr char kWindingPorosityBox[] = "SeZapolnenie";   // the porosity
+inline constexpr char kWindingModeLabel[] = "LRezhimObm";       // «Показ:»
+inline constexpr char kWindingModeSelector[] = "CbRezhimObm";   // instantaneous or amplitude
+inline constexpr char kWindingLayersView[] = "PbSloi";          // the layers, H and the bars
+inline constexpr char kWindingPlot[] = "PbDowell";              // F_R against Delta
+inline constexpr char kWindingStatusLine[] = "LSostObm";
 
 }  // namespace skin::names

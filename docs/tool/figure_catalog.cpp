@@ -6,6 +6,7 @@
 #include "docs/tool/impedance_figures.h"
 #include "docs/tool/program_picture.h"
 #include "docs/tool/sketch_figures.h"
+#include "docs/tool/winding_figures.h"
 #include "docs/tool/window_figure.h"
 
 namespace skin::docs {
@@ -32,6 +33,8 @@ const QHash<QString, Figure>& Catalog() {
       {QStringLiteral("section_window"), {{260, 260}, DrawSectionWindow}},
       {QStringLiteral("flat_frames"), {{470, 240}, DrawFlatAnimationFrames}},
       {QStringLiteral("comparison_frames"), {{470, 240}, DrawComparisonAnimationFrames}},
+      {QStringLiteral("winding_factor"), {{440, 280}, DrawWindingFactor}},
+      {QStringLiteral("winding_layers"), {{470, 300}, DrawWindingLayersFigure}},
   };
   return catalog;
 }

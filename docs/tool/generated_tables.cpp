@@ -14,6 +14,7 @@
 #include "model/kelvin.h"
 #include "model/materials.h"
 #include "model/number_text.h"
+#include "model/winding.h"
 
 namespace skin::docs {
 namespace {
@@ -182,6 +183,24 @@ QString SlabImpedanceTable() {
   return table.Latex();
 }
 
+// Dowell's factor F_R of m layers at the ratios of a winding's layers, and
+// the Delta of least F_R/Delta for each m.
+QString WindingFactorTable() {
+  const int layers[] = {1, 2, 3, 5, 10};
+  QStringList header{QStringLiteral("$Δ$")};
+  for (const int m : layers) header << QStringLiteral("$m = %1$").arg(m);
+  Table table(QStringLiteral("@{}rrrrrr@{}"), header);
+  for (const double ratio : {0.25, 0.5, 1.0, 1.5, 2.0, 3.0, 5.0, 10.0}) {
+    QStringList row{FixedText(ratio, ratio < 1 ? 2 : 3)};
+    for (const int m : layers) row << NumberText(WindingResistanceRatio(ratio, m), 4);
+    table.Row(row);
+  }
+  QStringList optimum{QStringLiteral("$Δ_{\\text{опт}}$")};
+  for (const int m : layers) optimum << LatexText(NumberText(OptimumWindingRatio(m), 3));
+  table.LatexRow(optimum);
+  return table.Latex();
+}
+
 QString WireImpedanceTable() {
   Table table(QStringLiteral("@{}rrrrrr@{}"),
               {QStringLiteral("$q = R/δ$"), kRac, QStringLiteral("$1 + q^4/48$"),
@@ -222,6 +241,7 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("kelvin_values"), KelvinTable},
       {QStringLiteral("slab_impedance"), SlabImpedanceTable},
       {QStringLiteral("wire_impedance"), WireImpedanceTable},
+      {QStringLiteral("winding_factor"), WindingFactorTable},
       {QStringLiteral("copper_slab_h1"),
        [] { return CopperExamples(1, SlabImpedance, QStringLiteral("h")); }},
       {QStringLiteral("copper_slab_h5"),

@@ -22,6 +22,7 @@
 #include "model/model_error.h"
 #include "model/roots.h"
 #include "model/slab_shares.h"
+#include "model/winding.h"
 #include "picture/frequency_plot.h"
 #include "picture/picture_file.h"
 
@@ -188,6 +189,26 @@ double KelvinZero(const Args& args) {
       args, [ber](double x) { return ber ? KelvinBer(x) : KelvinBei(x); }, 0.01);
 }
 
+// Delta of a winding's layer: given (Delta=...), or from the foil's
+// thickness d or the round wire's diameter D in mm, the porosity eta (1 by
+// default) and the skin depth of f, sigma and mu.
+double WindingDelta(const Args& a) {
+  if (a.Has(QStringLiteral("Delta"))) return a.Number(QStringLiteral("Delta"));
+  const double length = a.Has(QStringLiteral("D"))
+                            ? EquivalentFoilThickness(a.Number(QStringLiteral("D")))
+                            : a.Number(QStringLiteral("d"));
+  return WindingRatio(length / static_cast<double>(kMillimetresPerMetre),
+                      a.Number(QStringLiteral("eta"), 1), a.Depth());
+}
+
+int WindingLayers(const Args& a, const QString& key) { return static_cast<int>(a.Number(key)); }
+
+// The thickness of least F_R/Delta in mm: Delta_opt delta / sqrt(eta).
+double OptimumThickness(const Args& a) {
+  return OptimumWindingRatio(WindingLayers(a, QStringLiteral("m"))) * a.Depth() /
+         std::sqrt(a.Number(QStringLiteral("eta"), 1)) * static_cast<double>(kMillimetresPerMetre);
+}
+
 using Handler = std::function<QString(const Args&)>;
 
 const QHash<QString, Handler>& Handlers() {
@@ -198,6 +219,28 @@ const QHash<QString, Handler>& Handlers() {
                                                         : LengthText(a.Depth(), a.Digits());
        }},
       {QStringLiteral("q"), [](const Args& a) { return Formatted(a, a.Ratio()); }},
+      {QStringLiteral("wind_delta"), [](const Args& a) { return Formatted(a, WindingDelta(a)); }},
+      {QStringLiteral("wind_fr"),
+       [](const Args& a) {
+         return Formatted(
+             a, WindingResistanceRatio(WindingDelta(a), WindingLayers(a, QStringLiteral("m"))));
+       }},
+      {QStringLiteral("wind_fk"),
+       [](const Args& a) {
+         return Formatted(
+             a,
+             LayerResistanceRatios(WindingDelta(a), WindingLayers(a, QStringLiteral("k"))).back());
+       }},
+      {QStringLiteral("wind_opt"),
+       [](const Args& a) {
+         return Formatted(a, OptimumWindingRatio(WindingLayers(a, QStringLiteral("m"))));
+       }},
+      {QStringLiteral("wind_dopt"),
+       [](const Args& a) { return Formatted(a, OptimumThickness(a)); }},
+      {QStringLiteral("wind_foil"),
+       [](const Args& a) {
+         return Formatted(a, EquivalentFoilThickness(a.Number(QStringLiteral("D"))));
+       }},
       {QStringLiteral("slab_r"),
        [](const Args& a) { return Formatted(a, SlabImpedance(a.Ratio()).resistance); }},
       {QStringLiteral("slab_x"),

@@ -47,6 +47,19 @@ TEST(FrequencyForRatio, GivesTheLecturersRange) {
   EXPECT_EQ(Value("frequency_for_ratio", "q=3 R=1 digits=2").toStdString(), "39");
 }
 
+// The winding document's worked problem, six layers of copper foil 0,2 mm
+// thick at 100 kHz, as skin-effect-cli winding prints it (Delta 0.95785,
+// F_R 4.2382, F_6 9.2129), and the equivalent foil of round wire.
+TEST(WindingValues, WorkedProblemAsTheCommandLinePrintsIt) {
+  EXPECT_EQ(Value("wind_delta", "d=0.2 f=1e5 digits=3").toStdString(), "0,958");
+  EXPECT_EQ(Value("wind_fr", "d=0.2 f=1e5 m=6 digits=3").toStdString(), "4,24");
+  EXPECT_EQ(Value("wind_fk", "d=0.2 f=1e5 k=6 digits=3").toStdString(), "9,21");
+  EXPECT_EQ(Value("wind_fr", "Delta=1 m=1 digits=4").toStdString(),
+            Value("slab_r", "q=1 digits=4").toStdString());
+  EXPECT_EQ(Value("wind_opt", "m=1 digits=4").toStdString(), "1,571");
+  EXPECT_EQ(Value("wind_foil", "D=1 digits=4").toStdString(), "0,8862");
+}
+
 // The PDF's author names the department and the program's version.
 TEST(MacroFile, DefinesTheAuthorsAndTheVersion) {
   const QString file = QString::fromUtf8(MacroFile({}));

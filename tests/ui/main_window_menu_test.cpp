@@ -89,7 +89,8 @@ class MenuTest : public QObject {
                           "Сохранить профиль…", "Копировать результаты", "Печать…", "-", "Теория>",
                           "Справка", "-", "Выход"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kTheoryMenu)),
-             (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>"}));
+             (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>", "-",
+                          "Эффект близости в обмотках"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kFlatTheoryMenu)),
              (QStringList{"часть 1", "часть 2", "часть 3"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kCylinderTheoryMenu)),
@@ -204,6 +205,7 @@ class MenuTest : public QObject {
     QTest::newRow("cylinder 1") << names::kCylinderTheory1 << documents::kCylinderPart1;
     QTest::newRow("cylinder 2") << names::kCylinderTheory2 << documents::kCylinderPart2;
     QTest::newRow("cylinder 3") << names::kCylinderTheory3 << documents::kCylinderPart3;
+    QTest::newRow("winding") << names::kWindingTheoryItem << documents::kWindingTheory;
     QTest::newRow("reference") << names::kReferenceItem << documents::kReference;
     QTest::newRow("operating") << names::kUserGuideItem << documents::kUserGuide;
   }

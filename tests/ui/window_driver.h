@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -260,6 +261,16 @@ class WindowDriver {
     QAction* action = Find<QAction>(&window_, item);
     menu->popup(window_.mapToGlobal(QPoint(0, 0)));
     if (!QTest::qWaitForWindowExposed(menu)) qFatal("the menu did not open");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+  }
+
+  // Picks an item of a menu of the bar with the mouse: the menu's title,
+  // then the item.
+  void clickMenuItem(const char* menuName, const char* item) const {
+    QMenuBar* bar = window_.menuBar();
+    auto* menu = Find<QMenu>(&window_, menuName);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QAction* action = Find<QAction>(&window_, item);
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
   }
 

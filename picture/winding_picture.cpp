@@ -1,0 +1,374 @@
+#include "picture/winding_picture.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <complex>
+#include <string>
+
+#include "model/constants.h"
+#include "model/number_text.h"
+#include "model/winding.h"
+#include "picture/color_scale.h"
+#include "picture/frequency_plot.h"
+
+namespace skin {
+namespace {
+
+// Room around the layers' picture: the caption above, the field's and the
+// bars' labels on the left, the layers' numbers below.
+constexpr int kCaptionRoom = kPlotTextRow + 8;
+constexpr int kLeftRoom = 48;
+constexpr int kRightRoom = 12;
+constexpr int kBottomRoom = kPlotTextRow + 6;
+constexpr int kBandGap = 10;  // between the strips, the field's band and the bars' band
+
+// Shares of the height below the caption: strips, field, bars.
+constexpr double kStripShare = 0.42;
+constexpr double kFieldShare = 0.26;
+
+// Widths along the row, in layer widths: the insulation between two layers,
+// and the room beyond the first and the last layer where H is 0 and m H1.
+constexpr double kGapWidth = 0.25;
+constexpr double kOuterWidth = 0.5;
+
+// The bars reach this share of their band, leaving room for their values.
+constexpr double kBarReach = 0.8;
+
+constexpr Rgb kBarColor{178, 34, 34};
+constexpr Rgb kFieldColor{0, 0, 160};
+constexpr Rgb kZeroLineColor{160, 160, 160};
+constexpr Rgb kOutlineColor{90, 90, 90};
+constexpr Rgb kOtherCurveColor{150, 150, 150};
+constexpr Rgb kOptimumColor{0, 128, 0};
+constexpr int kChosenCurveWidth = 2;
+constexpr int kFieldWidth = 2;
+constexpr int kMarkerRadius = 4;
+constexpr int kMarkerGap = 6;
+
+// The plot's room around its area, as the frequency plot leaves it.
+constexpr int kPlotLeftRoom = 52;
+constexpr int kPlotRightRoom = 18;
+constexpr int kPlotTopRoom = kPlotTextRow + 10;
+constexpr int kPlotBottomRoom = 2 * kPlotTextRow + 10;
+
+// The plot's span of Delta at least, and its samples.
+constexpr double kSpanFrom = 0.05;
+constexpr double kSpanTo = 20;
+constexpr int kPlotSamples = 300;
+
+// The layers' numbers whose curves are named, besides the chosen one.
+constexpr std::array kNamedCurves{1, 2, 3, 5, 10, 20};
+
+int Round(double value) { return static_cast<int>(std::lround(value)); }
+
+std::string Degrees(int frame) {
+  return FormatFixed(7.5L * (frame % kFramesPerPeriod), 4, 1) + "°";
+}
+
+// The phasors at the columns of one strip, s at each column's middle.
+std::vector<LayerPhasors> StripPhasors(const WindingContent& content, int layer,
+                                       const PixelBox& strip) {
+  const int columns = strip.right - strip.left + 1;
+  std::vector<LayerPhasors> phasors;
+  phasors.reserve(columns);
+  for (int c = 0; c < columns; ++c) {
+    phasors.push_back(LayerPhasorsAt(content.ratio, layer, (c + 0.5) / columns));
+  }
+  return phasors;
+}
+
+double Shown(std::complex<double> phasor, const WindingContent& content) {
+  return content.mode == WindingMode::Instantaneous ? AtPhase(phasor, content.phase)
+                                                    : std::abs(phasor);
+}
+
+void FillBox(Canvas& canvas, const PixelBox& box, Rgb color) {
+  canvas.setPenColor(color);
+  canvas.setBrushColor(color);
+  canvas.setBrushStyle(BrushStyle::Solid);
+  canvas.rectangle(box.left, box.top, box.right, box.bottom);
+}
+
+void OutlineBox(Canvas& canvas, const PixelBox& box) {
+  canvas.setPenColor(kOutlineColor);
+  canvas.setBrushStyle(BrushStyle::Clear);
+  canvas.rectangle(box.left, box.top, box.right, box.bottom);
+}
+
+void DrawStrips(Canvas& canvas, const WindingLayout& layout, const WindingContent& content,
+                const std::vector<std::vector<LayerPhasors>>& phasors, double densityMax) {
+  const ColorScale scale =
+      content.mode == WindingMode::Instantaneous ? ColorScale::Diverging : ColorScale::Sequential;
+  const ColorTable colors(scale);
+  for (std::size_t k = 0; k < layout.strips.size(); ++k) {
+    const PixelBox& strip = layout.strips[k];
+    const int width = strip.right - strip.left + 1;
+    const int height = strip.bottom - strip.top + 1;
+    if (width < 1 || height < 1) continue;
+    std::vector<Rgb> row(width);
+    for (int c = 0; c < width; ++c)
+      row[c] = colors(Shown(phasors[k][c].density, content) / densityMax);
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * height);
+    for (int r = 0; r < height; ++r) pixels.insert(pixels.end(), row.begin(), row.end());
+    canvas.colorMap(strip.left, strip.top, width, height, pixels);
+    OutlineBox(canvas, strip);
+  }
+}
+
+// H/H1 along the row: 0 before the first layer, k H1 in the gap after
+// layer k, and the layer's own profile inside it.
+void DrawField(Canvas& canvas, const WindingLayout& layout, const WindingContent& content,
+               const std::vector<std::vector<LayerPhasors>>& phasors, double fieldMax) {
+  const PixelBox& band = layout.fieldBand;
+  FillBox(canvas, band, kWhite);
+  const bool instantaneous = content.mode == WindingMode::Instantaneous;
+  const double low = instantaneous ? -fieldMax : 0;
+  const auto yOf = [&](double value) {
+    return band.bottom - (value - low) / (fieldMax - low) * (band.bottom - band.top);
+  };
+  canvas.setPenColor(kZeroLineColor);
+  const std::array<PointF, 2> zero{PointF{double(band.left), yOf(0)},
+                                   PointF{double(band.right), yOf(0)}};
+  canvas.polyline(zero);
+
+  std::vector<PointF> line;
+  const auto outside = [&](int layer) { return Shown(std::complex<double>(layer), content); };
+  line.push_back({double(band.left), yOf(outside(0))});
+  for (std::size_t k = 0; k < layout.strips.size(); ++k) {
+    const PixelBox& strip = layout.strips[k];
+    const int layer = static_cast<int>(k) + 1;
+    line.push_back({double(strip.left), yOf(outside(layer - 1))});
+    const int width = strip.right - strip.left + 1;
+    for (int c = 0; c < width; ++c) {
+      line.push_back({strip.left + c + 0.5, yOf(Shown(phasors[k][c].field, content))});
+    }
+    line.push_back({strip.right + 1.0, yOf(outside(layer))});
+  }
+  line.push_back({double(band.right), yOf(outside(content.layers))});
+  canvas.setPenColor(kFieldColor);
+  canvas.setPenWidth(kFieldWidth);
+  canvas.polyline(line);
+  canvas.setPenWidth(1);
+  OutlineBox(canvas, band);
+
+  canvas.setPenColor(kBlack);
+  const double left = band.left - 4.0;
+  canvas.text({left, yOf(0)}, "0", {HorizontalAlign::Right, VerticalAlign::Middle});
+  const std::string top =
+      fieldMax == content.layers ? std::to_string(content.layers) : ReadoutNumber(fieldMax);
+  canvas.text({left, yOf(fieldMax)}, top, {HorizontalAlign::Right, VerticalAlign::Top});
+  if (instantaneous) {
+    canvas.text({left, yOf(-fieldMax)}, "−" + top, {HorizontalAlign::Right, VerticalAlign::Bottom});
+  }
+  canvas.setPenColor(kFieldColor);
+  canvas.text({band.left + 4.0, band.top + 2.0},
+              instantaneous ? "H/H₁ в этот момент" : "|H|/H₁, амплитуда",
+              {HorizontalAlign::Left, VerticalAlign::Top});
+}
+
+// F_k of each layer as a bar under the layer, with its value when it fits,
+// and F_R, their mean, as a dashed line across.
+void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent& content) {
+  const PixelBox& band = layout.barBand;
+  FillBox(canvas, band, kWhite);
+  const std::vector<double> factors = LayerResistanceRatios(content.ratio, content.layers);
+  const double factor = WindingResistanceRatio(content.ratio, content.layers);
+  const double top = *std::max_element(factors.begin(), factors.end()) / kBarReach;
+  const auto yOf = [&](double value) {
+    return band.bottom - value / top * (band.bottom - band.top);
+  };
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    const PixelBox& strip = layout.strips[k];
+    FillBox(canvas, {strip.left, Round(yOf(factors[k])), strip.right, band.bottom}, kBarColor);
+    const std::string value = ReadoutNumber(factors[k]);
+    const double middle = (strip.left + strip.right) / 2.0;
+    canvas.setPenColor(kBlack);
+    if (canvas.textWidth(value) <= strip.right - strip.left + 4) {
+      canvas.text({middle, yOf(factors[k]) - 2}, value,
+                  {HorizontalAlign::Center, VerticalAlign::Bottom});
+    }
+    canvas.text({middle, band.bottom + 3.0}, std::to_string(k + 1),
+                {HorizontalAlign::Center, VerticalAlign::Top});
+  }
+  canvas.setPenColor(kBlack);
+  canvas.setPenStyle(PenStyle::Dash);
+  const std::array<PointF, 2> mean{PointF{double(band.left), yOf(factor)},
+                                   PointF{double(band.right), yOf(factor)}};
+  canvas.polyline(mean);
+  canvas.setPenStyle(PenStyle::Solid);
+  canvas.text({band.left - 4.0, yOf(factor)}, "ср.",
+              {HorizontalAlign::Right, VerticalAlign::Middle});
+  OutlineBox(canvas, band);
+  canvas.setPenColor(kBarColor);
+  canvas.text({band.left + 4.0, band.top + 2.0},
+              "потери слоя / потери при постоянном токе; обмотка (среднее): R~/R= = " +
+                  ReadoutNumber(factor),
+              {HorizontalAlign::Left, VerticalAlign::Top});
+  canvas.setPenColor(kBlack);
+  canvas.text({band.left - 4.0, band.bottom + 3.0}, "слой",
+              {HorizontalAlign::Right, VerticalAlign::Top});
+}
+
+// Where F_R of `layers` layers crosses the plot at Delta.
+PointF CurvePoint(const PlotFrame& frame, double ratio, int layers) {
+  return frame.toCanvas({ratio, WindingResistanceRatio(ratio, layers)});
+}
+
+bool Inside(const PlotFrame& frame, PointF at) {
+  return at.x >= frame.area.left && at.x <= frame.area.right && at.y >= frame.area.top &&
+         at.y <= frame.area.bottom;
+}
+
+}  // namespace
+
+WindingLayout LayOutWinding(int width, int height, int layers) {
+  WindingLayout layout;
+  const int left = kLeftRoom;
+  const int right = width - 1 - kRightRoom;
+  const int top = kCaptionRoom;
+  const int bottom = height - 1 - kBottomRoom;
+  const double rows = std::max(0, bottom - top - 2 * kBandGap);
+  const int stripBottom = top + Round(rows * kStripShare);
+  const int fieldTop = stripBottom + kBandGap;
+  const int fieldBottom = fieldTop + Round(rows * kFieldShare);
+  layout.fieldBand = {left, fieldTop, right, fieldBottom};
+  layout.barBand = {left, fieldBottom + kBandGap, right, bottom};
+  const double unit = (right - left + 1) / (layers + (layers - 1) * kGapWidth + 2 * kOuterWidth);
+  for (int k = 0; k < layers; ++k) {
+    const double start = left + unit * (kOuterWidth + k * (1 + kGapWidth));
+    layout.strips.push_back({Round(start), top, Round(start + unit) - 1, stripBottom});
+  }
+  return layout;
+}
+
+void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingContent& content) {
+  canvas.setPenWidth(1);
+  canvas.setPenStyle(PenStyle::Solid);
+  FillBox(canvas, {0, 0, width - 1, height - 1}, kLight3D);
+  const WindingLayout layout = LayOutWinding(width, height, content.layers);
+
+  std::vector<std::vector<LayerPhasors>> phasors;
+  double densityMax = 0;
+  double fieldMax = content.layers;
+  for (std::size_t k = 0; k < layout.strips.size(); ++k) {
+    const int layer = static_cast<int>(k) + 1;
+    phasors.push_back(StripPhasors(content, layer, layout.strips[k]));
+    for (const double depth : {0.0, 1.0}) {
+      densityMax =
+          std::max(densityMax, std::abs(LayerPhasorsAt(content.ratio, layer, depth).density));
+    }
+    for (const LayerPhasors& p : phasors.back()) {
+      densityMax = std::max(densityMax, std::abs(p.density));
+      fieldMax = std::max(fieldMax, std::abs(p.field));
+    }
+  }
+  DrawStrips(canvas, layout, content, phasors, densityMax);
+  DrawField(canvas, layout, content, phasors, fieldMax);
+  DrawBars(canvas, layout, content);
+
+  canvas.setPenColor(kBlack);
+  const std::string caption =
+      content.mode == WindingMode::Instantaneous
+          ? "J/Jmax: ωt = " + Degrees(content.frame) + ", кадр " + std::to_string(content.frame)
+          : std::string("|J|/Jmax, амплитуда");
+  canvas.text({double(kLeftRoom), 4.0}, caption, {HorizontalAlign::Left, VerticalAlign::Top});
+  canvas.text({double(width - 1 - kRightRoom), 4.0},
+              "Δ = " + ReadoutNumber(content.ratio) + ", m = " + std::to_string(content.layers),
+              {HorizontalAlign::Right, VerticalAlign::Top});
+}
+
+RatioSpan WindingPlotSpan(double ratio) {
+  return {std::min(kSpanFrom, ratio / kSpanMargin), std::max(kSpanTo, ratio * kSpanMargin)};
+}
+
+PlotFrame WindingPlotFrame(const WindingContent& content, int width, int height) {
+  const RatioSpan span = WindingPlotSpan(content.ratio);
+  const double largest = WindingResistanceRatio(span.to, content.layers);
+  const double topDecade = std::max(1.0, std::ceil(std::log10(largest)));
+  return {{kPlotLeftRoom, kPlotTopRoom, width - 1 - kPlotRightRoom, height - 1 - kPlotBottomRoom},
+          {span.from, span.to, AxisScale::Logarithmic},
+          {1, std::pow(10.0, topDecade), AxisScale::Logarithmic}};
+}
+
+void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFrame& frame) {
+  canvas.setPenWidth(1);
+  canvas.setPenStyle(PenStyle::Solid);
+  FillBox(canvas, {0, 0, frame.area.right + kPlotRightRoom, frame.area.bottom + kPlotBottomRoom},
+          kWhite);
+  PlotAxes axes;
+  axes.xTicks = LogTicks(frame.x.min, frame.x.max,
+                         {double(frame.area.right - frame.area.left), LabelFlow::SideBySide});
+  axes.yTicks = LogTicks(frame.y.min, frame.y.max,
+                         {double(frame.area.bottom - frame.area.top), LabelFlow::Stacked});
+  axes.xTitle = "Δ = √η·d/δ";
+  axes.yTitle = "R~/R= обмотки";
+  DrawPlotAxes(canvas, frame, axes);
+
+  std::vector<double> ratios(kPlotSamples);
+  std::vector<DowellTerms> terms(kPlotSamples);
+  for (int i = 0; i < kPlotSamples; ++i) {
+    ratios[i] = frame.x.valueAt(static_cast<double>(i) / (kPlotSamples - 1));
+    terms[i] = DowellTermsAt(ratios[i]);
+  }
+  double lastLabelY = -1e9;
+  for (int m = content.layers; m >= 1; --m) {
+    const double weight = 2.0 * (double(m) * m - 1) / 3;
+    std::vector<PointF> curve(kPlotSamples);
+    for (int i = 0; i < kPlotSamples; ++i) {
+      curve[i] = {ratios[i], terms[i].skin + weight * terms[i].proximity};
+    }
+    const bool chosen = m == content.layers;
+    DrawPlotCurve(
+        canvas, frame, curve,
+        {chosen ? kBlack : kOtherCurveColor, chosen ? kChosenCurveWidth : 1, PenStyle::Solid});
+    const bool named =
+        chosen || std::find(kNamedCurves.begin(), kNamedCurves.end(), m) != kNamedCurves.end();
+    const PointF end = frame.toCanvas(curve.back());
+    if (named && Inside(frame, end) && end.y - lastLabelY >= kPlotTextRow) {
+      canvas.setPenColor(chosen ? kBlack : kOutlineColor);
+      canvas.text({frame.area.right - 3.0, end.y - 1}, "m = " + std::to_string(m),
+                  {HorizontalAlign::Right, VerticalAlign::Bottom});
+      lastLabelY = end.y;
+    }
+  }
+
+  const double optimum = OptimumWindingRatio(content.layers);
+  const PointF best = CurvePoint(frame, optimum, content.layers);
+  if (Inside(frame, best)) {
+    canvas.setPenColor(kOptimumColor);
+    canvas.setPenStyle(PenStyle::Dot);
+    const std::array<PointF, 2> line{PointF{best.x, double(frame.area.top)},
+                                     PointF{best.x, double(frame.area.bottom)}};
+    canvas.polyline(line);
+    canvas.setPenStyle(PenStyle::Solid);
+    const std::array<PointF, 5> diamond{
+        PointF{best.x, best.y - kMarkerRadius - 1}, PointF{best.x + kMarkerRadius + 1, best.y},
+        PointF{best.x, best.y + kMarkerRadius + 1}, PointF{best.x - kMarkerRadius - 1, best.y},
+        PointF{best.x, best.y - kMarkerRadius - 1}};
+    canvas.setPenWidth(kChosenCurveWidth);
+    canvas.polyline(diamond);
+    canvas.setPenWidth(1);
+    canvas.text({best.x + kMarkerGap, frame.area.top + 4.0},
+                "наименьшее R~/Δ: Δ = " + ReadoutNumber(optimum),
+                {HorizontalAlign::Left, VerticalAlign::Top});
+  }
+
+  const PointF at = CurvePoint(frame, content.ratio, content.layers);
+  if (Inside(frame, at)) {
+    canvas.setPenColor(kBarColor);
+    canvas.setBrushColor(kBarColor);
+    canvas.setBrushStyle(BrushStyle::Solid);
+    canvas.ellipse(Round(at.x) - kMarkerRadius, Round(at.y) - kMarkerRadius,
+                   Round(at.x) + kMarkerRadius, Round(at.y) + kMarkerRadius);
+    const bool leftward = at.x > (frame.area.left + frame.area.right) / 2.0;
+    canvas.text(
+        {leftward ? at.x - kMarkerGap - kMarkerRadius : at.x + kMarkerGap + kMarkerRadius, at.y},
+        "Δ = " + ReadoutNumber(content.ratio) +
+            ", R~/R= = " + ReadoutNumber(WindingResistanceRatio(content.ratio, content.layers)),
+        {leftward ? HorizontalAlign::Right : HorizontalAlign::Left, VerticalAlign::Middle});
+  }
+}
+
+}  // namespace skin

@@ -1,0 +1,133 @@
+// The pictures of the winding window on the recording canvas: where the
+// layers and bands lie, the maps of the density, the bars of the layers'
+// losses and the plot of Dowell's factor.
+#include "picture/winding_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/winding.h"
+#include "picture/color_scale.h"
+#include "picture/frequency_plot.h"
+#include "tests/picture/recording_canvas.h"
+
+namespace skin::test {
+namespace {
+
+int Width(const PixelBox& box) { return box.right - box.left + 1; }
+
+// The strips stand left to right with insulation between them, as wide as
+// each other to a pixel, inside the picture, above the field's band, which
+// is above the bars' band.
+TEST(WindingLayout, StripsSideBySideAboveTheBands) {
+  struct Case {
+    int width, height, layers;
+  };
+  for (const Case& c : {Case{760, 400, 1}, Case{760, 400, 5}, Case{420, 260, 20},
+                        Case{1500, 900, 20}, Case{600, 300, 7}}) {
+    const WindingLayout layout = LayOutWinding(c.width, c.height, c.layers);
+    ASSERT_EQ(layout.strips.size(), static_cast<std::size_t>(c.layers));
+    for (std::size_t k = 0; k < layout.strips.size(); ++k) {
+      const PixelBox& strip = layout.strips[k];
+      EXPECT_GE(strip.left, layout.fieldBand.left) << c.layers << " layer " << k + 1;
+      EXPECT_LE(strip.right, layout.fieldBand.right) << c.layers << " layer " << k + 1;
+      EXPECT_LT(strip.bottom, layout.fieldBand.top);
+      EXPECT_LE(std::abs(Width(strip) - Width(layout.strips[0])), 1);
+      if (k > 0) {
+        EXPECT_GT(strip.left, layout.strips[k - 1].right + 1) << "no insulation";
+      }
+    }
+    EXPECT_LT(layout.fieldBand.bottom, layout.barBand.top);
+    EXPECT_LT(layout.barBand.bottom, c.height);
+    EXPECT_GE(layout.strips[0].left, 0);
+  }
+}
+
+// A layer much thinner than the skin depth carries its current evenly: at
+// omega t = 0 every pixel of its map is the top of the diverging scale.
+TEST(WindingLayers, ThinLayerIsEvenlyFilled) {
+  RecordingCanvas canvas;
+  DrawWindingLayers(canvas, 500, 300, {0.001, 1, WindingMode::Instantaneous, 0, 0});
+  const std::vector<const Call*> maps = canvas.callsOf(Op::ColorMap);
+  ASSERT_EQ(maps.size(), 1u);
+  const Rgb top = ScaleColor(ColorScale::Diverging, 1);
+  for (const Rgb& pixel : maps[0]->pixels) ASSERT_EQ(pixel, top);
+}
+
+// The amplitude is largest at the outer face of the outermost layer: the
+// darkest pixel of the maps is in the last column of the last strip, and the
+// inner face of layer 1 is the lightest.
+TEST(WindingLayers, OuterLayerCarriesTheLargestAmplitude) {
+  RecordingCanvas canvas;
+  const int layers = 4;
+  DrawWindingLayers(canvas, 600, 320, {2.0, layers, WindingMode::Amplitude, 0, 0});
+  const std::vector<const Call*> maps = canvas.callsOf(Op::ColorMap);
+  ASSERT_EQ(maps.size(), static_cast<std::size_t>(layers));
+  const auto lightness = [](Rgb c) { return c.r + c.g + c.b; };
+  int darkest = 3 * 255;
+  int lightest = 0;
+  for (const Call* map : maps) {
+    for (const Rgb& pixel : map->pixels) {
+      darkest = std::min(darkest, lightness(pixel));
+      lightest = std::max(lightest, lightness(pixel));
+    }
+  }
+  const Call& last = *maps.back();
+  EXPECT_EQ(lightness(last.pixels[last.args[2] - 1]), darkest);
+  EXPECT_EQ(lightness(maps.front()->pixels[0]), lightest);
+}
+
+// Each layer's bar stands under its strip, as tall as F_k in proportion to
+// the others, to a pixel.
+TEST(WindingLayers, BarsAreTheLayersFactors) {
+  RecordingCanvas canvas;
+  const double ratio = 1.3;
+  const int layers = 6;
+  const int width = 700;
+  const int height = 360;
+  DrawWindingLayers(canvas, width, height, {ratio, layers, WindingMode::Instantaneous, 0, 0});
+  const WindingLayout layout = LayOutWinding(width, height, layers);
+  const std::vector<double> factors = LayerResistanceRatios(ratio, layers);
+  std::vector<const Call*> bars;
+  for (const Call* call : canvas.callsOf(Op::Rectangle)) {
+    if (call->args[3] == layout.barBand.bottom && call->args[1] > layout.barBand.top &&
+        call->state.brushColor != kWhite)
+      bars.push_back(call);
+  }
+  ASSERT_EQ(bars.size(), static_cast<std::size_t>(layers));
+  const double tallest = layout.barBand.bottom - bars.back()->args[1];
+  for (int k = 0; k < layers; ++k) {
+    EXPECT_EQ(bars[k]->args[0], layout.strips[k].left);
+    EXPECT_EQ(bars[k]->args[2], layout.strips[k].right);
+    const double height = layout.barBand.bottom - bars[k]->args[1];
+    EXPECT_NEAR(height, tallest * factors[k] / factors.back(), 1.0) << "layer " << k + 1;
+  }
+}
+
+// The plot spans the current Delta with room on both sides, its top is the
+// decade above the largest F_R drawn, and it names the least-loss Delta.
+TEST(WindingPlot, SpansThePointAndNamesTheOptimum) {
+  const WindingContent content{3.0, 5, WindingMode::Instantaneous, 0, 0};
+  const PlotFrame frame = WindingPlotFrame(content, 700, 300);
+  EXPECT_EQ(frame.x.min, 0.05);
+  EXPECT_EQ(frame.x.max, 20);
+  EXPECT_EQ(frame.y.min, 1);
+  EXPECT_EQ(frame.y.max, 1000);  // F_R(20) for m = 5 is about 340
+  EXPECT_EQ(WindingPlotSpan(100).to, 200);
+  EXPECT_EQ(WindingPlotSpan(0.01).from, 0.005);
+  RecordingCanvas canvas;
+  DrawWindingPlot(canvas, content, frame);
+  const std::string optimum = ReadoutNumber(OptimumWindingRatio(5));
+  const std::vector<PlacedText> texts = canvas.placedTexts();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const PlacedText& t) {
+    return t.text.find("Δ = " + optimum) != std::string::npos;
+  })) << optimum;
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                          [](const PlacedText& t) { return t.text == "m = 5"; }));
+}
+
+}  // namespace
+}  // namespace skin::test

@@ -1,0 +1,208 @@
+// The window «Обмотка (эффект близости)» on the real main window: opened from
+// «Анализ», starting from the main window's h, following the inputs and the
+// run frame by frame, remembering its choices and closing with Escape.
+#include <cmath>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+
+#include "model/frequency_response.h"
+#include "model/impedance.h"
+#include "model/winding.h"
+#include "run/run_controller.h"
+#include "tests/qt_test_main.h"
+#include "tests/ui/window_driver.h"
+#include "ui/menu_building.h"
+#include "ui/object_names.h"
+#include "ui/winding_window.h"
+
+namespace names = skin::names;
+
+using skin::testing::Find;
+using skin::testing::WindowDriver;
+
+class WindingWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Opens the window as a student does: «Анализ», then the item.
+  skin::WindingWindow* open() {
+    WindowDriver(*window_).clickMenuItem(names::kAnalysisMenu, names::kWindingItem);
+    auto* winding = Find<skin::WindingWindow>(window_.get(), names::kWindingWindow);
+    if (!QTest::qWaitForWindowExposed(winding)) qFatal("the window did not show");
+    return winding;
+  }
+
+  // Types a value into one of the window's boxes and confirms it.
+  template <typename Box>
+  void typeInto(skin::WindingWindow* winding, const char* name, const QString& text) {
+    auto* box = Find<Box>(winding, name);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+  }
+
+  QString status(skin::WindingWindow* winding) {
+    return Find<QLabel>(winding, names::kWindingStatusLine)->text();
+  }
+
+  void restartMainWindow() {
+    window_ = std::make_unique<skin::MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  std::unique_ptr<skin::MainWindow> window_;
+
+ private slots:
+  void init() {
+    QSettings().clear();
+    restartMainWindow();
+  }
+  void cleanup() { window_.reset(); }
+
+  void opensFromTheAnalysisMenuAfterTheFrequencyResponse() {
+    auto* analysis = Find<QMenu>(window_.get(), names::kAnalysisMenu);
+    const QList<QAction*> items = analysis->actions();
+    const qsizetype frequency =
+        items.indexOf(Find<QAction>(window_.get(), names::kFrequencyResponseItem));
+    const qsizetype winding = items.indexOf(Find<QAction>(window_.get(), names::kWindingItem));
+    QVERIFY(frequency >= 0);
+    QVERIFY(winding > frequency);
+    QCOMPARE(skin::PlainCaption(items[winding]->text()),
+             QStringLiteral("Обмотка (эффект близости)…"));
+    skin::WindingWindow* shown = open();
+    QCOMPARE(shown->windowTitle(), QStringLiteral("Обмотка (эффект близости)"));
+    QVERIFY(!shown->isModal());
+    QTest::keyClick(shown, Qt::Key_Escape);
+    QVERIFY(!shown->isVisible());
+    QCOMPARE(open(), shown);
+    QCOMPARE(window_->findChildren<skin::WindingWindow*>().size(), 1);
+  }
+
+  // At the first opening the layer is the main window's h: one layer is then
+  // the flat conductor itself, Delta = h/delta and F_R its Rac/Rdc.
+  void oneLayerOfTheFirstThicknessIsTheFlatConductor() {
+    WindowDriver(*window_).type(names::kRadiusField, QStringLiteral("0,35"));
+    skin::WindingWindow* winding = open();
+    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingThicknessBox)->value(), 0.35);
+    typeInto<QSpinBox>(winding, names::kWindingLayersBox, QStringLiteral("1"));
+    const std::optional<skin::WindingContent> content = winding->content();
+    QVERIFY(content);
+    QCOMPARE(content->layers, 1);
+    skin::InputTexts inputs;
+    inputs.radius = "0,35";
+    const auto point = std::get<skin::OperatingPoint>(skin::ReadOperatingPoint(inputs));
+    QVERIFY(std::fabs(content->ratio / point.ratio - 1) < 4e-16);
+    QCOMPARE(skin::WindingResistanceRatio(content->ratio, 1),
+             skin::SlabImpedance(content->ratio).resistance);
+    QVERIFY2(status(winding).contains(QStringLiteral("Δ = 1,185")), qPrintable(status(winding)));
+  }
+
+  // Without a run the window shows t = 0 of the inputs as they are typed,
+  // and says why when they give no skin depth.
+  void followsTheInputsWithoutARun() {
+    skin::WindingWindow* winding = open();
+    const double before = winding->content()->ratio;
+    QCOMPARE(winding->content()->frame, 0);
+    WindowDriver driver(*window_);
+    driver.type(names::kFrequencyField, QStringLiteral("200000"));
+    QVERIFY(std::fabs(winding->content()->ratio / before - 2) < 1e-14);
+    driver.type(names::kConductivityField, QStringLiteral("0"));
+    QVERIFY(!winding->content());
+    QVERIFY2(status(winding).startsWith(QStringLiteral("Нет глубины скин-слоя: ")),
+             qPrintable(status(winding)));
+    driver.type(names::kConductivityField, QStringLiteral("5,81E+7"));
+    QVERIFY(winding->content());
+  }
+
+  // Each frame the main window draws, the window draws too, at 7,5° a frame
+  // and the run's skin depth, whatever is typed meanwhile.
+  void movesInStepWithTheRun() {
+    skin::WindingWindow* winding = open();
+    WindowDriver driver(*window_);
+    driver.runAndPause(7);
+    QCOMPARE(window_->run().shownFrame(), std::optional<int>(6));
+    QCOMPARE(winding->content()->frame, 6);
+    QCOMPARE(winding->content()->phase, skin::FramePhaseAngle(6));
+    const double ratio = winding->content()->ratio;
+    driver.clickViewItem(names::kNextFrameItem);
+    QCOMPARE(winding->content()->frame, 7);
+    driver.clickViewItem(names::kPreviousFrameItem);
+    driver.clickViewItem(names::kPreviousFrameItem);
+    QCOMPARE(winding->content()->frame, 5);
+    QCOMPARE(winding->content()->ratio, ratio);
+    driver.click(names::kStopButton);
+    QCOMPARE(winding->content()->frame, 0);
+  }
+
+  void remembersItsChoices() {
+    skin::WindingWindow* winding = open();
+    typeInto<QSpinBox>(winding, names::kWindingLayersBox, QStringLiteral("12"));
+    typeInto<QDoubleSpinBox>(winding, names::kWindingThicknessBox, QStringLiteral("0,2"));
+    typeInto<QDoubleSpinBox>(winding, names::kWindingPorosityBox, QStringLiteral("0,8"));
+    auto* mode = Find<QComboBox>(winding, names::kWindingModeSelector);
+    mode->setFocus();
+    QTest::keyClick(mode, Qt::Key_Down);
+    QCOMPARE(winding->content()->mode, skin::WindingMode::Amplitude);
+
+    restartMainWindow();
+    WindowDriver(*window_).type(names::kRadiusField, QStringLiteral("3"));
+    winding = open();
+    QCOMPARE(Find<QSpinBox>(winding, names::kWindingLayersBox)->value(), 12);
+    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingThicknessBox)->value(), 0.2);
+    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingPorosityBox)->value(), 0.8);
+    QCOMPARE(winding->content()->mode, skin::WindingMode::Amplitude);
+  }
+
+  // A value the boxes could not hold gives way to the defaults.
+  void refusesRememberedValuesItCouldNotHaveWritten() {
+    QSettings settings;
+    settings.setValue(QStringLiteral("winding/layers"), 0);
+    settings.setValue(QStringLiteral("winding/thickness"), -1);
+    settings.setValue(QStringLiteral("winding/porosity"), 2);
+    settings.setValue(QStringLiteral("winding/mode"), 7);
+    skin::WindingWindow* winding = open();
+    QCOMPARE(Find<QSpinBox>(winding, names::kWindingLayersBox)->value(), 5);
+    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingThicknessBox)->value(), 1.0);
+    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingPorosityBox)->value(), 1.0);
+    QCOMPARE(winding->content()->mode, skin::WindingMode::Instantaneous);
+  }
+
+  // Every control is named for screen readers and reached with Tab in the
+  // order of the row.
+  void controlsHaveNamesAndATabOrder() {
+    skin::WindingWindow* winding = open();
+    const char* order[] = {names::kWindingLayersBox, names::kWindingThicknessBox,
+                           names::kWindingPorosityBox, names::kWindingModeSelector};
+    for (const char* name : order) {
+      QWidget* control = Find<QWidget>(winding, name);
+      QVERIFY2(!control->accessibleName().isEmpty(), name);
+    }
+    for (const char* name : {names::kWindingLayersView, names::kWindingPlot}) {
+      QVERIFY2(!Find<QWidget>(winding, name)->accessibleName().isEmpty(), name);
+    }
+    QCOMPARE(Find<QLabel>(winding, names::kWindingStatusLine)->accessibleName(), status(winding));
+    QWidget* first = Find<QWidget>(winding, order[0]);
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    for (std::size_t k = 1; k < std::size(order); ++k) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY(focused);
+      QWidget* expected = Find<QWidget>(winding, order[k]);
+      QVERIFY2(focused == expected || expected->isAncestorOf(focused), order[k]);
+    }
+  }
+};
+
+SKIN_TEST_MAIN(WindingWindowTest)
+#include "winding_window_test.moc"

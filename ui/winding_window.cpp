@@ -1,0 +1,306 @@
+#include "ui/winding_window.h"
+
+#include <cmath>
+#include <iterator>
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "model/constants.h"
+#include "model/frequency_response.h"
+#include "model/winding.h"
+#include "picture/frequency_plot.h"
+#include "picture/program_font.h"
+#include "ui/canvas_view.h"
+#include "ui/frequency_curves.h"
+#include "ui/from_std.h"
+#include "ui/named_combo_box.h"
+#include "ui/object_names.h"
+#include "ui/remembered_settings.h"
+#include "ui/window_look.h"
+
+namespace skin {
+namespace {
+
+constexpr QSize kDefaultSize{760, 680};
+constexpr QSize kSmallestLayers{420, 260};
+constexpr QSize kSmallestPlot{420, 200};
+constexpr int kLayersStretch = 3;  // the layers take 3/5 of the height, the plot 2/5
+constexpr int kPlotStretch = 2;
+
+// The window's ranges; the command line takes up to kMostWindingLayers.
+constexpr int kMostLayers = 20;
+constexpr int kDefaultLayers = 5;
+constexpr double kThinnest = 0.001;  // mm
+constexpr double kThickest = 100;    // mm
+constexpr double kDefaultThickness = 1;
+constexpr int kThicknessDecimals = 3;
+constexpr double kLeastPorosity = 0.01;
+constexpr int kPorosityDecimals = 2;
+constexpr double kPorosityStep = 0.05;
+
+const QString kLayersKey = QStringLiteral("winding/layers");
+const QString kThicknessKey = QStringLiteral("winding/thickness");
+const QString kPorosityKey = QStringLiteral("winding/porosity");
+const QString kModeKey = QStringLiteral("winding/mode");
+
+// The skin depth does not depend on the conductor's size: the inputs are
+// read with a radius of 1 mm so that only their frequency, conductivity and
+// permeability can refuse.
+const std::string kAnyRadius = "1";
+
+struct ModeItem {
+  WindingMode mode;
+  const char* caption;
+};
+constexpr ModeItem kModes[] = {
+    {WindingMode::Instantaneous,
+     QT_TRANSLATE_NOOP("skin::WindingWindow", "мгновенная плотность тока и поле")},
+    {WindingMode::Amplitude,
+     QT_TRANSLATE_NOOP("skin::WindingWindow", "амплитуда плотности тока и поля")},
+};
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setBuddy(buddy);
+  return label;
+}
+
+QDoubleSpinBox* MakeNumberBox(QWidget* parent, const char* name, const QString& accessibleName) {
+  auto* box = new QDoubleSpinBox(parent);
+  box->setObjectName(QLatin1String(name));
+  box->setAccessibleName(accessibleName);
+  box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  box->setKeyboardTracking(false);
+  return box;
+}
+
+QString Number(double value) { return FromStd(ReadoutNumber(value)); }
+
+}  // namespace
+
+WindingWindow::WindingWindow(double firstThickness, QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QLatin1String(names::kWindingWindow));
+  AnnounceAsWindow(this);
+  setWindowTitle(tr("Обмотка (эффект близости)"));
+  setAccessibleName(windowTitle());
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFont(ProgramFont());
+  setAutoFillBackground(true);
+  SetBackground(this, kLight3D);
+  createControls();
+  createViews();
+  arrangeControls();
+  restoreSettings(firstThickness);
+  resize(kDefaultSize);
+  CloseWithEscape(this);
+}
+
+void WindingWindow::createControls() {
+  layers_ = new QSpinBox(this);
+  layers_->setObjectName(QLatin1String(names::kWindingLayersBox));
+  layers_->setAccessibleName(tr("Число слоёв обмотки"));
+  layers_->setRange(1, kMostLayers);
+  layers_->setKeyboardTracking(false);
+  thickness_ = MakeNumberBox(this, names::kWindingThicknessBox,
+                             tr("Толщина слоя в миллиметрах (фольга или эквивалентная фольга)"));
+  thickness_->setRange(kThinnest, kThickest);
+  thickness_->setDecimals(kThicknessDecimals);
+  thickness_->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+  thickness_->setToolTip(tr("толщина фольги; для круглого провода диаметра D — (√π/2)·D"));
+  porosity_ = MakeNumberBox(this, names::kWindingPorosityBox, tr("Коэффициент заполнения слоя"));
+  porosity_->setRange(kLeastPorosity, 1);
+  porosity_->setDecimals(kPorosityDecimals);
+  porosity_->setSingleStep(kPorosityStep);
+  porosity_->setToolTip(tr("доля ширины окна, занятая проводником; 1 для фольги"));
+  mode_ = new NamedComboBox(this);
+  mode_->setObjectName(QLatin1String(names::kWindingModeSelector));
+  mode_->setAccessibleName(tr("Показ"));
+  for (const ModeItem& item : kModes) mode_->addItem(tr(item.caption));
+
+  connect(layers_, &QSpinBox::valueChanged, this, &WindingWindow::onLayersChanged);
+  connect(thickness_, &QDoubleSpinBox::valueChanged, this, &WindingWindow::onThicknessChanged);
+  connect(porosity_, &QDoubleSpinBox::valueChanged, this, &WindingWindow::onPorosityChanged);
+  connect(mode_, &QComboBox::activated, this, &WindingWindow::onModeActivated);
+}
+
+void WindingWindow::createViews() {
+  layersView_ = new CanvasView(
+      [this](Canvas& canvas, int width, int height) {
+        if (const std::optional<WindingContent> shown = content()) {
+          DrawWindingLayers(canvas, width, height, *shown);
+        } else {
+          canvas.setPenColor(kLight3D);
+          canvas.setBrushColor(kLight3D);
+          canvas.setBrushStyle(BrushStyle::Solid);
+          canvas.rectangle(0, 0, width - 1, height - 1);
+        }
+      },
+      this);
+  layersView_->setObjectName(QLatin1String(names::kWindingLayersView));
+  layersView_->setMinimumSize(kSmallestLayers);
+  layersView_->setAccessibleName(tr("Слои обмотки, поле и потери"));
+  plotView_ = new CanvasView(
+      [this](Canvas& canvas, int width, int height) {
+        if (const std::optional<WindingContent> shown = content()) {
+          DrawWindingPlot(canvas, *shown, WindingPlotFrame(*shown, width, height));
+        }
+      },
+      this);
+  plotView_->setObjectName(QLatin1String(names::kWindingPlot));
+  plotView_->setMinimumSize(kSmallestPlot);
+  plotView_->setAccessibleName(tr("Коэффициент Дауэлла в зависимости от Δ"));
+  plotView_->setAccessibleDescription(
+      tr("R~/R= обмотки для m = 1 … выбранного m в логарифмическом масштабе; отмечены текущая "
+         "точка и толщина наименьших потерь"));
+  status_ = new QLabel(this);
+  status_->setObjectName(QLatin1String(names::kWindingStatusLine));
+  status_->setTextFormat(Qt::PlainText);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  status_->setAccessibleDescription(tr("Строка состояния"));
+}
+
+void WindingWindow::arrangeControls() {
+  auto* controls = new QHBoxLayout;
+  controls->addWidget(MakeLabel(this, names::kWindingLayersLabel, tr("&Слоёв m:"), layers_));
+  controls->addWidget(layers_);
+  controls->addSpacing(12);
+  controls->addWidget(
+      MakeLabel(this, names::kWindingThicknessLabel, tr("&Толщина d, мм:"), thickness_));
+  controls->addWidget(thickness_);
+  controls->addSpacing(12);
+  controls->addWidget(
+      MakeLabel(this, names::kWindingPorosityLabel, tr("&Заполнение η:"), porosity_));
+  controls->addWidget(porosity_);
+  controls->addSpacing(12);
+  controls->addWidget(MakeLabel(this, names::kWindingModeLabel, tr("&Показ:"), mode_));
+  controls->addWidget(mode_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addLayout(controls);
+  layout->addWidget(layersView_, kLayersStretch);
+  layout->addWidget(plotView_, kPlotStretch);
+  layout->addWidget(status_);
+  setTabOrder(layers_, thickness_);
+  setTabOrder(thickness_, porosity_);
+  setTabOrder(porosity_, mode_);
+}
+
+// Choices the boxes could not hold give way to the defaults; the thickness,
+// at the very first opening, to the main window's h, which is remembered
+// from then on.
+void WindingWindow::restoreSettings(double firstThickness) {
+  const QSignalBlocker blockLayers(layers_);
+  const QSignalBlocker blockThickness(thickness_);
+  const QSignalBlocker blockPorosity(porosity_);
+  const std::optional<int> layers = RememberedIndex(kLayersKey, kMostLayers + 1);
+  layers_->setValue(layers && *layers >= 1 ? *layers : kDefaultLayers);
+  const std::optional<double> thickness = RememberedNumber(kThicknessKey, kThinnest, kThickest);
+  if (thickness) {
+    thickness_->setValue(*thickness);
+  } else {
+    const bool usable = firstThickness >= kThinnest && firstThickness <= kThickest;
+    thickness_->setValue(usable ? firstThickness : kDefaultThickness);
+    QSettings().setValue(kThicknessKey, thickness_->value());
+  }
+  porosity_->setValue(RememberedNumber(kPorosityKey, kLeastPorosity, 1).value_or(1));
+  mode_->setCurrentIndex(
+      RememberedIndex(kModeKey, static_cast<int>(std::size(kModes))).value_or(0));
+}
+
+void WindingWindow::showInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void WindingWindow::showInstant(double skinDepth, int frame) {
+  const bool plotChanged = skinDepth_ != skinDepth;
+  skinDepth_ = skinDepth;
+  frame_ = frame;
+  problem_.clear();
+  updatePictures(plotChanged);
+}
+
+void WindingWindow::showInputs(const InputTexts& inputs) {
+  InputTexts material = inputs;
+  material.radius = kAnyRadius;
+  const OperatingPointReading reading = ReadOperatingPoint(material);
+  if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
+    skinDepth_.reset();
+    frame_ = 0;
+    problem_ = tr("Нет глубины скин-слоя: %1.").arg(ResponseFaultReason(*fault));
+    updatePictures(true);
+    return;
+  }
+  showInstant(std::get<OperatingPoint>(reading).skinDepth, 0);
+}
+
+std::optional<WindingContent> WindingWindow::content() const {
+  if (!skinDepth_) return std::nullopt;
+  const double thickness = thickness_->value() / kMillimetresPerMetre;
+  return WindingContent{WindingRatio(thickness, porosity_->value(), *skinDepth_), layers_->value(),
+                        kModes[mode_->currentIndex()].mode, FramePhaseAngle(frame_), frame_};
+}
+
+void WindingWindow::onLayersChanged(int layers) {
+  QSettings().setValue(kLayersKey, layers);
+  updatePictures(true);
+}
+
+void WindingWindow::onThicknessChanged(double thickness) {
+  QSettings().setValue(kThicknessKey, thickness);
+  updatePictures(true);
+}
+
+void WindingWindow::onPorosityChanged(double porosity) {
+  QSettings().setValue(kPorosityKey, porosity);
+  updatePictures(true);
+}
+
+void WindingWindow::onModeActivated(int index) {
+  QSettings().setValue(kModeKey, index);
+  updatePictures(false);
+}
+
+// The layers are redrawn for every instant; the plot only when what it
+// shows changes.
+void WindingWindow::updatePictures(bool plotChanged) {
+  layersView_->update();
+  if (plotChanged) {
+    plotView_->update();
+    showStatus();
+  }
+}
+
+// The skin depth, Delta, the winding's factor and the thickness of least
+// loss, or why there are none.
+void WindingWindow::showStatus() {
+  QString text = problem_;
+  if (const std::optional<WindingContent> shown = content()) {
+    const double optimum = OptimumWindingRatio(shown->layers);
+    // d = Delta delta / sqrt(eta), in mm.
+    const double bestThickness = optimum * *skinDepth_ / std::sqrt(porosity_->value()) *
+                                 static_cast<double>(kMillimetresPerMetre);
+    text =
+        tr("δ = %1 мм, Δ = %2; R~/R= обмотки %3, внешнего слоя %4; наименьшие потери при "
+           "Δ = %5, d = %6 мм")
+            .arg(Number(*skinDepth_ * static_cast<double>(kMillimetresPerMetre)),
+                 Number(shown->ratio), Number(WindingResistanceRatio(shown->ratio, shown->layers)),
+                 Number(LayerResistanceRatios(shown->ratio, shown->layers).back()), Number(optimum),
+                 Number(bestThickness));
+  }
+  status_->setText(text);
+  status_->setAccessibleName(text);
+  layersView_->setAccessibleDescription(text);
+}
+
+}  // namespace skin
