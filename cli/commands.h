@@ -27,5 +27,6 @@ int RunKelvin(const QStringList& arguments);
 int RunProfile(const QStringList& arguments);
 int RunRender(const QStringList& arguments);
 int RunImpedance(const QStringList& arguments);
+int RunTransient(const QStringList& arguments);
 
 }  // namespace skin::cli

@@ -14,71 +14,15 @@
 #include "cli/input_options.h"
 #include "cli/output.h"
 #include "model/frequency_response.h"
-#include "model/model_error.h"
-#include "model/number_text.h"
 
 namespace skin::cli {
 namespace {
 
 constexpr int kDefaultPoints = 50;
 
-// A positive number typed as in the window, or nothing.
-std::optional<double> PositiveNumber(const QString& text) {
-  try {
-    const double value = StoreDouble(ReadNumber(WindowText(text).toStdString()));
-    if (value > 0) return value;
-  } catch (const ModelError&) {
-  }
-  return std::nullopt;
-}
-
-const char* OptionName(ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return "--radius";
-    case ResponseInput::Frequency:
-      return "--frequency";
-    case ResponseInput::Conductivity:
-      return "--conductivity";
-    case ResponseInput::Permeability:
-      return "--permeability";
-  }
-  return "";
-}
-
-const std::string& InputText(const InputTexts& texts, ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return texts.radius;
-    case ResponseInput::Frequency:
-      return texts.frequency;
-    case ResponseInput::Conductivity:
-      return texts.conductivity;
-    case ResponseInput::Permeability:
-      return texts.permeability;
-  }
-  return texts.time;
-}
-
 // `frequency`: the frequency the point was computed for, as text.
-std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
-                      const std::string& frequency) {
-  const std::string option = OptionName(fault.input);
-  const std::string& text = InputText(texts, fault.input);
-  switch (fault.kind) {
-    case ResponseFaultKind::NotANumber:
-      return option + ": " + ModelError::NotAValidNumber(text).UserText();
-    case ResponseFaultKind::OutOfRange:
-      return option + ": " + text + " is beyond the range of a double.";
-    case ResponseFaultKind::NotPositive:
-      return option + " must be greater than 0.";
-    case ResponseFaultKind::ProductNotPositive:
-      return "omega mu sigma must be greater than 0: --conductivity and --permeability must be "
-             "of the same sign and not 0.";
-    case ResponseFaultKind::ResultOutOfRange:
-      return "The skin depth or R/delta at " + frequency + " Hz is beyond the range of a double.";
-  }
-  return {};
+std::string BeyondRangeText(const std::string& frequency) {
+  return "The skin depth or R/delta at " + frequency + " Hz is beyond the range of a double.";
 }
 
 // Where the points go as they are computed: CSV rows are printed at once,
@@ -132,7 +76,7 @@ void AtFrequencies(const QCommandLineParser& parser, const QStringList& frequenc
     const InputTexts texts = ReadConductorOptions(parser, WindowText(frequency).toStdString());
     const OperatingPointReading reading = ReadOperatingPoint(texts);
     if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
-      sweep.error = FaultText(*fault, texts, texts.frequency);
+      sweep.error = FaultText(*fault, texts, BeyondRangeText(texts.frequency));
       return;
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
@@ -145,7 +89,7 @@ void OverRange(const QCommandLineParser& parser, const QString& fromText,
   const InputTexts texts = ReadConductorOptions(parser, WindowText(fromText).toStdString());
   const OperatingPointReading first = ReadOperatingPoint(texts);
   if (const auto* fault = std::get_if<ResponseFault>(&first)) {
-    sweep.error = FaultText(*fault, texts, texts.frequency);
+    sweep.error = FaultText(*fault, texts, BeyondRangeText(texts.frequency));
     return;
   }
   const std::span<const double> all(frequencies);
@@ -158,7 +102,8 @@ void OverRange(const QCommandLineParser& parser, const QString& fromText,
     if (computed.fault) {
       sweep.error = FaultText(
           *computed.fault, texts,
-          QString::number(piece[done], 'g', QLocale::FloatingPointShortest).toStdString());
+          BeyondRangeText(
+              QString::number(piece[done], 'g', QLocale::FloatingPointShortest).toStdString()));
       return;
     }
   }
@@ -223,22 +168,10 @@ int RunImpedance(const QStringList& arguments) {
       ratios.push_back(*q);
     }
   } else if (byRange) {
-    if (!parser.isSet(from) || !parser.isSet(to))
-      return UsageError("impedance", "a sweep needs both --from and --to.");
-    const std::optional<double> first = PositiveNumber(parser.value(from));
-    const std::optional<double> last = PositiveNumber(parser.value(to));
-    if (!first || !last)
-      return UsageError("impedance", "--from and --to must be positive numbers.");
-    if (*first > *last) return UsageError("impedance", "--from must not be greater than --to.");
-    bool isNumber = true;
-    const int count = parser.isSet(points) ? parser.value(points).toInt(&isNumber) : kDefaultPoints;
-    if (!isNumber || count < (*first == *last ? 1 : 2) || count > kMostPoints) {
-      return UsageError("impedance",
-                        "--points must be a whole number from 2 to 100000 (or 1 when --from "
-                        "equals --to).");
-    }
-    // A range of one frequency is one point, however many were asked for.
-    range = LogSpaced(*first, *last, *first == *last ? 1 : count);
+    std::optional<std::vector<double>> values =
+        ReadLogRange(parser, {from, to, points}, kDefaultPoints, "impedance");
+    if (!values) return kExitUsage;
+    range = std::move(*values);
   }
 
   Sweep sweep(parser.isSet(json));

@@ -24,6 +24,7 @@ constexpr char kUsage[] =
     "  profile    the field samples of one animation frame (CSV or JSON)\n"
     "  render     a view of one animation frame as PNG or SVG\n"
     "  impedance  Rac/Rdc and omega Li/Rdc of both conductors against frequency\n"
+    "  transient  the current's diffusion into both conductors after switching on\n"
     "\n"
     "'skin-effect-cli <command> --help' describes a command's options.\n"
     "\n";
@@ -41,6 +42,7 @@ constexpr Command kCommands[] = {
     {"profile", skin::cli::RunProfile, false},
     {"render", skin::cli::RunRender, true},
     {"impedance", skin::cli::RunImpedance, false},
+    {"transient", skin::cli::RunTransient, false},
 };
 // clang-format on
 

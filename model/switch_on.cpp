@@ -189,4 +189,17 @@ double DiffusionLength(double time, double conductivity, double permeability) {
 
 double MatchingFrequency(double time) { return 1 / (kPi * time); }
 
+std::variant<SwitchOnConductor, ResponseFault> ReadSwitchOnConductor(const InputTexts& input) {
+  // Any positive frequency: what is left to check is the conductor's.
+  InputTexts conductor = input;
+  conductor.frequency = "1";
+  const OperatingPointReading reading = ReadOperatingPoint(conductor);
+  if (const auto* fault = std::get_if<ResponseFault>(&reading)) return *fault;
+  const OperatingPoint& point = std::get<OperatingPoint>(reading);
+  const double tau = DiffusionTime(point.radius, point.conductivity, point.permeability);
+  if (!(tau > 0 && std::isfinite(tau)))
+    return ResponseFault{ResponseFaultKind::ResultOutOfRange, ResponseInput::Radius};
+  return SwitchOnConductor{point.radius, point.conductivity, point.permeability, tau};
+}
+
 }  // namespace skin

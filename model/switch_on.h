@@ -1,5 +1,10 @@
 #pragma once
 
+#include <variant>
+
+#include "model/compute_parameters.h"
+#include "model/frequency_response.h"
+
 namespace skin {
 
 // Switching a current on: a step of current I at t = 0 into a conductor that
@@ -92,5 +97,19 @@ double DiffusionLength(double time, double conductivity, double permeability);
 // The frequency in Hz whose skin depth is the diffusion length at time t:
 // f = 1/(pi t).
 double MatchingFrequency(double time);
+
+// The conductor of the main window's texts, as the frequency response reads
+// them (radius, conductivity, permeability; the frequency and the time are
+// not read), and its tau.
+struct SwitchOnConductor {
+  double radius;        // m
+  double conductivity;  // S/m
+  double permeability;  // relative
+  double tau;           // s
+};
+
+// The conductor, or the fault of its first text that gives none, with
+// ResultOutOfRange for a tau beyond the double range. Never throws.
+std::variant<SwitchOnConductor, ResponseFault> ReadSwitchOnConductor(const InputTexts& input);
 
 }  // namespace skin
