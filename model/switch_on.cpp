@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "model/constants.h"
+#include "model/kelvin.h"
 
 namespace skin {
 namespace {
@@ -98,18 +99,21 @@ constexpr Expansion ExpansionCoefficients(int nu) {
 constexpr Expansion kExpansion[2] = {ExpansionCoefficients(0), ExpansionCoefficients(1)};
 
 constexpr double kExpansionFrom = 25;
-constexpr int kBesselSteps = 48;
 
-// I_nu(z) e^(-z) for nu = 0 or 1 and Re z >= 0.
+// I_nu(z) e^(-z) for nu = 0 or 1 and Re z >= 0. The trapezoidal rule with
+// n steps on [0, pi] errs by about 2 |I_2n(z)| e^(-Re z) ~ 2 (|z|/2)^(2n)/(2n)!,
+// below 1e-17 of the result with n = 12 + 3|z|/2 for every |z| <= 25.
 Complex ScaledBesselI(int nu, Complex z) {
-  if (std::abs(z) <= kExpansionFrom) {
+  const double size = std::abs(z);
+  if (size <= kExpansionFrom) {
+    const int steps = 12 + static_cast<int>(1.5 * size);
     Complex sum = 0;
-    for (int i = 0; i <= kBesselSteps; ++i) {
-      const double t = kPi * i / kBesselSteps;
-      const double weight = (i == 0 || i == kBesselSteps) ? 0.5 : 1.0;
+    for (int i = 0; i <= steps; ++i) {
+      const double t = kPi * i / steps;
+      const double weight = (i == 0 || i == steps) ? 0.5 : 1.0;
       sum += weight * std::exp(z * (std::cos(t) - 1)) * std::cos(nu * t);
     }
-    return sum / static_cast<double>(kBesselSteps);
+    return sum / static_cast<double>(steps);
   }
   // DLMF 10.40.5 with the upper signs for Im z >= 0, the lower ones below.
   const Expansion& a = kExpansion[nu];
@@ -127,8 +131,11 @@ Complex ScaledBesselI(int nu, Complex z) {
   return (alternating + opposite) / std::sqrt(2 * kPi * z);
 }
 
-constexpr double kPathStep = 0.12;
-constexpr int kPathSteps = 59;
+constexpr double kPathStep = 0.15;
+constexpr int kPathSteps = 47;
+// Where exp(level) takes every term of the sum below the doubles, the
+// factors beside it being far smaller than e^255.
+constexpr double kVanishingLevel = -1000;
 
 // The inverse Laplace transform at s of exp(-k depth) scaled(k), k = sqrt p,
 // for scaled smooth and bounded to the right of Re k = 1/sqrt s.
@@ -138,6 +145,7 @@ double InverseAlongParabola(double depth, double s, Scaled scaled) {
   const double step = kPathStep / std::sqrt(s);
   const double level = k0 * (s * k0 - depth);
   const double drift = 2 * s * k0 - depth;
+  if (level < kVanishingLevel) return 0;
   double sum = 0;
   for (int i = 0; i <= kPathSteps; ++i) {
     const double y = i * step;
@@ -154,6 +162,17 @@ double WireCurrentRatio(double u, double s) {
   return InverseAlongParabola(1 - u, s, [u](Complex k) {
     return ScaledBesselI(0, k * u) / (2.0 * k * ScaledBesselI(1, k));
   });
+}
+
+// |ch((1+j) a)| e^(-a), a >= 0.
+double ScaledSlabAmplitude(double a) {
+  const double decay = std::exp(-2 * a);
+  return 0.5 * std::sqrt(1 + 2 * decay * std::cos(2 * a) + decay * decay);
+}
+
+double WireAmplitude(double x) {
+  const KelvinPair pair = KelvinBerBei(x);
+  return std::hypot(pair.ber, pair.bei);
 }
 
 double WireShare(double s) {
@@ -177,6 +196,13 @@ double SwitchOnSurfaceFieldRatio(Conductor conductor, double s) {
 double SwitchOnSkinShare(Conductor conductor, double s) {
   if (s >= 1) return 1;
   return conductor == Conductor::Slab ? SlabShare(s) : WireShare(s);
+}
+
+double SteadyAmplitudeRatio(Conductor conductor, double u, double q) {
+  if (conductor == Conductor::Slab) {
+    return std::exp(q * (u - 1)) * ScaledSlabAmplitude(q * u) / ScaledSlabAmplitude(q);
+  }
+  return WireAmplitude(std::numbers::sqrt2 * q * u) / WireAmplitude(std::numbers::sqrt2 * q);
 }
 
 double DiffusionTime(double radius, double conductivity, double permeability) {

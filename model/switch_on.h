@@ -47,12 +47,12 @@ namespace skin {
 // With k0 = max((1-u)/(2s), 1/sqrt s) the exponent exp(k^2 s - k(1-u))
 // becomes a Gaussian exp(-s y^2) times exp(k0 (s k0 - (1 - u))) and a slow
 // phase, the rest of the integrand, I0(ku) e^(-ku) / (2 I1(k) e^(-k)), is
-// smooth and free of growth, and the trapezoidal rule with step 0.12/sqrt s
-// over 59 steps converges to the last digits (its error falls as
+// smooth and free of growth, and the trapezoidal rule with step 0.15/sqrt s
+// over 47 steps converges to the last digits (its error falls as
 // exp(-2 pi k0/step), the nearest singularity, a zero of I1, lying k0 off
 // the path). The scaled Bessel functions of complex argument come from the
 // trapezoidal rule on I_n(z) e^(-z) = (1/pi) int_0^pi e^(z(cos t - 1)) cos nt dt
-// for |z| <= 25 (48 steps) and from the large-argument expansion with both
+// for |z| <= 25 (12 + 3|z|/2 steps) and from the large-argument expansion with both
 // exponentials (NIST DLMF 10.40.5, 31 terms) beyond. This one form holds for
 // 0 < s < 3 and every u with the accuracy of the slab's (about 1e-15
 // relative, checked against high-precision inversions and series), needs no
@@ -63,7 +63,7 @@ namespace skin {
 // For s >= 3 the series' first term, at most 2.5 exp(-14.68 s) < 1e-18, is
 // below a quarter of an ulp of 1: the value is 1.
 //
-// Every function here takes s > 0 and 0 <= u <= 1 (finite), does not throw,
+// Every function of s takes s > 0 and 0 <= u <= 1 (finite), does not throw,
 // and returns a value that is 0 when the exact one lies below the double
 // range.
 
@@ -97,6 +97,15 @@ double DiffusionLength(double time, double conductivity, double permeability);
 // The frequency in Hz whose skin depth is the diffusion length at time t:
 // f = 1/(pi t).
 double MatchingFrequency(double time);
+
+// The steady sinusoidal current's amplitude |J(u)|/|J(1)| across the same
+// conductor at R/delta = q (q > 0): the envelope that the switched-on current
+// is akin to when delta equals the diffusion length, q = 1/sqrt s.
+//   slab: |ch((1+j) q u)| / |ch((1+j) q)|, with |ch((1+j) a)|^2 = (ch 2a + cos 2a)/2
+//         written as e^(2a) (1 + 2 e^(-2a) cos 2a + e^(-4a))/4 so that no ch overflows;
+//   wire: |ber(sqrt2 q u) + j bei(sqrt2 q u)| / |ber(sqrt2 q) + j bei(sqrt2 q)|
+//         (kelvin.h), which throws ModelError beyond q of about 700.
+double SteadyAmplitudeRatio(Conductor conductor, double u, double q);
 
 // The conductor of the main window's texts, as the frequency response reads
 // them (radius, conductivity, permeability; the frequency and the time are

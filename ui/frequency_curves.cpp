@@ -25,7 +25,9 @@ QString InputCaption(ResponseInput input) {
   return {};
 }
 
-QString FaultText(const ResponseFault& fault) {
+}  // namespace
+
+QString InputFaultReason(const ResponseFault& fault) {
   const QString field = InputCaption(fault.input);
   QString reason;
   switch (fault.kind) {
@@ -53,8 +55,14 @@ QString FaultText(const ResponseFault& fault) {
                                            "глубина скин-слоя или R/δ вне диапазона чисел");
       break;
   }
+  return reason;
+}
+
+namespace {
+
+QString FaultText(const ResponseFault& fault) {
   return QCoreApplication::translate("skin::FrequencyWindow", "Кривые не обновлены: %1.")
-      .arg(reason);
+      .arg(InputFaultReason(fault));
 }
 
 FrequencyCurves Refused(const QString& problem) { return {std::nullopt, std::nullopt, problem}; }

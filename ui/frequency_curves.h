@@ -26,6 +26,10 @@ struct FrequencyCurves {
   QString problem;
 };
 
+// Why the inputs give no operating point, as a clause of the status line:
+// "значение в поле «R или h проводника» должно быть больше нуля".
+QString InputFaultReason(const ResponseFault& fault);
+
 // The curves over R/delta from `ratioFrom` to `ratioTo`, sampled log-spaced in
 // frequency: refused when the range is the wrong way round, when the inputs
 // give no operating point, when a sample cannot be computed and when the

@@ -39,6 +39,7 @@ class AuthorsWindow;
 class AboutWindow;
 class SectionWindow;
 class FrequencyWindow;
+class SwitchOnWindow;
 
 // Hands a document's path, relative to the current directory, to the desktop.
 using DocumentOpener = std::function<void(const QString& relativePath)>;
@@ -137,6 +138,7 @@ class MainWindow final : public QMainWindow {
   void onVersionHistoryTriggered();
   void onExitTriggered();
   void onFrequencyResponseTriggered();
+  void onSwitchOnTriggered();
   void followInputs();
 
   // The inputs of a computation, as the fields and the selector held them.
@@ -168,6 +170,7 @@ class MainWindow final : public QMainWindow {
   AuthorsWindow* authors_ = nullptr;
   AboutWindow* about_ = nullptr;
   FrequencyWindow* frequencyWindow_ = nullptr;  // made when first asked for
+  SwitchOnWindow* switchOnWindow_ = nullptr;    // made when first asked for
 
   QWidget* client_ = nullptr;
   QFrame* buttonBar_ = nullptr;

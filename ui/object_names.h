@@ -73,7 +73,8 @@ inline constexpr char kMaterialMenu[] = "MmMaterial";  // «Материал»
 inline constexpr char kMaterialItem[] = "MmMaterialItem";  // followed by the preset's index
 inline constexpr char kAnalysisMenu[] = "MmAnaliz";        // «Анализ»
 inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Частотные характеристики…»
-inline constexpr char kHelpMenu[] = "N2";                        // «Помощь»
+inline constexpr char kSwitchOnItem[] = "MmSVkluchenie";  // «Включение тока…»
+inline constexpr char kHelpMenu[] = "N2";                 // «Помощь»
 inline constexpr char kUserGuideItem[] = "MmSPomosh";
 inline constexpr char kHelpSeparator[] = "N8";
 inline constexpr char kAuthorsMenu[] = "MmSAvtor";
@@ -125,5 +126,16 @@ inline constexpr char kFrequencyPlot[] = "PbChastHar";
 inline constexpr char kReadoutLabel[] = "LOtschet";   // the readout at the pointer
 inline constexpr char kStatusLine[] = "LSostoyanie";  // the status line
 inline constexpr char kCloseShortcut[] = "ScZakryt";  // Escape, in each window it closes
+
+// Switch-on window; its readout and status line take the frequency window's names
+inline constexpr char kSwitchOnWindow[] = "FVkluchenie";
+inline constexpr char kSwitchOnStartButton[] = "SbVkPusk";   // «Пуск»
+inline constexpr char kSwitchOnPauseButton[] = "SbVkPausa";  // «Пауза»
+inline constexpr char kSwitchOnStopButton[] = "SbVkStop";    // «Стоп»
+inline constexpr char kSwitchOnTimeLabel[] = "LVremya";      // «Время:»
+inline constexpr char kSwitchOnTimeSlider[] = "TbVremya";    // the instant, log-spaced
+inline constexpr char kSwitchOnEnvelopeBox[] = "CbOgibVk";  // «Огибающая переменного тока»
+inline constexpr char kSwitchOnPlot[] = "PbVkluchenie";
+inline constexpr char kSwitchOnClock[] = "TmVkluchenie";  // the window's own clock
 
 }  // namespace skin::names

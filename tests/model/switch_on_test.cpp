@@ -152,6 +152,17 @@ TEST(SwitchOnSkinShare, MatchesTheReferences) {
   }
 }
 
+// The steady envelope against mpmath 1.3.0 (mp.dps = 40): |cosh((1+j) q u)| /
+// |cosh((1+j) q)| and |J0((1-j) q u)| / |J0((1-j) q)|; the wire's Kelvin
+// functions beyond x = 20 come from their expansion, 2e-8 relative at x = 52.
+TEST(SteadyAmplitudeRatio, MatchesTheClosedForms) {
+  EXPECT_NEAR(skin::SteadyAmplitudeRatio(kSlab, 0.5, 2), 0.3543073338335093705716594, 1e-15);
+  EXPECT_NEAR(skin::SteadyAmplitudeRatio(kWire, 0.5, 2), 0.5959788167143808193529544, 1e-14);
+  EXPECT_NEAR(skin::SteadyAmplitudeRatio(kSlab, 0.9, 37), 0.02472352647033941151474235, 1e-16);
+  EXPECT_NEAR(skin::SteadyAmplitudeRatio(kWire, 0.9, 37), 0.02606577360678911571749488, 1e-9);
+  EXPECT_EQ(skin::SteadyAmplitudeRatio(kSlab, 1, 500), 1);
+}
+
 // tau = mu0 mu sigma R^2: 73 us for a copper wire of 1 mm radius, and the
 // diffusion length at t = tau is the radius; its frequency makes delta equal it.
 TEST(DiffusionTime, OfACopperWire) {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -29,6 +30,20 @@ T* Find(QObject* parent, const char* name) {
   T* child = parent->findChild<T*>(QLatin1String(name));
   if (!child) qFatal("no child %s", name);
   return child;
+}
+
+// Opens a window of «Анализ» as a student does: a click on the menu in the
+// bar, then on the item; returns the window once it shows.
+template <typename W>
+W* OpenFromAnalysisMenu(MainWindow& window, const char* item, const char* windowName) {
+  QMenuBar* bar = window.menuBar();
+  auto* analysis = Find<QMenu>(&window, names::kAnalysisMenu);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(analysis->menuAction()).center());
+  QAction* action = Find<QAction>(&window, item);
+  QTest::mouseClick(analysis, Qt::LeftButton, {}, analysis->actionGeometry(action).center());
+  auto* opened = Find<W>(&window, windowName);
+  if (!QTest::qWaitForWindowExposed(opened)) qFatal("the window did not show");
+  return opened;
 }
 
 // Closes the next modal box that opens while `action` runs, by a click on its
