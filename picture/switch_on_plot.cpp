@@ -18,7 +18,8 @@ constexpr int kBottomRoom = 2 * kPlotTextRow + 10;
 constexpr int kPanelGap = 24;
 constexpr int kInnerMargin = 6;
 
-constexpr int kProfileSamples = 201;
+constexpr int kProfileSamples = 151;
+constexpr double kLayerWidths = 6;
 constexpr int kSurfaceSamples = 161;
 
 constexpr int kCurveWidth = 2;
@@ -35,13 +36,25 @@ constexpr double kHighestField = 100;
 // Room above the highest value of the profiles.
 constexpr double kHeadroom = 1.08;
 
-std::vector<PointF> Profile(Conductor conductor, double time) {
-  std::vector<PointF> points;
-  points.reserve(kProfileSamples);
+// Evenly across, and as densely again within six diffusion lengths of the
+// surface, where the early profiles rise.
+std::vector<double> ProfilePositions(double time) {
+  std::vector<double> positions;
+  const double layer = std::min(1.0, kLayerWidths * std::sqrt(time));
   for (int i = 0; i < kProfileSamples; ++i) {
-    const double u = static_cast<double>(i) / (kProfileSamples - 1);
-    points.push_back({u, SwitchOnCurrentRatio(conductor, u, time)});
+    positions.push_back(static_cast<double>(i) / (kProfileSamples - 1));
+    positions.push_back(1 - layer * i / (kProfileSamples - 1));
   }
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
+}
+
+std::vector<PointF> Profile(Conductor conductor, const std::vector<double>& positions,
+                            double time) {
+  std::vector<PointF> points;
+  points.reserve(positions.size());
+  for (const double u : positions) points.push_back({u, SwitchOnCurrentRatio(conductor, u, time)});
   return points;
 }
 
@@ -94,15 +107,18 @@ void DrawLegend(Canvas& canvas, const PlotFrame& frame, bool envelope) {
 }
 
 // The diffusion length sqrt(t/(mu0 mu sigma)) = R sqrt(t/tau) from the surface.
-void DrawDiffusionLength(Canvas& canvas, const PlotFrame& frame, double time) {
+// Its name stands beside the line below the legend's `legendRows` rows, on
+// the side towards the middle, where the curves are low.
+void DrawDiffusionLength(Canvas& canvas, const PlotFrame& frame, double time, int legendRows) {
   const double depth = std::sqrt(time);
   if (!(depth < 1)) return;
   const std::array<PointF, 2> line = {PointF{1 - depth, frame.y.min},
                                       PointF{1 - depth, frame.y.max}};
   DrawPlotCurve(canvas, frame, line, {kMarkerColor, 1, PenStyle::Dot});
-  const PointF top = frame.toCanvas({1 - depth, frame.y.max});
+  const double x = frame.toCanvas({1 - depth, frame.y.max}).x;
+  const double y = frame.area.top + 2.0 * kInnerMargin + legendRows * kPlotTextRow;
   canvas.setPenColor(kMarkerColor);
-  canvas.text({top.x - 3, top.y + kInnerMargin}, "√(t/μ₀μσ)",
+  canvas.text({x - kInnerMargin / 2.0, y}, "√(t/μ₀μσ)",
               {HorizontalAlign::Right, VerticalAlign::Top});
   canvas.setPenColor(kBlack);
 }
@@ -116,12 +132,13 @@ void DrawProfiles(Canvas& canvas, const SwitchOnProfiles& profiles, const PlotFr
   DrawPlotAxes(canvas, frame, axes);
   const std::array<PointF, 2> uniform = {PointF{0, 1}, PointF{1, 1}};
   DrawPlotCurve(canvas, frame, uniform, {kGridColor, 1, PenStyle::Dash});
-  DrawDiffusionLength(canvas, frame, profiles.time);
+  const bool envelope = !profiles.slabEnvelope.empty();
+  DrawDiffusionLength(canvas, frame, profiles.time, envelope ? 3 : 2);
   DrawPlotCurve(canvas, frame, profiles.slabEnvelope, {kFlatColor, 1, PenStyle::Dash});
   DrawPlotCurve(canvas, frame, profiles.wireEnvelope, {kCylinderColor, 1, PenStyle::Dash});
   DrawPlotCurve(canvas, frame, profiles.slab, {kFlatColor, kCurveWidth, PenStyle::Solid});
   DrawPlotCurve(canvas, frame, profiles.wire, {kCylinderColor, kCurveWidth, PenStyle::Solid});
-  DrawLegend(canvas, frame, !profiles.slabEnvelope.empty());
+  DrawLegend(canvas, frame, envelope);
 }
 
 void DrawDot(Canvas& canvas, const PlotFrame& frame, PointF at, Rgb color) {
@@ -167,8 +184,12 @@ SwitchOnSurfaceCurves ComputeSwitchOnSurfaceCurves() {
 }
 
 SwitchOnProfiles ComputeSwitchOnProfiles(double time, bool envelope) {
-  SwitchOnProfiles profiles{
-      time, Profile(Conductor::Slab, time), Profile(Conductor::Wire, time), {}, {}};
+  const std::vector<double> positions = ProfilePositions(time);
+  SwitchOnProfiles profiles{time,
+                            Profile(Conductor::Slab, positions, time),
+                            Profile(Conductor::Wire, positions, time),
+                            {},
+                            {}};
   if (envelope) {
     profiles.slabEnvelope = Envelope(Conductor::Slab, profiles.slab, time);
     profiles.wireEnvelope = Envelope(Conductor::Wire, profiles.wire, time);
