@@ -40,6 +40,9 @@ void MainWindow::createMenus() {
   document(cylinder, names::kCylinderTheory3, tr("часть &3"), documents::kCylinderPart3);
   theory->addMenu(flat);
   theory->addMenu(cylinder);
+  AddSeparator(theory, names::kTheorySeparator);
+  document(theory, names::kSwitchOnTheory, tr("&Включение тока: диффузия поля"),
+           documents::kSwitchOnTheory);
   file->addMenu(theory);
   document(file, names::kReferenceItem, tr("Спр&авка"), documents::kReference);
   AddSeparator(file, names::kExitSeparator);

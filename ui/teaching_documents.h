@@ -1,8 +1,8 @@
 #pragma once
 
-// The eight teaching documents, by the paths the menu opens them at: relative
-// to the current directory, then to the program's data folders. The build
-// reads the names from here and writes the same eight files.
+// The teaching documents, by the paths the menu opens them at: relative to
+// the current directory, then to the program's data folders. The build reads
+// the names from here and writes the same files.
 namespace skin::documents {
 
 inline constexpr char kFlatPart1[] = "Files/t_p_1.pdf";
@@ -13,5 +13,6 @@ inline constexpr char kCylinderPart2[] = "Files/t_c_2.pdf";
 inline constexpr char kCylinderPart3[] = "Files/t_c_3.pdf";
 inline constexpr char kReference[] = "Files/spravka.pdf";
 inline constexpr char kUserGuide[] = "Files/uprav.pdf";
+inline constexpr char kSwitchOnTheory[] = "Files/t_step.pdf";
 
 }  // namespace skin::documents

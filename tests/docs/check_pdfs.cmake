@@ -1,4 +1,4 @@
-# Checks the eight teaching documents that the build set into FILES_DIR:
+# Checks the teaching documents that the build set into FILES_DIR:
 # each PDF has pages; its metadata (title with its heading, the program's
 # authors, name and version as the author, subject, keywords) and the
 # language "ru"; an outline with its sections; links to the other documents,
@@ -21,7 +21,8 @@ set(DOCUMENTS
   "t_c_2|Цилиндрический проводник. Часть 2|Мгновенное поле|асимптотическое|5,489"
   "t_c_3|Цилиндрический проводник. Часть 3|Сравнение с пластиной|литцендратом|5,259"
   "spravka|Справка|Свойства материалов|нихром|1,2566370614"
-  "uprav|Управление программой|Сообщения об ошибках|Продолжить|0,2953")
+  "uprav|Управление программой|Сообщения об ошибках|Продолжить|0,2953"
+  "t_step|Включение тока: диффузия поля|Связь с глубиной скин-слоя|изображений|28,46")
 
 # A document that each one links to (a link that opens the other file).
 set(LINK_t_p_1 t_p_3)
@@ -31,6 +32,7 @@ set(LINK_t_c_1 t_c_3)
 set(LINK_t_c_2 t_c_1)
 set(LINK_t_c_3 t_c_2)
 set(LINK_uprav spravka)
+set(LINK_t_step t_p_1)
 
 # Links that open a named place of another document: document|target|place.
 # The target must define the place.

@@ -84,7 +84,8 @@ class MenuTest : public QObject {
                           "Сохранить профиль…", "Копировать результаты", "Печать…", "-", "Теория>",
                           "Справка", "-", "Выход"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kTheoryMenu)),
-             (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>"}));
+             (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>", "-",
+                          "Включение тока: диффузия поля"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kFlatTheoryMenu)),
              (QStringList{"часть 1", "часть 2", "часть 3"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kCylinderTheoryMenu)),
@@ -199,6 +200,7 @@ class MenuTest : public QObject {
     QTest::newRow("cylinder 1") << names::kCylinderTheory1 << documents::kCylinderPart1;
     QTest::newRow("cylinder 2") << names::kCylinderTheory2 << documents::kCylinderPart2;
     QTest::newRow("cylinder 3") << names::kCylinderTheory3 << documents::kCylinderPart3;
+    QTest::newRow("switch-on") << names::kSwitchOnTheory << documents::kSwitchOnTheory;
     QTest::newRow("reference") << names::kReferenceItem << documents::kReference;
     QTest::newRow("operating") << names::kUserGuideItem << documents::kUserGuide;
   }
