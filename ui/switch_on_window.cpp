@@ -12,8 +12,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "model/constants.h"
 #include "model/frequency_response.h"
-#include "model/switch_on.h"
 #include "picture/frequency_plot.h"
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
@@ -151,7 +151,7 @@ void SwitchOnWindow::setInputs(const InputTexts& inputs) {
     ShowLine(status_, tr("Время не пересчитано: %1.").arg(reason));
     return;
   }
-  tau_ = std::get<SwitchOnConductor>(reading).tau;
+  conductor_ = std::get<SwitchOnConductor>(reading);
   ShowLine(status_, {});
   showReadout();
 }
@@ -223,15 +223,21 @@ void SwitchOnWindow::showStep(int step) {
 // and, for the envelope, the frequency whose skin depth equals it.
 void SwitchOnWindow::showReadout() {
   const double s = profiles_.time;
-  QString text = tr("t = %1 τ").arg(Number(s));
-  if (tau_) {
-    text = tr("t = %1 с = %2 τ (τ = %3 с)").arg(Number(s * *tau_), Number(s), Number(*tau_));
+  const QString shares = tr("пластина %1 %, провод %2 %")
+                             .arg(Number(100 * SwitchOnSkinShare(Conductor::Slab, s)),
+                                  Number(100 * SwitchOnSkinShare(Conductor::Wire, s)));
+  QString text;
+  if (conductor_) {
+    const double t = s * conductor_->tau;
+    const double length = DiffusionLength(t, conductor_->conductivity, conductor_->permeability);
+    text = tr("t = %1 с = %2 τ (τ = %3 с); в слое √(t/μ₀μσ) = %4 мм = %5 R: %6")
+               .arg(Number(t), Number(s), Number(conductor_->tau),
+                    Number(length * kMillimetresPerMetre), Number(std::sqrt(s)), shares);
     if (envelope_->isChecked())
-      text += tr("; огибающая при f = %1 Гц").arg(Number(MatchingFrequency(s * *tau_)));
+      text += tr("; огибающая при f = %1 Гц").arg(Number(MatchingFrequency(t)));
+  } else {
+    text = tr("t = %1 τ; в слое √(t/μ₀μσ) = %2 R: %3").arg(Number(s), Number(std::sqrt(s)), shares);
   }
-  text += tr("; в слое √(t/μ₀μσ) = %1 R: пластина %2 %, провод %3 %")
-              .arg(Number(std::sqrt(s)), Number(100 * SwitchOnSkinShare(Conductor::Slab, s)),
-                   Number(100 * SwitchOnSkinShare(Conductor::Wire, s)));
   ShowLine(readout_, text);
   plot_->setAccessibleDescription(text);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "model/compute_parameters.h"
+#include "model/switch_on.h"
 #include "picture/switch_on_plot.h"
 
 class QCheckBox;
@@ -39,7 +40,7 @@ class SwitchOnWindow final : public QWidget {
 
   // What is drawn.
   const SwitchOnProfiles& profiles() const { return profiles_; }
-  std::optional<double> tau() const { return tau_; }
+  const std::optional<SwitchOnConductor>& conductor() const { return conductor_; }
 
   // The instants of the run, one per tick and per step of the slider.
   static constexpr int kSteps = 200;
@@ -70,7 +71,7 @@ class SwitchOnWindow final : public QWidget {
   std::vector<double> instants_;  // t/tau of each step, log-spaced
   int step_ = 0;
   bool running_ = false;
-  std::optional<double> tau_;
+  std::optional<SwitchOnConductor> conductor_;  // of the last inputs that gave one
   SwitchOnSurfaceCurves surface_;
   SwitchOnProfiles profiles_;
 

@@ -180,18 +180,18 @@ class SwitchOnWindowTest : public QObject {
   }
 
   // tau of the default copper conductor, 1 mm: 73 us; the readout in
-  // seconds and in tau at the first instant, and after a new radius.
+  // seconds and in tau at the first instant, with the diffusion length in mm
+  // and in R, and after a new radius.
   void readsOutTheTimeInSecondsAndTau() {
     SwitchOnWindow* switchOn = open();
-    QCOMPARE(*switchOn->tau(), skin::DiffusionTime(1e-3, 5.81e7, 1));
-    QVERIFY2(readout(switchOn).startsWith(
-                 QStringLiteral("t = 7,301E-09 с = 1,000E-04 τ (τ = 7,301E-05 с); в слое "
-                                "√(t/μ₀μσ) = 0,01000 R: пластина 52,05 %, провод 52,29 %")),
-             qPrintable(readout(switchOn)));
+    QCOMPARE(switchOn->conductor()->tau, skin::DiffusionTime(1e-3, 5.81e7, 1));
+    QCOMPARE(readout(switchOn),
+             QStringLiteral("t = 7,301E-09 с = 1,000E-04 τ (τ = 7,301E-05 с); в слое √(t/μ₀μσ) = "
+                            "0,01000 мм = 0,01000 R: пластина 52,05 %, провод 52,29 %"));
     skin::testing::WindowDriver d(*window_);
     d.type(names::kRadiusField, QStringLiteral("2"));
-    QVERIFY2(readout(switchOn).startsWith(QStringLiteral("t = 2,920E-08 с = 1,000E-04 τ (τ = "
-                                                         "2,920E-04 с)")),
+    QVERIFY2(readout(switchOn).startsWith(QStringLiteral(
+                 "t = 2,920E-08 с = 1,000E-04 τ (τ = 2,920E-04 с); в слое √(t/μ₀μσ) = 0,02000 мм")),
              qPrintable(readout(switchOn)));
   }
 
@@ -199,12 +199,12 @@ class SwitchOnWindowTest : public QObject {
   void invalidInputKeepsTauAndSaysWhy() {
     SwitchOnWindow* switchOn = open();
     skin::testing::WindowDriver d(*window_);
-    const double tau = *switchOn->tau();
+    const double tau = switchOn->conductor()->tau;
     d.type(names::kConductivityField, QStringLiteral("-5"));
     QCOMPARE(control<QLabel>(switchOn, names::kStatusLine)->text(),
              QStringLiteral("Время не пересчитано: проводимость и магнитная проницаемость должны "
                             "быть отличны от нуля и одного знака."));
-    QCOMPARE(*switchOn->tau(), tau);
+    QCOMPARE(switchOn->conductor()->tau, tau);
     // The frequency is not read.
     d.type(names::kConductivityField, QStringLiteral("5,81E+7"));
     d.type(names::kFrequencyField, QStringLiteral("x"));
