@@ -18,7 +18,7 @@ constexpr int kBottomRoom = 2 * kPlotTextRow + 10;
 constexpr int kPanelGap = 24;
 constexpr int kInnerMargin = 6;
 
-constexpr int kProfileSamples = 151;
+constexpr int kProfileSamples = 101;
 constexpr double kLayerWidths = 6;
 constexpr int kSurfaceSamples = 161;
 
