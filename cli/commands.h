@@ -29,5 +29,6 @@ int RunRender(const QStringList& arguments);
 int RunImpedance(const QStringList& arguments);
 int RunTube(const QStringList& arguments);
 int RunWinding(const QStringList& arguments);
+int RunTransient(const QStringList& arguments);
 
 }  // namespace skin::cli

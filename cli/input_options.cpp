@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "model/model_error.h"
+#include "model/number_text.h"
 
 namespace skin::cli {
 namespace {
@@ -55,7 +56,55 @@ InputTexts ReadOptions(const QCommandLineParser& parser) {
   return texts;
 }
 
+const char* OptionName(ResponseInput input) {
+  switch (input) {
+    case ResponseInput::Radius:
+      return "--radius";
+    case ResponseInput::Frequency:
+      return "--frequency";
+    case ResponseInput::Conductivity:
+      return "--conductivity";
+    case ResponseInput::Permeability:
+      return "--permeability";
+  }
+  return "";
+}
+
+const std::string& InputText(const InputTexts& texts, ResponseInput input) {
+  switch (input) {
+    case ResponseInput::Radius:
+      return texts.radius;
+    case ResponseInput::Frequency:
+      return texts.frequency;
+    case ResponseInput::Conductivity:
+      return texts.conductivity;
+    case ResponseInput::Permeability:
+      return texts.permeability;
+  }
+  return texts.time;
+}
+
 }  // namespace
+
+std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
+                      const std::string& beyondRange) {
+  const std::string option = OptionName(fault.input);
+  const std::string& text = InputText(texts, fault.input);
+  switch (fault.kind) {
+    case ResponseFaultKind::NotANumber:
+      return option + ": " + ModelError::NotAValidNumber(text).UserText();
+    case ResponseFaultKind::OutOfRange:
+      return option + ": " + text + " is beyond the range of a double.";
+    case ResponseFaultKind::NotPositive:
+      return option + " must be greater than 0.";
+    case ResponseFaultKind::ProductNotPositive:
+      return "mu sigma must be greater than 0: --conductivity and --permeability must be of the "
+             "same sign and not 0.";
+    case ResponseFaultKind::ResultOutOfRange:
+      return beyondRange;
+  }
+  return {};
+}
 
 void AddInputOptions(QCommandLineParser& parser) {
   AddOptions(parser, [](const InputOption&) { return true; });
@@ -104,6 +153,15 @@ std::optional<int> ReadFrame(const QCommandLineParser& parser, const QCommandLin
 
 QString WindowText(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
 
+std::optional<double> PositiveNumber(const QString& text) {
+  try {
+    const double value = StoreDouble(ReadNumber(WindowText(text).toStdString()));
+    if (value > 0) return value;
+  } catch (const ModelError&) {
+  }
+  return std::nullopt;
+}
+
 // Qt's help option would also offer --help-all, which the commands do not
 // serve, and its usage line would name the program's path, not the command.
 bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, bool takesArguments) {
@@ -138,6 +196,34 @@ bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, boo
 int UsageError(const char* command, const char* message) {
   std::fprintf(stderr, "%s: %s\n", command, message);
   return kExitUsage;
+}
+
+std::optional<std::vector<double>> ReadLogRange(const QCommandLineParser& parser,
+                                                const RangeOptions& options, int defaultPoints,
+                                                const char* command) {
+  if (!parser.isSet(options.from) || !parser.isSet(options.to)) {
+    UsageError(command, "a sweep needs both --from and --to.");
+    return std::nullopt;
+  }
+  const std::optional<double> first = PositiveNumber(parser.value(options.from));
+  const std::optional<double> last = PositiveNumber(parser.value(options.to));
+  if (!first || !last) {
+    UsageError(command, "--from and --to must be positive numbers.");
+    return std::nullopt;
+  }
+  if (*first > *last) {
+    UsageError(command, "--from must not be greater than --to.");
+    return std::nullopt;
+  }
+  bool isNumber = true;
+  const int count =
+      parser.isSet(options.points) ? parser.value(options.points).toInt(&isNumber) : defaultPoints;
+  if (!isNumber || count < (*first == *last ? 1 : 2) || count > kMostPoints) {
+    UsageError(command,
+               "--points must be a whole number from 2 to 100000 (or 1 when --from equals --to).");
+    return std::nullopt;
+  }
+  return LogSpaced(*first, *last, *first == *last ? 1 : count);
 }
 
 bool Compute(const InputTexts& input, ModelParams& params, ComputeTrace& trace) {

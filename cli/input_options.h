@@ -1,11 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QString>
 
 #include "model/compute_parameters.h"
+#include "model/frequency_response.h"
 
 namespace skin::cli {
 
@@ -27,6 +29,12 @@ void AddMaterialOptions(QCommandLineParser& parser);
 // `frequency` and the window's default time.
 InputTexts ReadConductorOptions(const QCommandLineParser& parser, const std::string& frequency);
 
+// Why the conductor's (or the frequency's) texts give no operating point, as
+// "--radius must be greater than 0."; `beyondRange` is the sentence for a
+// result beyond the double range, which only the command can name.
+std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
+                      const std::string& beyondRange);
+
 // The command's description in its --help, followed by the exit statuses.
 void SetCommandDescription(QCommandLineParser& parser, const QString& description);
 
@@ -41,6 +49,9 @@ extern const char kFrameRangeMessage[];
 // Text typed as in the window, with a full stop read as the decimal comma.
 QString WindowText(QString text);
 
+// A positive number typed as in the window, or nothing.
+std::optional<double> PositiveNumber(const QString& text);
+
 // Parses, and on a usage error (an unknown option, a missing value, or an
 // argument where the command takes none) prints the message with a hint and
 // returns false; --help (or -h) prints the help, headed by the command's name
@@ -51,6 +62,21 @@ bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments,
 // A usage error found after parsing: prints "command: message" on standard
 // error and gives kExitUsage.
 int UsageError(const char* command, const char* message);
+
+// The options of a log-spaced range: its ends and its number of values.
+struct RangeOptions {
+  const QCommandLineOption& from;
+  const QCommandLineOption& to;
+  const QCommandLineOption& points;
+};
+
+// The values of the range, LogSpaced from --from to --to (both positive,
+// from <= to) with --points of them (2 to kMostPoints, `defaultPoints` when
+// omitted): a range of one value is one point, however many were asked for.
+// Nothing after printing the usage error.
+std::optional<std::vector<double>> ReadLogRange(const QCommandLineParser& parser,
+                                                const RangeOptions& options, int defaultPoints,
+                                                const char* command);
 
 // Runs ComputeParameters; on a refused input prints the message on standard
 // error and returns false. `trace` and `params` hold what was computed.

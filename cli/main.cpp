@@ -26,6 +26,7 @@ constexpr char kUsage[] =
     "  impedance  Rac/Rdc and omega Li/Rdc of both conductors against frequency\n"
     "  tube       Rac/Rdc and omega Li/Rdc of a tube against frequency\n"
     "  winding    Dowell's factor of a winding of M layers and of each layer\n"
+    "  transient  the current's diffusion into both conductors after switching on\n"
     "\n"
     "'skin-effect-cli <command> --help' describes a command's options.\n"
     "\n";
@@ -45,6 +46,7 @@ constexpr Command kCommands[] = {
     {"impedance", skin::cli::RunImpedance, false},
     {"tube", skin::cli::RunTube, false},
     {"winding", skin::cli::RunWinding, false},
+    {"transient", skin::cli::RunTransient, false},
 };
 // clang-format on
 

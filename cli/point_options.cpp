@@ -67,15 +67,6 @@ PointOptions AddPointOptions(QCommandLineParser& parser, const QString& ratioHel
   return options;
 }
 
-std::optional<double> PositiveNumber(const QString& text) {
-  try {
-    const double value = StoreDouble(ReadNumber(WindowText(text).toStdString()));
-    if (value > 0) return value;
-  } catch (const ModelError&) {
-  }
-  return std::nullopt;
-}
-
 std::optional<PointRequest> ReadPointRequest(const QCommandLineParser& parser,
                                              const PointOptions& options, const char* command) {
   const bool byFrequency = parser.isSet(options.frequency);

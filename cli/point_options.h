@@ -47,9 +47,6 @@ struct PointRequest {
 std::optional<PointRequest> ReadPointRequest(const QCommandLineParser& parser,
                                              const PointOptions& options, const char* command);
 
-// A positive number typed as in the window, or nothing.
-std::optional<double> PositiveNumber(const QString& text);
-
 // The message for a point that cannot be computed at `frequency` (as text),
 // naming `lengthOption` for the conductor's length (the radius of
 // ReadOperatingPoint) and `ratioName` for the ratio it leads to.

@@ -57,23 +57,6 @@ QDoubleSpinBox* MakeRatioBox(QWidget* parent, const char* name, const QString& a
   return box;
 }
 
-// A line of text below the plot; screen readers hear its text as its name,
-// and what the line is for as its description.
-QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose) {
-  auto* line = new QLabel(parent);
-  line->setObjectName(QLatin1String(name));
-  line->setAccessibleDescription(purpose);
-  line->setTextFormat(Qt::PlainText);
-  line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  return line;
-}
-
-// A new text for a line; the change of its name is announced to screen readers.
-void ShowLine(QLabel* line, const QString& text) {
-  line->setText(text);
-  line->setAccessibleName(text);
-}
-
 }  // namespace
 
 FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) {

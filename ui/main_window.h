@@ -44,6 +44,7 @@ class SectionWindow;
 class TubeWindow;
 class FrequencyWindow;
 class WindingWindow;
+class SwitchOnWindow;
 
 // Hands a document's path, relative to the current directory, to the desktop.
 using DocumentOpener = std::function<void(const QString& relativePath)>;
@@ -158,6 +159,7 @@ class MainWindow final : public QMainWindow {
   void onFrequencyResponseTriggered();
   void onTubeTriggered();
   void showTubeFrame();
+  void onSwitchOnTriggered();
   void followInputs();
   void onWindingTriggered();
   void showWindingFrame();
@@ -201,6 +203,7 @@ class MainWindow final : public QMainWindow {
   FrequencyWindow* frequencyWindow_ = nullptr;  // made when first asked for
   TubeWindow* tubeWindow_ = nullptr;            // made when first asked for
   WindingWindow* windingWindow_ = nullptr;      // made when first asked for
+  SwitchOnWindow* switchOnWindow_ = nullptr;    // made when first asked for
 
   QWidget* client_ = nullptr;
   QFrame* buttonBar_ = nullptr;

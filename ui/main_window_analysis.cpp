@@ -1,4 +1,5 @@
-// The «Анализ» menu: the frequency response, the hollow conductor and the winding.
+// The «Анализ» menu: the frequency response, the hollow conductor, the winding
+// and the switch-on.
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -10,6 +11,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/switch_on_window.h"
 #include "ui/tube_window.h"
 #include "ui/winding_window.h"
 #include "ui/window_placement.h"
@@ -24,6 +26,8 @@ void MainWindow::createAnalysisItems() {
   connect(AddItem(analysisMenu_, names::kWindingItem, tr("&Обмотка (эффект близости)…")),
           &QAction::triggered, this, &MainWindow::onWindingTriggered);
   connect(inputs_, &Inputs::changed, this, &MainWindow::showWindingFrame);
+  connect(AddItem(analysisMenu_, names::kSwitchOnItem, tr("&Включение тока…")), &QAction::triggered,
+          this, &MainWindow::onSwitchOnTriggered);
 }
 
 // One window, made the first time and shown again after that.
@@ -56,11 +60,12 @@ void MainWindow::showTubeFrame() {
   }
 }
 
-// The frequency response follows every change of the inputs it reads, typed,
+// The windows that read the inputs follow every change of them, typed,
 // pasted or set by the program.
 void MainWindow::followInputs() {
   if (frequencyWindow_) frequencyWindow_->setInputs(inputs_->texts());
   if (tubeWindow_) tubeWindow_->setInputs(inputs_->texts());
+  if (switchOnWindow_) switchOnWindow_->setInputs(inputs_->texts());
 }
 
 // The winding starts, the first time it is ever opened, from the slab's h,
@@ -69,7 +74,7 @@ void MainWindow::onWindingTriggered() {
   if (!windingWindow_) {
     double thickness = 0;
     try {
-      thickness = StoreDouble(ReadNumber(currentInput().radius));
+      thickness = StoreDouble(ReadNumber(inputs_->texts().radius));
     } catch (const ModelError&) {
     }
     windingWindow_ = new WindingWindow(thickness, this);
@@ -86,8 +91,17 @@ void MainWindow::showWindingFrame() {
   if (const std::optional<int> frame = run_->shownFrame()) {
     windingWindow_->showInstant(run_->params().SkinDepth, *frame);
   } else {
-    windingWindow_->showInputs(currentInput());
+    windingWindow_->showInputs(inputs_->texts());
   }
+}
+
+void MainWindow::onSwitchOnTriggered() {
+  if (!switchOnWindow_) {
+    switchOnWindow_ = new SwitchOnWindow(this);
+    switchOnWindow_->setInputs(inputs_->texts());
+    OpenBeside(switchOnWindow_, this, resultGroup_);
+  }
+  switchOnWindow_->showInFront();
 }
 
 }  // namespace skin

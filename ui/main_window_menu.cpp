@@ -43,6 +43,8 @@ void MainWindow::createMenus() {
   AddSeparator(theory, names::kTheorySeparator);
   document(theory, names::kWindingTheoryItem, tr("&Эффект близости в обмотках"),
            documents::kWindingTheory);
+  document(theory, names::kSwitchOnTheoryItem, tr("&Включение тока: диффузия поля"),
+           documents::kSwitchOnTheory);
   file->addMenu(theory);
   document(file, names::kReferenceItem, tr("Спр&авка"), documents::kReference);
   AddSeparator(file, names::kExitSeparator);

@@ -52,6 +52,7 @@ inline constexpr char kCylinderTheory2[] = "tc21";
 inline constexpr char kCylinderTheory3[] = "tc31";
 inline constexpr char kTheorySeparator[] = "MmRazdelTeoriya";  // before the new theory documents
 inline constexpr char kWindingTheoryItem[] = "MmTObmotka";  // «Эффект близости в обмотках»
+inline constexpr char kSwitchOnTheoryItem[] = "tStep";  // «Включение тока: диффузия поля»
 inline constexpr char kOpenParameters[] = "MmOtkrytParam";  // «Открыть параметры…»
 inline constexpr char kSaveParameters[] = "MmSohrParam";  // «Сохранить параметры…»
 inline constexpr char kParameterSeparator[] = "MmRazdelParam";  // separator
@@ -77,7 +78,8 @@ inline constexpr char kAnalysisMenu[] = "MmAnaliz";        // «Анализ»
 inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Частотные характеристики…»
 inline constexpr char kTubeItem[] = "MmPolyi";  // «Полый проводник…»
 inline constexpr char kWindingItem[] = "MmObmotka";  // «Обмотка (эффект близости)…»
-inline constexpr char kHelpMenu[] = "N2";            // «Помощь»
+inline constexpr char kSwitchOnItem[] = "MmSVkluchenie";  // «Включение тока…»
+inline constexpr char kHelpMenu[] = "N2";                 // «Помощь»
 inline constexpr char kUserGuideItem[] = "MmSPomosh";
 inline constexpr char kHelpSeparator[] = "N8";
 inline constexpr char kAuthorsMenu[] = "MmSAvtor";
@@ -157,5 +159,16 @@ inline constexpr char kWindingModeSelector[] = "CbRezhimObm";   // instantaneous
 inline constexpr char kWindingLayersView[] = "PbSloi";          // the layers, H and the bars
 inline constexpr char kWindingPlot[] = "PbDowell";              // F_R against Delta
 inline constexpr char kWindingStatusLine[] = "LSostObm";
+
+// Switch-on window; its readout and status line take the frequency window's names
+inline constexpr char kSwitchOnWindow[] = "FVkluchenie";
+inline constexpr char kSwitchOnStartButton[] = "SbVkPusk";   // «Пуск»
+inline constexpr char kSwitchOnPauseButton[] = "SbVkPausa";  // «Пауза»
+inline constexpr char kSwitchOnStopButton[] = "SbVkStop";    // «Стоп»
+inline constexpr char kSwitchOnTimeLabel[] = "LVremya";      // «Время:»
+inline constexpr char kSwitchOnTimeSlider[] = "TbVremya";    // the instant, log-spaced
+inline constexpr char kSwitchOnEnvelopeBox[] = "CbOgibVk";  // «Огибающая переменного тока»
+inline constexpr char kSwitchOnPlot[] = "PbVkluchenie";
+inline constexpr char kSwitchOnClock[] = "TmVkluchenie";  // the window's own clock
 
 }  // namespace skin::names

@@ -14,5 +14,6 @@ inline constexpr char kCylinderPart3[] = "Files/t_c_3.pdf";
 inline constexpr char kReference[] = "Files/spravka.pdf";
 inline constexpr char kUserGuide[] = "Files/uprav.pdf";
 inline constexpr char kWindingTheory[] = "Files/t_wind.pdf";
+inline constexpr char kSwitchOnTheory[] = "Files/t_step.pdf";
 
 }  // namespace skin::documents

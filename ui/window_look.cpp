@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPainter>
 #include <QShortcut>
 #include <QWidget>
@@ -45,6 +46,20 @@ void CloseWithEscape(QWidget* window) {
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
   escape->setObjectName(QLatin1String(names::kCloseShortcut));
   QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose) {
+  auto* line = new QLabel(parent);
+  line->setObjectName(QLatin1String(name));
+  line->setAccessibleDescription(purpose);
+  line->setTextFormat(Qt::PlainText);
+  line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  return line;
+}
+
+void ShowLine(QLabel* line, const QString& text) {
+  line->setText(text);
+  line->setAccessibleName(text);
 }
 
 }  // namespace skin

@@ -2,9 +2,11 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 #include "picture/canvas.h"
 
+class QLabel;
 class QPainter;
 class QRect;
 class QWidget;
@@ -32,5 +34,12 @@ void AnnounceAsWindow(QWidget* window);
 // it (the information windows, which hold no controls, take the key in their
 // own keyPressEvent).
 void CloseWithEscape(QWidget* window);
+
+// A line of text below a plot; screen readers hear its text as its name,
+// and what the line is for (`purpose`) as its description.
+QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose);
+
+// A new text for a line; the change of its name is announced to screen readers.
+void ShowLine(QLabel* line, const QString& text);
 
 }  // namespace skin

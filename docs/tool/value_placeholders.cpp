@@ -22,6 +22,7 @@
 #include "model/model_error.h"
 #include "model/roots.h"
 #include "model/slab_shares.h"
+#include "model/switch_on.h"
 #include "model/winding.h"
 #include "picture/frequency_plot.h"
 #include "picture/picture_file.h"
@@ -30,6 +31,14 @@ namespace skin::docs {
 namespace {
 
 QString Formatted(const Args& args, double value) { return NumberText(value, args.Digits()); }
+
+// geometry=slab or geometry=wire.
+Conductor ConductorOf(const Args& args) {
+  const QString geometry = args.Text(QStringLiteral("geometry"));
+  if (geometry == u"slab") return Conductor::Slab;
+  if (geometry == u"wire") return Conductor::Wire;
+  args.Fail(QStringLiteral("needs geometry=slab or geometry=wire"));
+}
 
 QString ProgramText(const Args& args) {
   ModelParams params;
@@ -350,9 +359,28 @@ const QHash<QString, Handler>& Handlers() {
        [](const Args& a) { return Formatted(a, kEpsilon0 / a.Number(QStringLiteral("sigma"))); }},
       {QStringLiteral("diffusion_time"),
        [](const Args& a) {
-         const double h = a.Number(QStringLiteral("h")) * 1e-3;
-         return Formatted(a, static_cast<double>(kMu0) * a.Number(QStringLiteral("mu"), 1) *
-                                 a.Number(QStringLiteral("sigma"), Inputs{}.conductivity) * h * h);
+         return Formatted(
+             a, a.Number(QStringLiteral("s"), 1) *
+                    DiffusionTime(a.Number(QStringLiteral("h")) * 1e-3,
+                                  a.Number(QStringLiteral("sigma"), Inputs{}.conductivity),
+                                  a.Number(QStringLiteral("mu"), 1)));
+       }},
+      {QStringLiteral("switch_on"),
+       [](const Args& a) {
+         return Formatted(a, SwitchOnCurrentRatio(ConductorOf(a), a.Number(QStringLiteral("u"), 1),
+                                                  a.Number(QStringLiteral("s"))));
+       }},
+      {QStringLiteral("matching_frequency"),
+       [](const Args& a) {
+         const double tau = DiffusionTime(a.Number(QStringLiteral("h")) * 1e-3,
+                                          a.Number(QStringLiteral("sigma"), Inputs{}.conductivity),
+                                          a.Number(QStringLiteral("mu"), 1));
+         return Formatted(a, MatchingFrequency(a.Number(QStringLiteral("s")) * tau));
+       }},
+      {QStringLiteral("switch_on_share"),
+       [](const Args& a) {
+         return Formatted(a,
+                          100 * SwitchOnSkinShare(ConductorOf(a), a.Number(QStringLiteral("s"))));
        }},
       {QStringLiteral("wave_speed"),
        [](const Args& a) {

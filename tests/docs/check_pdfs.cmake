@@ -23,6 +23,7 @@ set(DOCUMENTS
   "spravka|Справка|Свойства материалов|нихром|1,2566370614"
   "uprav|Управление программой|Сообщения об ошибках|Продолжить|0,2953"
   "t_wind|Эффект близости в обмотках|Оптимальная толщина|литцендрат|0,958")
+  "t_step|Включение тока: диффузия поля|Связь с глубиной скин-слоя|изображений|28,46")
 
 # A document that each one links to (a link that opens the other file).
 set(LINK_t_p_1 t_p_3)
@@ -33,6 +34,7 @@ set(LINK_t_c_2 t_c_1)
 set(LINK_t_c_3 t_c_2)
 set(LINK_uprav spravka)
 set(LINK_t_wind t_p_3)
+set(LINK_t_step t_p_1)
 
 # Links that open a named place of another document: document|target|place.
 # The target must define the place.

@@ -60,6 +60,20 @@ TEST(WindingValues, WorkedProblemAsTheCommandLinePrintsIt) {
   EXPECT_EQ(Value("wind_foil", "D=1 digits=4").toStdString(), "0,8862");
 }
 
+// The switched-on current as the theory document quotes it: the wire's
+// surface at t = 1e-4 tau, 1/(2 sqrt(pi s)) + 1/4 + ... = 28,461; the share
+// within the diffusion length, erf(1/2) = 52,050 %; the frequency whose skin
+// depth is the diffusion length at 0,1 tau of a 1 mm copper wire,
+// 1/(pi 0,1 x 7,301e-5 s) = 43 598 Hz (whole hertz, a thin space between
+// the thousands); a geometry it does not know refused.
+TEST(SwitchOnValues, QuoteTheModel) {
+  EXPECT_EQ(Value("switch_on", "geometry=wire s=1e-4 digits=4").toStdString(), "28,46");
+  EXPECT_EQ(Value("switch_on_share", "geometry=slab s=1e-4 digits=4").toStdString(), "52,05");
+  EXPECT_EQ(Value("matching_frequency", "h=1 sigma=5.81e7 s=0.1 digits=3").toStdString(),
+            "43\u2009598");
+  EXPECT_THROW(Value("switch_on", "geometry=tube s=0.1"), std::runtime_error);
+}
+
 // The PDF's author names the department and the program's version.
 TEST(MacroFile, DefinesTheAuthorsAndTheVersion) {
   const QString file = QString::fromUtf8(MacroFile({}));

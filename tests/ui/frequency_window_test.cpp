@@ -65,17 +65,10 @@ class FrequencyWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  // Opens the window as a student does: «Анализ», then its one item.
+  // Opens the window as a student does: «Анализ», then its item.
   skin::FrequencyWindow* open() {
-    QMenuBar* bar = window_->menuBar();
-    auto* analysis = Find<QMenu>(window_.get(), names::kAnalysisMenu);
-    QTest::mouseClick(bar, Qt::LeftButton, {},
-                      bar->actionGeometry(analysis->menuAction()).center());
-    QAction* item = Find<QAction>(window_.get(), names::kFrequencyResponseItem);
-    QTest::mouseClick(analysis, Qt::LeftButton, {}, analysis->actionGeometry(item).center());
-    auto* frequency = Find<skin::FrequencyWindow>(window_.get(), names::kFrequencyWindow);
-    if (!QTest::qWaitForWindowExposed(frequency)) qFatal("the window did not show");
-    return frequency;
+    return skin::testing::OpenFromAnalysisMenu<skin::FrequencyWindow>(
+        *window_, names::kFrequencyResponseItem, names::kFrequencyWindow);
   }
 
   template <typename T>

@@ -90,7 +90,9 @@ class MenuTest : public QObject {
                           "Справка", "-", "Выход"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kTheoryMenu)),
              (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>", "-",
-                          "Эффект близости в обмотках"}));
+                          "Эффект близости в обмотках",
+
+                          "Включение тока: диффузия поля"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kFlatTheoryMenu)),
              (QStringList{"часть 1", "часть 2", "часть 3"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kCylinderTheoryMenu)),
@@ -206,6 +208,7 @@ class MenuTest : public QObject {
     QTest::newRow("cylinder 2") << names::kCylinderTheory2 << documents::kCylinderPart2;
     QTest::newRow("cylinder 3") << names::kCylinderTheory3 << documents::kCylinderPart3;
     QTest::newRow("winding") << names::kWindingTheoryItem << documents::kWindingTheory;
+    QTest::newRow("switch-on") << names::kSwitchOnTheoryItem << documents::kSwitchOnTheory;
     QTest::newRow("reference") << names::kReferenceItem << documents::kReference;
     QTest::newRow("operating") << names::kUserGuideItem << documents::kUserGuide;
   }

@@ -32,6 +32,20 @@ T* Find(QObject* parent, const char* name) {
   return child;
 }
 
+// Opens a window of «Анализ» as a student does: a click on the menu in the
+// bar, then on the item; returns the window once it shows.
+template <typename W>
+W* OpenFromAnalysisMenu(MainWindow& window, const char* item, const char* windowName) {
+  QMenuBar* bar = window.menuBar();
+  auto* analysis = Find<QMenu>(&window, names::kAnalysisMenu);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(analysis->menuAction()).center());
+  QAction* action = Find<QAction>(&window, item);
+  QTest::mouseClick(analysis, Qt::LeftButton, {}, analysis->actionGeometry(action).center());
+  auto* opened = Find<W>(&window, windowName);
+  if (!QTest::qWaitForWindowExposed(opened)) qFatal("the window did not show");
+  return opened;
+}
+
 // Closes the next modal box that opens while `action` runs, by a click on its
 // button `button` (or with the Escape key when none is given), and returns the
 // box's text; empty when no box opened.

@@ -1,0 +1,231 @@
+#include "model/switch_on.h"
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
+
+#include "model/constants.h"
+#include "model/kelvin.h"
+
+namespace skin {
+namespace {
+
+using Complex = std::complex<double>;
+constexpr double kPi = std::numbers::pi;
+
+// Where the slab leaves its images for its series.
+constexpr double kSlabImagesUpTo = 0.25;
+// From here on the wire's current is uniform to the last bit.
+constexpr double kWireUniformFrom = 3;
+// Terms of a series below this share of the sum no longer change it.
+constexpr double kNegligible = 1e-18;
+
+// exp(x) for x below this underflows to 0.
+constexpr double kSmallestExponent = -746;
+
+double SlabImages(double u, double s) {
+  const double logScale = -0.5 * std::log(kPi * s);
+  double sum = 0;
+  for (int m = 0;; ++m) {
+    const double nearer = 2 * m + 1 - u;
+    const double exponent = logScale - nearer * nearer / (4 * s);
+    if (exponent < kSmallestExponent) return sum;
+    const double farther = 2 * m + 1 + u;
+    const double term = std::exp(exponent) + std::exp(logScale - farther * farther / (4 * s));
+    sum += term;
+    if (term <= kNegligible * sum) return sum;
+  }
+}
+
+// The factors exp(-n^2 pi^2 s), n >= 1, while they matter beside 1.
+template <typename Term>
+double SlabSeries(double s, Term term) {
+  double sum = 0;
+  for (int n = 1;; ++n) {
+    const double decay = std::exp(-n * n * kPi * kPi * s);
+    if (decay < kNegligible) return sum;
+    sum += (n % 2 == 0 ? 2 : -2) * decay * term(n);
+  }
+}
+
+double SlabCurrentRatio(double u, double s) {
+  if (s <= kSlabImagesUpTo) return SlabImages(u, s);
+  return 1 + SlabSeries(s, [u](int n) { return std::cos(n * kPi * u); });
+}
+
+// erf(b) - erf(a) for a <= b without cancellation where both lie on one side.
+double ErfDifference(double a, double b) {
+  if (a >= 0) return std::erfc(a) - std::erfc(b);
+  if (b <= 0) return std::erfc(-b) - std::erfc(-a);
+  return std::erf(b) - std::erf(a);
+}
+
+// int_a^1 J/J= du, a = 1 - d, over the images at the odd positions c, each
+// contributing erf((1 - c)/w) - erf((a - c)/w), w = 2 sqrt s: the sheet at
+// c = 1, then the pairs c = -(2m + 1) and c = 2m + 3.
+double SlabOuterImages(double d, double s) {
+  const double w = 2 * std::sqrt(s);
+  double sum = ErfDifference(-d / w, 0);
+  for (int m = 0;; ++m) {
+    const double term = ErfDifference((2 * m + 2 - d) / w, (2 * m + 2) / w) +
+                        ErfDifference((-2 * m - 2 - d) / w, -(2 * m + 2) / w);
+    sum += term;
+    if (term <= kNegligible * sum) return sum;
+  }
+}
+
+// d = sqrt s, the diffusion length over the half-thickness.
+double SlabShare(double s) {
+  const double d = std::sqrt(s);
+  if (s <= kSlabImagesUpTo) return SlabOuterImages(d, s);
+  const double a = 1 - d;
+  return d - SlabSeries(s, [a](int n) { return std::sin(n * kPi * a) / (n * kPi); });
+}
+
+// The coefficients a_k(nu) of the large-argument expansion of I_nu,
+// a_k = prod_{i=1}^k (4 nu^2 - (2i - 1)^2) / (k! 8^k).
+constexpr int kExpansionTerms = 31;
+using Expansion = std::array<double, kExpansionTerms>;
+
+constexpr Expansion ExpansionCoefficients(int nu) {
+  Expansion a{};
+  a[0] = 1;
+  for (int k = 1; k < kExpansionTerms; ++k)
+    a[k] = a[k - 1] * (4.0 * nu * nu - (2.0 * k - 1) * (2.0 * k - 1)) / (8.0 * k);
+  return a;
+}
+
+constexpr Expansion kExpansion[2] = {ExpansionCoefficients(0), ExpansionCoefficients(1)};
+
+constexpr double kExpansionFrom = 25;
+
+// I_nu(z) e^(-z) for nu = 0 or 1 and Re z >= 0. The trapezoidal rule with
+// n steps on [0, pi] errs by about 2 |I_2n(z)| e^(-Re z) ~ 2 (|z|/2)^(2n)/(2n)!,
+// below 1e-17 of the result with n = 12 + 3|z|/2 for every |z| <= 25.
+Complex ScaledBesselI(int nu, Complex z) {
+  const double size = std::abs(z);
+  if (size <= kExpansionFrom) {
+    const int steps = 12 + static_cast<int>(1.5 * size);
+    Complex sum = 0;
+    for (int i = 0; i <= steps; ++i) {
+      const double t = kPi * i / steps;
+      const double weight = (i == 0 || i == steps) ? 0.5 : 1.0;
+      sum += weight * std::exp(z * (std::cos(t) - 1)) * std::cos(nu * t);
+    }
+    return sum / static_cast<double>(steps);
+  }
+  // DLMF 10.40.5 with the upper signs for Im z >= 0, the lower ones below.
+  const Expansion& a = kExpansion[nu];
+  Complex alternating = 0;
+  Complex plain = 0;
+  Complex power = 1;
+  for (int k = 0; k < kExpansionTerms; ++k) {
+    alternating += (k % 2 == 0 ? a[k] : -a[k]) * power;
+    plain += a[k] * power;
+    power /= z;
+  }
+  const double side = z.imag() >= 0 ? 1 : -1;
+  const Complex phase = std::polar(1.0, side * nu * kPi);
+  const Complex opposite = Complex(0, side) * phase * std::exp(-2.0 * z) * plain;
+  return (alternating + opposite) / std::sqrt(2 * kPi * z);
+}
+
+constexpr double kPathStep = 0.15;
+constexpr int kPathSteps = 47;
+// Where exp(level) takes every term of the sum below the doubles, the
+// factors beside it being far smaller than e^255.
+constexpr double kVanishingLevel = -1000;
+
+// The inverse Laplace transform at s of exp(-k depth) scaled(k), k = sqrt p,
+// for scaled smooth and bounded to the right of Re k = 1/sqrt s.
+template <typename Scaled>
+double InverseAlongParabola(double depth, double s, Scaled scaled) {
+  const double k0 = std::max(depth / (2 * s), 1 / std::sqrt(s));
+  const double step = kPathStep / std::sqrt(s);
+  const double level = k0 * (s * k0 - depth);
+  const double drift = 2 * s * k0 - depth;
+  if (level < kVanishingLevel) return 0;
+  double sum = 0;
+  for (int i = 0; i <= kPathSteps; ++i) {
+    const double y = i * step;
+    const Complex k(k0, y);
+    const Complex exponent(level - s * y * y, y * drift);
+    const double weight = i == 0 ? 0.5 : 1.0;
+    sum += weight * (k * scaled(k) * std::exp(exponent)).real();
+  }
+  return 2 / kPi * step * sum;
+}
+
+double WireCurrentRatio(double u, double s) {
+  if (s >= kWireUniformFrom) return 1;
+  return InverseAlongParabola(1 - u, s, [u](Complex k) {
+    return ScaledBesselI(0, k * u) / (2.0 * k * ScaledBesselI(1, k));
+  });
+}
+
+// |ch((1+j) a)| e^(-a), a >= 0.
+double ScaledSlabAmplitude(double a) {
+  const double decay = std::exp(-2 * a);
+  return 0.5 * std::sqrt(1 + 2 * decay * std::cos(2 * a) + decay * decay);
+}
+
+double WireAmplitude(double x) {
+  const KelvinPair pair = KelvinBerBei(x);
+  return std::hypot(pair.ber, pair.bei);
+}
+
+double WireShare(double s) {
+  const double d = std::sqrt(s);
+  const double a = 1 - d;
+  const double inside = InverseAlongParabola(
+      d, s, [a](Complex k) { return a * ScaledBesselI(1, k * a) / (k * k * ScaledBesselI(1, k)); });
+  return 1 - inside;
+}
+
+}  // namespace
+
+double SwitchOnCurrentRatio(Conductor conductor, double u, double s) {
+  return conductor == Conductor::Slab ? SlabCurrentRatio(u, s) : WireCurrentRatio(u, s);
+}
+
+double SwitchOnSurfaceFieldRatio(Conductor conductor, double s) {
+  return SwitchOnCurrentRatio(conductor, 1, s);
+}
+
+double SwitchOnSkinShare(Conductor conductor, double s) {
+  if (s >= 1) return 1;
+  return conductor == Conductor::Slab ? SlabShare(s) : WireShare(s);
+}
+
+double SteadyAmplitudeRatio(Conductor conductor, double u, double q) {
+  if (conductor == Conductor::Slab) {
+    return std::exp(q * (u - 1)) * ScaledSlabAmplitude(q * u) / ScaledSlabAmplitude(q);
+  }
+  return WireAmplitude(std::numbers::sqrt2 * q * u) / WireAmplitude(std::numbers::sqrt2 * q);
+}
+
+double DiffusionTime(double radius, double conductivity, double permeability) {
+  return static_cast<double>(kMu0 * permeability * conductivity * radius * radius);
+}
+
+double DiffusionLength(double time, double conductivity, double permeability) {
+  return std::sqrt(time / static_cast<double>(kMu0 * permeability * conductivity));
+}
+
+double MatchingFrequency(double time) { return 1 / (kPi * time); }
+
+std::variant<SwitchOnConductor, ResponseFault> ReadSwitchOnConductor(const InputTexts& input) {
+  // Any positive frequency: what is left to check is the conductor's.
+  InputTexts conductor = input;
+  conductor.frequency = "1";
+  const OperatingPointReading reading = ReadOperatingPoint(conductor);
+  if (const auto* fault = std::get_if<ResponseFault>(&reading)) return *fault;
+  const OperatingPoint& point = std::get<OperatingPoint>(reading);
+  const double tau = DiffusionTime(point.radius, point.conductivity, point.permeability);
+  if (!(tau > 0 && std::isfinite(tau)))
+    return ResponseFault{ResponseFaultKind::ResultOutOfRange, ResponseInput::Radius};
+  return SwitchOnConductor{point.radius, point.conductivity, point.permeability, tau};
+}
+
+}  // namespace skin

@@ -1,0 +1,218 @@
+#include "picture/switch_on_plot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "model/frequency_response.h"
+#include "model/switch_on.h"
+
+namespace skin {
+namespace {
+
+constexpr int kLeftRoom = 52;
+constexpr int kRightRoom = 18;
+constexpr int kTopRoom = kPlotTextRow + 10;
+constexpr int kBottomRoom = 2 * kPlotTextRow + 10;
+constexpr int kPanelGap = 24;
+constexpr int kInnerMargin = 6;
+
+constexpr int kProfileSamples = 101;
+constexpr double kLayerWidths = 6;
+constexpr int kSurfaceSamples = 161;
+
+constexpr int kCurveWidth = 2;
+constexpr Rgb kFlatColor = kPureRed;
+constexpr Rgb kCylinderColor = kPureBlue;
+constexpr Rgb kMarkerColor{90, 90, 90};
+constexpr int kDotRadius = 4;
+
+// The surface field's axis: the wire's value at the first instant, 28,5, and
+// the uniform current's 1 fit between these.
+constexpr double kLowestField = 0.5;
+constexpr double kHighestField = 100;
+
+// Room above the highest value of the profiles.
+constexpr double kHeadroom = 1.08;
+
+// Evenly across, and as densely again within six diffusion lengths of the
+// surface, where the early profiles rise.
+std::vector<double> ProfilePositions(double time) {
+  std::vector<double> positions;
+  const double layer = std::min(1.0, kLayerWidths * std::sqrt(time));
+  for (int i = 0; i < kProfileSamples; ++i) {
+    positions.push_back(static_cast<double>(i) / (kProfileSamples - 1));
+    positions.push_back(1 - layer * i / (kProfileSamples - 1));
+  }
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
+}
+
+std::vector<PointF> Profile(Conductor conductor, const std::vector<double>& positions,
+                            double time) {
+  std::vector<PointF> points;
+  points.reserve(positions.size());
+  for (const double u : positions) points.push_back({u, SwitchOnCurrentRatio(conductor, u, time)});
+  return points;
+}
+
+// The envelope at R/delta = 1/sqrt(t/tau), scaled to the transient's surface value.
+std::vector<PointF> Envelope(Conductor conductor, const std::vector<PointF>& profile, double time) {
+  const double ratio = 1 / std::sqrt(time);
+  const double surface = profile.back().y;
+  std::vector<PointF> points;
+  points.reserve(profile.size());
+  for (const PointF& p : profile)
+    points.push_back({p.x, surface * SteadyAmplitudeRatio(conductor, p.x, ratio)});
+  return points;
+}
+
+// The top of the profiles' value axis: a step of LinearTicks' kind above the
+// highest value, so that the axis changes by steps, not at every instant.
+double ProfileTop(const SwitchOnProfiles& profiles) {
+  double highest = 1;
+  for (const auto* curve : {&profiles.slab, &profiles.wire}) {
+    for (const PointF& p : *curve) highest = std::max(highest, p.y);
+  }
+  highest *= kHeadroom;
+  const double decade = std::pow(10.0, std::floor(std::log10(highest)));
+  for (const double multiple : {1.0, 2.0, 5.0, 10.0}) {
+    if (multiple * decade >= highest) return multiple * decade;
+  }
+  return 10 * decade;
+}
+
+void DrawBackground(Canvas& canvas, const SwitchOnFrames& frames) {
+  canvas.setPenColor(kWhite);
+  canvas.setBrushColor(kWhite);
+  canvas.setBrushStyle(BrushStyle::Solid);
+  canvas.rectangle(0, 0, frames.surface.area.right + kRightRoom,
+                   frames.surface.area.bottom + kBottomRoom);
+}
+
+void DrawLegend(Canvas& canvas, const PlotFrame& frame, bool envelope) {
+  std::vector<LegendEntry> legend = {
+      {"пластина", {kFlatColor, kCurveWidth, PenStyle::Solid}},
+      {"провод", {kCylinderColor, kCurveWidth, PenStyle::Solid}},
+  };
+  if (envelope) {
+    legend.push_back({"амплитуда переменного тока при δ = √(t/μ₀μσ)", {kBlack, 1, PenStyle::Dash}});
+  }
+  DrawPlotLegend(canvas,
+                 {frame.area.left + static_cast<double>(kInnerMargin),
+                  frame.area.top + static_cast<double>(kInnerMargin)},
+                 legend);
+}
+
+// The diffusion length sqrt(t/(mu0 mu sigma)) = R sqrt(t/tau) from the surface.
+// Its name stands beside the line below the legend's `legendRows` rows, on
+// the side towards the middle, where the curves are low.
+void DrawDiffusionLength(Canvas& canvas, const PlotFrame& frame, double time, int legendRows) {
+  const double depth = std::sqrt(time);
+  if (!(depth < 1)) return;
+  const std::array<PointF, 2> line = {PointF{1 - depth, frame.y.min},
+                                      PointF{1 - depth, frame.y.max}};
+  DrawPlotCurve(canvas, frame, line, {kMarkerColor, 1, PenStyle::Dot});
+  const double x = frame.toCanvas({1 - depth, frame.y.max}).x;
+  const double y = frame.area.top + 2.0 * kInnerMargin + legendRows * kPlotTextRow;
+  canvas.setPenColor(kMarkerColor);
+  canvas.text({x - kInnerMargin / 2.0, y}, "√(t/μ₀μσ)",
+              {HorizontalAlign::Right, VerticalAlign::Top});
+  canvas.setPenColor(kBlack);
+}
+
+void DrawProfiles(Canvas& canvas, const SwitchOnProfiles& profiles, const PlotFrame& frame) {
+  PlotAxes axes;
+  axes.xTicks = LinearTicks(frame.x.min, frame.x.max);
+  axes.yTicks = LinearTicks(frame.y.min, frame.y.max);
+  axes.xTitle = "x/h, r/R";
+  axes.yTitle = "J/J₌";
+  DrawPlotAxes(canvas, frame, axes);
+  const std::array<PointF, 2> uniform = {PointF{0, 1}, PointF{1, 1}};
+  DrawPlotCurve(canvas, frame, uniform, {kGridColor, 1, PenStyle::Dash});
+  const bool envelope = !profiles.slabEnvelope.empty();
+  DrawDiffusionLength(canvas, frame, profiles.time, envelope ? 3 : 2);
+  DrawPlotCurve(canvas, frame, profiles.slabEnvelope, {kFlatColor, 1, PenStyle::Dash});
+  DrawPlotCurve(canvas, frame, profiles.wireEnvelope, {kCylinderColor, 1, PenStyle::Dash});
+  DrawPlotCurve(canvas, frame, profiles.slab, {kFlatColor, kCurveWidth, PenStyle::Solid});
+  DrawPlotCurve(canvas, frame, profiles.wire, {kCylinderColor, kCurveWidth, PenStyle::Solid});
+  DrawLegend(canvas, frame, envelope);
+}
+
+void DrawDot(Canvas& canvas, const PlotFrame& frame, PointF at, Rgb color) {
+  const PointF c = frame.toCanvas(at);
+  canvas.setPenColor(color);
+  canvas.setBrushColor(color);
+  canvas.setBrushStyle(BrushStyle::Solid);
+  const int x = static_cast<int>(std::lround(c.x));
+  const int y = static_cast<int>(std::lround(c.y));
+  canvas.ellipse(x - kDotRadius, y - kDotRadius, x + kDotRadius, y + kDotRadius);
+}
+
+void DrawSurface(Canvas& canvas, const SwitchOnProfiles& profiles,
+                 const SwitchOnSurfaceCurves& surface, const PlotFrame& frame) {
+  const double height = frame.area.bottom - frame.area.top;
+  const double width = frame.area.right - frame.area.left;
+  PlotAxes axes;
+  axes.xTicks = LogTicks(frame.x.min, frame.x.max, {width, LabelFlow::SideBySide});
+  axes.yTicks = LogTicks(frame.y.min, frame.y.max, {height, LabelFlow::Stacked});
+  axes.xTitle = "t/τ";
+  axes.yTitle = "E/E₌ на поверхности";
+  DrawPlotAxes(canvas, frame, axes);
+  const std::array<PointF, 2> line = {PointF{profiles.time, frame.y.min},
+                                      PointF{profiles.time, frame.y.max}};
+  DrawPlotCurve(canvas, frame, line, {kMarkerColor, 1, PenStyle::Dot});
+  DrawPlotCurve(canvas, frame, surface.slab, {kFlatColor, kCurveWidth, PenStyle::Solid});
+  DrawPlotCurve(canvas, frame, surface.wire, {kCylinderColor, kCurveWidth, PenStyle::Solid});
+  DrawDot(canvas, frame, {profiles.time, profiles.slab.back().y}, kFlatColor);
+  DrawDot(canvas, frame, {profiles.time, profiles.wire.back().y}, kCylinderColor);
+  canvas.setPenColor(kBlack);
+  canvas.setBrushColor(kWhite);
+}
+
+}  // namespace
+
+SwitchOnSurfaceCurves ComputeSwitchOnSurfaceCurves() {
+  SwitchOnSurfaceCurves curves;
+  for (const double time : LogSpaced(kFirstSwitchOnTime, kLastSwitchOnTime, kSurfaceSamples)) {
+    curves.slab.push_back({time, SwitchOnSurfaceFieldRatio(Conductor::Slab, time)});
+    curves.wire.push_back({time, SwitchOnSurfaceFieldRatio(Conductor::Wire, time)});
+  }
+  return curves;
+}
+
+SwitchOnProfiles ComputeSwitchOnProfiles(double time, bool envelope) {
+  const std::vector<double> positions = ProfilePositions(time);
+  SwitchOnProfiles profiles{time,
+                            Profile(Conductor::Slab, positions, time),
+                            Profile(Conductor::Wire, positions, time),
+                            {},
+                            {}};
+  if (envelope) {
+    profiles.slabEnvelope = Envelope(Conductor::Slab, profiles.slab, time);
+    profiles.wireEnvelope = Envelope(Conductor::Wire, profiles.wire, time);
+  }
+  return profiles;
+}
+
+SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, int height) {
+  const int half = (width - kPanelGap) / 2;
+  const int bottom = height - 1 - kBottomRoom;
+  return {{{kLeftRoom, kTopRoom, half - kRightRoom, bottom},
+           {0, 1, AxisScale::Linear},
+           {0, ProfileTop(profiles), AxisScale::Linear}},
+          {{half + kPanelGap + kLeftRoom, kTopRoom, width - 1 - kRightRoom, bottom},
+           {kFirstSwitchOnTime, kLastSwitchOnTime, AxisScale::Logarithmic},
+           {kLowestField, kHighestField, AxisScale::Logarithmic}}};
+}
+
+void DrawSwitchOnPlot(Canvas& canvas, const SwitchOnProfiles& profiles,
+                      const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames) {
+  DrawBackground(canvas, frames);
+  DrawProfiles(canvas, profiles, frames.profiles);
+  DrawSurface(canvas, profiles, surface, frames.surface);
+}
+
+}  // namespace skin

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "picture/canvas.h"
+#include "picture/plot.h"
+
+// The current switched on, as the window «Включение тока» shows it, side by
+// side: on the left J/J= across the slab (red) and the wire (blue) at one
+// instant, the diffusion length from the surface marked, and on request the
+// steady AC envelope of the frequency whose skin depth equals that length
+// (dashed, scaled to meet each curve at the surface); on the right E/E= at
+// the surface against t/tau on log axes, the instant marked.
+
+namespace skin {
+
+// The instants the window runs over, in t/tau: four decades up to tau.
+inline constexpr double kFirstSwitchOnTime = 1e-4;
+inline constexpr double kLastSwitchOnTime = 1;
+
+// The surface field of both conductors over the window's time axis: worked
+// out once, for it does not depend on the conductor's inputs.
+struct SwitchOnSurfaceCurves {
+  std::vector<PointF> slab;  // (t/tau, E/E=)
+  std::vector<PointF> wire;
+};
+SwitchOnSurfaceCurves ComputeSwitchOnSurfaceCurves();
+
+// One instant's profiles.
+struct SwitchOnProfiles {
+  double time = kFirstSwitchOnTime;  // t/tau
+  std::vector<PointF> slab;          // (u, J/J=)
+  std::vector<PointF> wire;
+  std::vector<PointF> slabEnvelope;  // empty when not asked for
+  std::vector<PointF> wireEnvelope;
+};
+SwitchOnProfiles ComputeSwitchOnProfiles(double time, bool envelope);
+
+// The two plotting frames of a canvas of width x height pixels: the profiles'
+// on the left, the surface field's on the right.
+struct SwitchOnFrames {
+  PlotFrame profiles;
+  PlotFrame surface;
+};
+SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, int height);
+
+// Draws the whole picture, background included.
+void DrawSwitchOnPlot(Canvas& canvas, const SwitchOnProfiles& profiles,
+                      const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames);
+
+}  // namespace skin

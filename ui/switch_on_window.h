@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QWidget>
+
+#include "model/compute_parameters.h"
+#include "model/switch_on.h"
+#include "picture/switch_on_plot.h"
+
+class QCheckBox;
+class QEvent;
+class QHideEvent;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+namespace skin {
+
+class AnimationTimer;
+
+// The window «Включение тока»: the current of a step switched on at t = 0
+// diffusing into the slab and the wire of the main window's radius,
+// conductivity and permeability, from 1e-4 tau to tau on a logarithmic time
+// scale. It runs on its own clock (Пуск, Пауза, Стоп), and its slider picks
+// any instant; the readout gives the time in seconds and in tau, the
+// diffusion length and the share of the current within it. Whether the
+// steady envelope is shown is remembered between runs.
+class SwitchOnWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SwitchOnWindow(QWidget* parent = nullptr);
+
+  void showInFront();
+  // Takes tau from these inputs (the frequency and the time are not read), or
+  // keeps the last tau and says why the inputs give none.
+  void setInputs(const InputTexts& inputs);
+
+  // What is drawn.
+  const SwitchOnProfiles& profiles() const { return profiles_; }
+  const std::optional<SwitchOnConductor>& conductor() const { return conductor_; }
+
+  // The instants of the run, one per tick and per step of the slider.
+  static constexpr int kSteps = 200;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void createRunControls();
+  void createPlot();
+  void createStatusLines();
+  void arrangeControls();
+
+  void onStartClicked();
+  void onPauseClicked();
+  void onStopClicked();
+  void onClockTicked();
+  void onSliderMoved(int step);
+  void onEnvelopeToggled(bool checked);
+  void paintPlot();
+
+  void pause();
+  void showStep(int step);
+  void showReadout();
+  void showRunState();
+
+  std::vector<double> instants_;  // t/tau of each step, log-spaced
+  int step_ = 0;
+  bool running_ = false;
+  std::optional<SwitchOnConductor> conductor_;  // of the last inputs that gave one
+  SwitchOnSurfaceCurves surface_;
+  SwitchOnProfiles profiles_;
+
+  AnimationTimer* clock_ = nullptr;
+  QPushButton* startButton_ = nullptr;
+  QPushButton* pauseButton_ = nullptr;
+  QPushButton* stopButton_ = nullptr;
+  QLabel* sliderLabel_ = nullptr;
+  QSlider* slider_ = nullptr;
+  QCheckBox* envelope_ = nullptr;
+  QWidget* plot_ = nullptr;
+  QLabel* readout_ = nullptr;
+  QLabel* status_ = nullptr;
+};
+
+}  // namespace skin
