@@ -134,7 +134,7 @@ double FramePhase(int frame) {
 
 void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& frame) {
   Clear(canvas, width, height, kLight3D);
-  const SectionLayout layout = LayOutSection(width, height, kCylinderGeometry);
+  const SectionLayout layout = LayOutSection(width, height, Geometry::Cylinder);
   const ColorScale scale = ColorScaleOf(frame.mode);
   canvas.setPenColor(kBlack);
   if (frame.profile.size() < 2) {

@@ -50,16 +50,6 @@ constexpr TubeReturn kReturns[] = {TubeReturn::Outside, TubeReturn::Inside};
 constexpr SectionMode kModes[] = {SectionMode::Instantaneous, SectionMode::Amplitude,
                                   SectionMode::Loss};
 
-QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose) {
-  auto* line = new QLabel(parent);
-  line->setObjectName(QLatin1String(name));
-  line->setAccessibleDescription(purpose);
-  line->setTextFormat(Qt::PlainText);
-  line->setWordWrap(true);
-  line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  return line;
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
