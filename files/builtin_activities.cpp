@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace skin {
 
@@ -13,6 +15,15 @@ QStringList BuiltInActivities() {
     paths << folder.filePath(name);
   }
   return paths;
+}
+
+QString BuiltInActivityTitle(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QJsonDocument::fromJson(file.read(kLargestActivityFile))
+      .object()
+      .value("title")
+      .toString();
 }
 
 ActivityReading ReadBuiltInActivity(const QString& path) {

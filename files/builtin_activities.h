@@ -14,6 +14,10 @@ inline constexpr char kBuiltInActivityFolder[] = ":/activities";
 // is the order of the «Занятия» menu; empty in a program built without them.
 QStringList BuiltInActivities();
 
+// One's title, read without the checks, for the menu: the checks compute
+// every step and wait until the activity is chosen.
+QString BuiltInActivityTitle(const QString& path);
+
 // Reads one of them with every check of ReadActivityFile.
 ActivityReading ReadBuiltInActivity(const QString& path);
 

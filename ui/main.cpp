@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include "files/activity_file.h"
 #include "resources/pictures.h"
 #include "ui/about_window.h"
 #include "ui/authors_window.h"
@@ -25,9 +26,11 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription(skin::ProgramName());
   parser.addHelpOption();
   parser.addVersionOption();
-  parser.addPositionalArgument(QStringLiteral("file"),
-                               QStringLiteral("Файл параметров (.skin), открываемый при запуске."),
-                               QStringLiteral("[file]"));
+  parser.addPositionalArgument(
+      QStringLiteral("file"),
+      QStringLiteral("Файл параметров (.skin) или занятия (.skin-activity), "
+                     "открываемый при запуске."),
+      QStringLiteral("[file]"));
   parser.process(app);
 
   skin::MainWindow frmSkin;
@@ -38,7 +41,12 @@ int main(int argc, char** argv) {
                                           frmSkin.screen()->availableGeometry()));
   frmSkin.show();
   if (!parser.positionalArguments().isEmpty()) {
-    frmSkin.openParameterFile(parser.positionalArguments().constFirst());
+    const QString path = parser.positionalArguments().constFirst();
+    if (path.endsWith(u'.' + QLatin1String(skin::kActivityFileSuffix))) {
+      frmSkin.openActivityFile(path);
+    } else {
+      frmSkin.openParameterFile(path);
+    }
   }
   return QApplication::exec();
 }

@@ -73,7 +73,13 @@ inline constexpr char kMaterialMenu[] = "MmMaterial";  // «Материал»
 inline constexpr char kMaterialItem[] = "MmMaterialItem";  // followed by the preset's index
 inline constexpr char kAnalysisMenu[] = "MmAnaliz";        // «Анализ»
 inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Частотные характеристики…»
-inline constexpr char kHelpMenu[] = "N2";                        // «Помощь»
+inline constexpr char kActivityMenu[] = "MmZanyatiya";  // «Занятия»
+inline constexpr char kActivityItem[] = "MmZanyatie";   // followed by the built-in activity's index
+inline constexpr char kActivitySeparator[] = "N14";
+inline constexpr char kOpenActivityItem[] = "MmOtkrZan";    // «Открыть занятие…»
+inline constexpr char kActivitySheetItem[] = "MmListok";    // «Листок задания (PDF)»
+inline constexpr char kEndActivityItem[] = "MmZakonchZan";  // «Закончить занятие»
+inline constexpr char kHelpMenu[] = "N2";                   // «Помощь»
 inline constexpr char kUserGuideItem[] = "MmSPomosh";
 inline constexpr char kHelpSeparator[] = "N8";
 inline constexpr char kAuthorsMenu[] = "MmSAvtor";
@@ -125,5 +131,24 @@ inline constexpr char kFrequencyPlot[] = "PbChastHar";
 inline constexpr char kReadoutLabel[] = "LOtschet";   // the readout at the pointer
 inline constexpr char kStatusLine[] = "LSostoyanie";  // the status line
 inline constexpr char kCloseShortcut[] = "ScZakryt";  // Escape, in each window it closes
+
+// Activity panel «Занятие», docked at the right of the main window
+inline constexpr char kActivityDock[] = "DkZanyatie";
+inline constexpr char kActivityPanel[] = "FZanyatie";
+inline constexpr char kActivityTitle[] = "LNazvanie";
+inline constexpr char kActivityGoal[] = "LTsel";
+inline constexpr char kActivityStepNumber[] = "LShag";  // «Шаг k из n»
+inline constexpr char kActivityStepText[] = "LTekstShaga";
+inline constexpr char kPredictionField[] = "EPrognoz";  // a number in the unit beside it
+inline constexpr char kPredictionUnit[] = "LEdinitsa";
+inline constexpr char kPredictionOptions[] = "GbVarianty";
+inline constexpr char kPredictionOption[] = "RbVariant";  // followed by the option's index
+inline constexpr char kCheckButton[] = "BtProverit";      // «Проверить»
+inline constexpr char kAnswerText[] = "LOtvet";           // the revealed answer
+inline constexpr char kBackButton[] = "BtNazad";          // «Назад»
+inline constexpr char kNextButton[] = "BtDalee";          // «Далее»
+inline constexpr char kSummaryText[] = "TeItogi";
+inline constexpr char kCopySummaryButton[] = "BtKopirovat";  // «Копировать»
+inline constexpr char kOpenActivityDialog[] = "OdZanyatie";
 
 }  // namespace skin::names

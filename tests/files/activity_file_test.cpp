@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 #include <QFile>
@@ -257,6 +258,23 @@ TEST(ActivityFile, ReadsFromDiskAndRefusesAFolder) {
   const ActivityReading folder = skin::ReadActivityFile(dir.path());
   EXPECT_FALSE(folder.activity);
   EXPECT_TRUE(folder.problem.contains("файл не удалось прочитать")) << folder.problem.toStdString();
+}
+
+// The complete example that the user guide gives for writing an activity.
+TEST(ActivityFile, TheUserGuidesExampleOpens) {
+  QFile guide(SKIN_USER_GUIDE);
+  ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+  const QByteArray text = guide.readAll();
+  const qsizetype format = text.indexOf("\"format\": \"skin-effect-activity\"");
+  ASSERT_GE(format, 0);
+  const qsizetype begin = text.lastIndexOf("\\begin{verbatim}", format);
+  const qsizetype end = text.indexOf("\\end{verbatim}", format);
+  ASSERT_GE(begin, 0);
+  ASSERT_GT(end, begin);
+  const qsizetype from = begin + qsizetype(std::strlen("\\begin{verbatim}"));
+  const ActivityReading reading = ParseActivity(text.mid(from, end - from), "example");
+  ASSERT_TRUE(reading.activity) << reading.problem.toStdString();
+  EXPECT_EQ(reading.activity->steps.size(), 2u);
 }
 
 }  // namespace
