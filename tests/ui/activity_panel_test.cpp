@@ -4,12 +4,14 @@
 // student's own inputs and views back.
 #include <QAction>
 #include <QDockWidget>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "run/run_controller.h"
@@ -20,6 +22,7 @@
 
 namespace names = skin::names;
 
+using skin::testing::CloseNextBox;
 using skin::testing::Find;
 using skin::testing::PressLetter;
 
@@ -147,6 +150,32 @@ class ActivityPanelTest : public QObject {
     find<QAction>(names::kEndActivityItem)->trigger();
     QVERIFY(!find<QDockWidget>(names::kActivityDock)->isVisible());
     QVERIFY(!find<QAction>(names::kEndActivityItem)->isEnabled());
+  }
+
+  // A lecturer's file opens only when sound throughout; otherwise a box
+  // names the file and the field, and nothing changes.
+  void aLecturersFileIsCheckedBeforeAnythingChanges() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lab.skin-activity"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "skin-effect-activity", "version": 1, "title": "t",
+                   "steps": [{"text": "x", "explanation": "y"}]})");
+    file.close();
+    const skin::InputTexts before = window_->inputs().texts();
+    const QString message = CloseNextBox([&] { QVERIFY(!window_->openActivityFile(path)); });
+    QCOMPARE(message, "Занятие из файла «lab.skin-activity» не открыто: нет поля «goal».");
+    QVERIFY(!window_->findChild<QDockWidget*>(QLatin1String(names::kActivityDock)));
+    QCOMPARE(window_->inputs().texts(), before);
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"format": "skin-effect-activity", "version": 1, "title": "t", "goal": "g",
+                   "steps": [{"text": "x", "set": {"inputs": {"frequency": "60"}},
+                              "explanation": "y"}]})");
+    file.close();
+    QVERIFY(window_->openActivityFile(path));
+    QCOMPARE(find<QLabel>(names::kActivityStepNumber)->text(), "Шаг 1 из 1");
+    QCOMPARE(window_->inputs().texts().frequency, "60");
   }
 };
 
