@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "model/field_text.h"
@@ -283,7 +284,8 @@ void ActivityPanel::reveal(const QString& text) {
   answer_->setText(text);
   answer_->show();
   answer_->setFocus();
-  stepPage_->ensureWidgetVisible(answer_);
+  // Scrolled to once the page has been laid out with the answer on it.
+  QTimer::singleShot(0, this, [this] { stepPage_->ensureWidgetVisible(answer_); });
   QAccessibleEvent event(answer_, QAccessible::Alert);
   QAccessible::updateAccessibility(&event);
 }
