@@ -114,8 +114,8 @@ QWidget* ActivityPanel::createStepPage() {
 
   checkButton_ = MakeButton(content, names::kCheckButton, tr("&Проверить"));
   connect(checkButton_, &QPushButton::clicked, this, &ActivityPanel::onCheckClicked);
+  // Screen readers read the answer as the label's name: its text.
   answer_ = MakeText(content, names::kAnswerText);
-  answer_->setAccessibleName(tr("Ответ"));
 
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -180,6 +180,8 @@ void ActivityPanel::showStep(int index) {
                                                                             : tr("&Итоги"));
   updateCheckButton();
   emit stepEntered(step);
+  // A step checked before is shown as it was checked.
+  if (outcome.checked) emit checkRequested(step);
   stepText_->setFocus();
 }
 

@@ -105,6 +105,7 @@ class ActivityPanelTest : public QObject {
     QCOMPARE(find<QLineEdit>(names::kPredictionField)->text(), "9,3");
     QVERIFY(!find<QPushButton>(names::kCheckButton)->isEnabled());
     QVERIFY(answer().contains("9,338 мм"));
+    QCOMPARE(window_->run().shownFrame(), 0);
     click(names::kNextButton);
     click(names::kNextButton);
     predict("0,03");
