@@ -2,23 +2,31 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "files/file_output.h"
+#include "files/system_error.h"
 #include "model/field_text.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
+#include "ui/file_dialogs.h"
 #include "ui/key_filter.h"
 #include "ui/object_names.h"
 
@@ -144,11 +152,17 @@ QWidget* ActivityPanel::createSummaryPage() {
   label->setBuddy(summaryText_);
   auto* copy = MakeButton(page, names::kCopySummaryButton, tr("&Копировать"));
   connect(copy, &QPushButton::clicked, this, &ActivityPanel::onCopyClicked);
+  auto* save = MakeButton(page, names::kSaveSummaryButton, tr("&Сохранить PDF…"));
+  connect(save, &QPushButton::clicked, this, &ActivityPanel::onSavePdfClicked);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copy);
+  buttons->addWidget(save);
+  buttons->addStretch();
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(label);
   layout->addWidget(summaryText_, 1);
-  layout->addWidget(copy, 0, Qt::AlignLeft);
+  layout->addLayout(buttons);
   return page;
 }
 
@@ -331,5 +345,30 @@ QString ActivityPanel::summary() const {
 }
 
 void ActivityPanel::onCopyClicked() { QApplication::clipboard()->setText(summary()); }
+
+// The summary as a PDF page for the lecturer, written whole or not at all.
+void ActivityPanel::onSavePdfClicked() {
+  const QString path = AskFileName(this, {names::kSaveSummaryDialog,
+                                          tr("Сохранить итоги"),
+                                          {tr("Документ PDF (*.pdf)")},
+                                          tr("итоги.pdf"),
+                                          true});
+  if (path.isEmpty()) return;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(activity_.title);
+    QTextDocument document;
+    document.setPlainText(summary());
+    document.print(&writer);
+  }
+  const int error = WriteWholeFile(path, buffer.data(), StreamTarget::Refuse);
+  if (error != 0) {
+    QMessageBox::critical(this, tr("Занятие"),
+                          tr("Итоги не сохранены в файл «%1»: %2.")
+                              .arg(QFileInfo(path).fileName(), SystemErrorText(error)));
+  }
+}
 
 }  // namespace skin

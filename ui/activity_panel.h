@@ -61,6 +61,7 @@ class ActivityPanel final : public QWidget {
   void onBackClicked();
   void onNextClicked();
   void onCopyClicked();
+  void onSavePdfClicked();
   void reveal(const QString& text);
   // What the student predicted, as the summary quotes it; empty while none.
   QString predictionText() const;

@@ -22,6 +22,8 @@
 
 namespace names = skin::names;
 
+using skin::testing::AnswerDialogs;
+using skin::testing::ChooseFile;
 using skin::testing::CloseNextBox;
 using skin::testing::Find;
 using skin::testing::PressLetter;
@@ -123,6 +125,14 @@ class ActivityPanelTest : public QObject {
              qPrintable(summary));
     QVERIFY2(summary.contains("Шаг 3: прогноз 0,03 мм, программа 0,02953 мм — верно."),
              qPrintable(summary));
+
+    // The summary saved as a PDF for the lecturer.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("itogi.pdf"));
+    QCOMPARE(AnswerDialogs([&] { click(names::kSaveSummaryButton); }, {ChooseFile(pdf)}), 1);
+    QFile saved(pdf);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.read(5) == "%PDF-");
 
     // Escape leaves the panel open; its close button ends the activity.
     QTest::keyClick(find<QPlainTextEdit>(names::kSummaryText), Qt::Key_Escape);
