@@ -4,13 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
 #include "files/file_input.h"
 #include "files/file_output.h"
+#include "files/json_keys.h"
 #include "files/system_error.h"
 #include "model/field_text.h"
 
@@ -23,9 +22,6 @@ const QString kGeometryKey = QStringLiteral("geometry");
 const QString kFormat = QStringLiteral("skin-effect-parameters");
 constexpr int kVersion = 1;
 constexpr int kGeometryCount = 3;
-
-// A refused text is quoted in the message up to this many characters.
-constexpr int kQuotedTextLength = 32;
 
 struct TextField {
   const char* key;
@@ -46,46 +42,6 @@ bool IsKnownKey(const QString& key) {
     if (key == QLatin1String(field.key)) return true;
   }
   return false;
-}
-
-QString Quoted(const QString& text) {
-  return text.size() > kQuotedTextLength ? text.left(kQuotedTextLength) + QChar(0x2026) : text;
-}
-
-// The position just past the JSON string that opens at `begin`.
-qsizetype StringEnd(const QByteArray& json, qsizetype begin) {
-  qsizetype at = begin + 1;
-  while (at < json.size() && json[at] != '"') at += json[at] == '\\' ? 2 : 1;
-  return at + 1;
-}
-
-// The first key that the top-level object of `json`, a valid JSON object,
-// holds twice (JSON's parsers keep the last value silently), compared as the
-// parser decodes it.
-std::optional<QString> RepeatedKey(const QByteArray& json) {
-  QSet<QString> seen;
-  int depth = 0;
-  bool expectKey = false;
-  for (qsizetype at = 0; at < json.size();) {
-    const char c = json[at];
-    if (c == '"') {
-      const qsizetype end = StringEnd(json, at);
-      if (depth == 1 && expectKey) {
-        const QString key =
-            QJsonDocument::fromJson('[' + json.mid(at, end - at) + ']').array().at(0).toString();
-        if (seen.contains(key)) return key;
-        seen.insert(key);
-        expectKey = false;
-      }
-      at = end;
-      continue;
-    }
-    if (c == '{' || c == '[') ++depth;
-    if (c == '}' || c == ']') --depth;
-    if (depth == 1 && (c == '{' || c == ',')) expectKey = true;
-    ++at;
-  }
-  return std::nullopt;
 }
 
 // Why the object is no parameter set, or an empty text when it is one; the
@@ -165,30 +121,14 @@ ParameterFileReading ReadParameterFile(const QString& path) {
         QCoreApplication::translate("skin::ParameterFile", "файл не удалось прочитать (%1)")
             .arg(SystemErrorText(reading.error)));
   }
-  const QByteArray& bytes = reading.bytes;
-  if (bytes.isEmpty())
-    return refused(QCoreApplication::translate("skin::ParameterFile", "файл пуст"));
-  if (bytes.size() > kLargestParameterFile) {
-    return refused(QCoreApplication::translate("skin::ParameterFile", "файл больше %1 КБ")
-                       .arg(kLargestParameterFile / 1024));
-  }
-  QJsonParseError error;
-  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-  if (error.error != QJsonParseError::NoError) {
-    return refused(
-        QCoreApplication::translate("skin::ParameterFile", "это не JSON (ошибка в позиции %1)")
-            .arg(error.offset));
-  }
-  if (!document.isObject())
-    return refused(
-        QCoreApplication::translate("skin::ParameterFile", "это не файл параметров скин-эффекта"));
-  if (const std::optional<QString> key = RepeatedKey(bytes)) {
-    return refused(
-        QCoreApplication::translate("skin::ParameterFile", "поле «%1» встречается в файле дважды")
-            .arg(Quoted(*key)));
-  }
+  QJsonObject object;
+  QString problem = ReadJsonObject(
+      reading.bytes, kLargestParameterFile,
+      QCoreApplication::translate("skin::ParameterFile", "это не файл параметров скин-эффекта"),
+      object);
+  if (!problem.isEmpty()) return refused(problem);
   ParameterSet set;
-  const QString problem = CheckObject(document.object(), set);
+  problem = CheckObject(object, set);
   if (!problem.isEmpty()) return refused(problem);
   return {set, {}};
 }

@@ -4,6 +4,7 @@
 #include <QStyle>
 #include <QTranslator>
 
+#include "files/activity_file.h"
 #include "resources/pictures.h"
 #include "ui/info_texts.h"
 #include "ui/main_window.h"
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
   parser.addVersionOption();
   parser.addPositionalArgument(
       QStringLiteral("file"),
-      QCoreApplication::translate("main", "Файл параметров (.skin), открываемый при запуске."),
+      QCoreApplication::translate("main",
+                                  "Файл параметров (.skin) или занятия (.skin-activity), "
+                                  "открываемый при запуске."),
       QStringLiteral("[file]"));
   parser.process(app);
 
@@ -34,7 +37,12 @@ int main(int argc, char** argv) {
                                           frmSkin.screen()->availableGeometry()));
   frmSkin.show();
   if (!parser.positionalArguments().isEmpty()) {
-    frmSkin.openParameterFile(parser.positionalArguments().constFirst());
+    const QString path = parser.positionalArguments().constFirst();
+    if (path.endsWith(u'.' + QLatin1String(skin::kActivityFileSuffix))) {
+      frmSkin.openActivityFile(path);
+    } else {
+      frmSkin.openParameterFile(path);
+    }
   }
   return QApplication::exec();
 }

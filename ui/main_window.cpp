@@ -2,6 +2,7 @@
 #include "ui/object_names.h"
 
 #include <QComboBox>
+#include <QDockWidget>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -288,6 +289,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == graphPanel_) onGraphPanelResized();
     if (watched == paramPanel_) dockResultGroup();
   }
+  if (watched == activityDock_ && event->type() == QEvent::Close) endActivity();
   return QMainWindow::eventFilter(watched, event);
 }
 

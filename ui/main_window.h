@@ -30,6 +30,7 @@ class QMenuBar;
 class QPainter;
 class QPrinter;
 class QFrame;
+class QDockWidget;
 
 namespace skin {
 
@@ -45,6 +46,9 @@ class TubeWindow;
 class FrequencyWindow;
 class WindingWindow;
 class SwitchOnWindow;
+class ActivityPanel;
+struct Activity;
+struct ActivityStep;
 
 // Hands a document's path, relative to the current directory, to the desktop.
 using DocumentOpener = std::function<void(const QString& relativePath)>;
@@ -76,6 +80,11 @@ class MainWindow final : public QMainWindow {
   // Returns whether the file was taken.
   bool openParameterFile(const QString& path);
 
+  // Opens an activity file, as «Открыть занятие…» does once a file is
+  // chosen: only a file that is sound throughout starts the activity;
+  // otherwise a message box says why. Returns whether it started.
+  bool openActivityFile(const QString& path);
+
   // Prints the frame on screen with the inputs and the results on one page,
   // as «Печать…» does once its dialog has set the printer up.
   void printReport(QPrinter& printer);
@@ -95,6 +104,7 @@ class MainWindow final : public QMainWindow {
   void createFileItems(QMenu* file);
   void createMaterialItems();
   void createAnalysisItems();
+  void createActivityItems();
   void createRun();
   void createInputs();
   void createShortcuts();
@@ -164,6 +174,24 @@ class MainWindow final : public QMainWindow {
   void onWindingTriggered();
   void showWindingFrame();
 
+  void onOpenActivityTriggered();
+  void startActivity(Activity activity);
+  void enterActivityStep(const ActivityStep& step);
+  void checkActivityStep(const ActivityStep& step);
+  void endActivity();
+  void widenBy(int extra);
+  // What an activity changes of the student's own: restored when it ends.
+  struct StudentSetup {
+    InputTexts texts;
+    Geometry geometry = Geometry::Flat;
+    bool envelope = false;
+    bool legend = false;
+    bool sectionShown = false;
+    int sectionMode = 0;
+    bool frequencyShown = false;
+    int width = 0;
+  };
+
   // The inputs of a computation, as the fields and the selector held them.
   struct ComputedInputs {
     InputTexts input;
@@ -231,6 +259,11 @@ class MainWindow final : public QMainWindow {
   QActionGroup* materialItems_ = nullptr;
   QAction* openParametersItem_ = nullptr;
   QMenu* analysisMenu_ = nullptr;
+  QMenu* activityMenu_ = nullptr;
+  QAction* endActivityItem_ = nullptr;
+  QDockWidget* activityDock_ = nullptr;       // made when the first activity opens
+  ActivityPanel* activityPanel_ = nullptr;    // on the dock
+  std::optional<StudentSetup> studentSetup_;  // while an activity is open
 };
 
 template <typename Action>

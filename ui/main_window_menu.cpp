@@ -61,6 +61,9 @@ void MainWindow::createMenus() {
   analysisMenu_ = AddMenu(bar, names::kAnalysisMenu, tr("&Анализ"));
   createAnalysisItems();
   bar->addMenu(analysisMenu_);
+  activityMenu_ = AddMenu(bar, names::kActivityMenu, tr("&Занятия"));
+  createActivityItems();
+  bar->addMenu(activityMenu_);
 
   QMenu* help = AddMenu(bar, names::kHelpMenu, tr("&Помощь"));
   document(help, names::kUserGuideItem, tr("&Управление"), documents::kUserGuide)

@@ -79,7 +79,13 @@ inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Часто
 inline constexpr char kTubeItem[] = "MmPolyi";  // «Полый проводник…»
 inline constexpr char kWindingItem[] = "MmObmotka";  // «Обмотка (эффект близости)…»
 inline constexpr char kSwitchOnItem[] = "MmSVkluchenie";  // «Включение тока…»
-inline constexpr char kHelpMenu[] = "N2";                 // «Помощь»
+inline constexpr char kActivityMenu[] = "MmZanyatiya";    // «Занятия»
+inline constexpr char kActivityItem[] = "MmZanyatie";  // followed by the built-in activity's index
+inline constexpr char kActivitySeparator[] = "N14";
+inline constexpr char kOpenActivityItem[] = "MmOtkrZan";    // «Открыть занятие…»
+inline constexpr char kActivitySheetItem[] = "MmListok";    // «Листок задания (PDF)»
+inline constexpr char kEndActivityItem[] = "MmZakonchZan";  // «Закончить занятие»
+inline constexpr char kHelpMenu[] = "N2";                   // «Помощь»
 inline constexpr char kUserGuideItem[] = "MmSPomosh";
 inline constexpr char kHelpSeparator[] = "N8";
 inline constexpr char kAuthorsMenu[] = "MmSAvtor";
@@ -170,5 +176,26 @@ inline constexpr char kSwitchOnTimeSlider[] = "TbVremya";    // the instant, log
 inline constexpr char kSwitchOnEnvelopeBox[] = "CbOgibVk";  // «Огибающая переменного тока»
 inline constexpr char kSwitchOnPlot[] = "PbVkluchenie";
 inline constexpr char kSwitchOnClock[] = "TmVkluchenie";  // the window's own clock
+
+// Activity panel «Занятие», docked at the right of the main window
+inline constexpr char kActivityDock[] = "DkZanyatie";
+inline constexpr char kActivityPanel[] = "FZanyatie";
+inline constexpr char kActivityTitle[] = "LNazvanie";
+inline constexpr char kActivityGoal[] = "LTsel";
+inline constexpr char kActivityStepNumber[] = "LShag";  // «Шаг k из n»
+inline constexpr char kActivityStepText[] = "LTekstShaga";
+inline constexpr char kPredictionField[] = "EPrognoz";  // a number in the unit beside it
+inline constexpr char kPredictionUnit[] = "LEdinitsa";
+inline constexpr char kPredictionOptions[] = "GbVarianty";
+inline constexpr char kPredictionOption[] = "RbVariant";  // followed by the option's index
+inline constexpr char kCheckButton[] = "BtProverit";      // «Проверить»
+inline constexpr char kAnswerText[] = "LOtvet";           // the revealed answer
+inline constexpr char kBackButton[] = "BtNazad";          // «Назад»
+inline constexpr char kNextButton[] = "BtDalee";          // «Далее»
+inline constexpr char kSummaryText[] = "TeItogi";
+inline constexpr char kCopySummaryButton[] = "BtKopirovat";  // «Копировать»
+inline constexpr char kSaveSummaryButton[] = "BtSohrPdf";    // «Сохранить PDF…»
+inline constexpr char kSaveSummaryDialog[] = "SdItogi";
+inline constexpr char kOpenActivityDialog[] = "OdZanyatie";
 
 }  // namespace skin::names

@@ -129,6 +129,14 @@ void SectionWindow::onModeActivated(int index) {
   updatePictures(true);
 }
 
+void SectionWindow::setMode(SectionMode mode) {
+  mode_ = mode;
+  for (int k = 0; k < modeSelector_->count(); ++k) {
+    if (kModes[k].mode == mode_) modeSelector_->setCurrentIndex(k);
+  }
+  updatePictures(true);
+}
+
 // The map is redrawn for every instant in the instantaneous mode only; the
 // still maps and the plot change with the run.
 void SectionWindow::updatePictures(bool runChanged) {

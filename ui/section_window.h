@@ -32,6 +32,8 @@ class SectionWindow final : public QWidget {
   void showMessage(const QString& message, Geometry conductor);
 
   SectionMode mode() const { return mode_; }
+  // Shows `mode` as if chosen, without remembering it as the user's choice.
+  void setMode(SectionMode mode);
 
  private:
   void createControls();

@@ -103,7 +103,7 @@ class FrequencyWindowTest : public QObject {
   void opensFromTheAnalysisMenuOnce() {
     QStringList bar;
     for (const QAction* top : window_->menuBar()->actions()) bar << skin::PlainCaption(top->text());
-    QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Помощь"}));
+    QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Занятия", "Помощь"}));
     QCOMPARE(
         skin::PlainCaption(Find<QAction>(window_.get(), names::kFrequencyResponseItem)->text()),
         QStringLiteral("Частотные характеристики…"));

@@ -26,15 +26,9 @@ namespace documents = skin::documents;
 
 using skin::PlainCaption;
 using skin::testing::Find;
+using skin::testing::PressLetter;
 
 namespace {
-
-// A key with a Cyrillic letter, as a Russian keyboard sends it.
-void PressLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers) {
-  const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
-  QTest::sendKeyEvent(QTest::Press, widget, key, QString(letter), modifiers);
-  QTest::sendKeyEvent(QTest::Release, widget, key, QString(letter), modifiers);
-}
 
 // Captions of a menu's entries, submenus as "caption>", separators as "-".
 QStringList Entries(const QMenu* menu) {
@@ -104,7 +98,10 @@ class MenuTest : public QObject {
     QCOMPARE(action(names::kUserGuideItem)->shortcut(), QKeySequence(Qt::Key_F1));
     QStringList bar;
     for (const QAction* top : window_->menuBar()->actions()) bar << PlainCaption(top->text());
-    QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Помощь"}));
+    QCOMPARE(bar, (QStringList{"Файл", "Вид", "Материал", "Анализ", "Занятия", "Помощь"}));
+    const QStringList activities = Entries(Find<QMenu>(window_.get(), names::kActivityMenu));
+    QCOMPARE(activities.mid(activities.indexOf(QStringLiteral("-"))),
+             (QStringList{"-", "Открыть занятие…", "Листок задания (PDF)", "Закончить занятие"}));
   }
 
   // Every menu and every item has an access key, none twice in one menu;
@@ -174,6 +171,7 @@ class MenuTest : public QObject {
     QTest::newRow("Вид") << names::kViewMenu << QChar(u'в');
     QTest::newRow("Материал") << names::kMaterialMenu << QChar(u'м');
     QTest::newRow("Анализ") << names::kAnalysisMenu << QChar(u'а');
+    QTest::newRow("Занятия") << names::kActivityMenu << QChar(u'з');
     QTest::newRow("Помощь") << names::kHelpMenu << QChar(u'п');
   }
   void altAndALetterOpenAMenu() {

@@ -46,6 +46,13 @@ W* OpenFromAnalysisMenu(MainWindow& window, const char* item, const char* window
   return opened;
 }
 
+// A key with a Cyrillic letter, as a Russian keyboard sends it.
+inline void PressLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers modifiers) {
+  const auto key = static_cast<Qt::Key>(letter.toUpper().unicode());
+  QTest::sendKeyEvent(QTest::Press, widget, key, QString(letter), modifiers);
+  QTest::sendKeyEvent(QTest::Release, widget, key, QString(letter), modifiers);
+}
+
 // Closes the next modal box that opens while `action` runs, by a click on its
 // button `button` (or with the Escape key when none is given), and returns the
 // box's text; empty when no box opened.

@@ -1,0 +1,357 @@
+#include "files/activity_file.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "files/file_input.h"
+#include "files/json_keys.h"
+#include "files/system_error.h"
+#include "model/field_profile.h"
+#include "model/field_text.h"
+#include "model/model_error.h"
+
+namespace skin {
+namespace {
+
+const QString kFormat = QStringLiteral("skin-effect-activity");
+constexpr int kVersion = 1;
+constexpr int kGeometryCount = 3;
+// The longest text a step may show, in characters.
+constexpr qsizetype kLongestText = 4000;
+constexpr int kFewestOptions = 2;
+constexpr int kMostOptions = 6;
+// The last frame a step may pause at, and the deepest depth it may ask about.
+constexpr int kLastFrame = 1'000'000;
+constexpr double kDeepestDepth = 1000;
+
+const char* const kSectionModes[] = {"field", "amplitude", "loss"};
+
+QString Tr(const char* text) { return QCoreApplication::translate("skin::ActivityFile", text); }
+
+// Why the file is refused; thrown from the checks and caught by the reader.
+struct Refusal {
+  QString reason;
+};
+
+[[noreturn]] void Refuse(const QString& reason) { throw Refusal{reason}; }
+
+// An object of the file with the path of its keys, for the messages.
+class Node {
+ public:
+  Node(QJsonObject object, QString path) : object_(std::move(object)), path_(std::move(path)) {}
+
+  QString pathOf(const QString& key) const {
+    return path_.isEmpty() ? key : path_ + QLatin1Char('.') + key;
+  }
+  const QString& path() const { return path_; }
+  bool has(const QString& key) const { return object_.contains(key); }
+
+  void allowOnly(std::initializer_list<const char*> keys) const {
+    for (const QString& key : object_.keys()) {
+      bool known = false;
+      for (const char* allowed : keys) known = known || key == QLatin1String(allowed);
+      if (!known) Refuse(Tr("неизвестное поле «%1»").arg(pathOf(key)));
+    }
+  }
+
+  QJsonValue required(const QString& key) const {
+    if (!has(key)) Refuse(Tr("нет поля «%1»").arg(pathOf(key)));
+    return object_.value(key);
+  }
+
+  QString text(const QString& key) const {
+    const QJsonValue value = required(key);
+    if (!value.isString()) Refuse(Tr("поле «%1» должно быть строкой").arg(pathOf(key)));
+    const QString text = value.toString();
+    if (text.trimmed().isEmpty()) Refuse(Tr("поле «%1» пусто").arg(pathOf(key)));
+    if (text.contains(QChar::Null)) {
+      Refuse(Tr("поле «%1» содержит нулевой символ").arg(pathOf(key)));
+    }
+    if (text.size() > kLongestText) {
+      Refuse(Tr("поле «%1» длиннее %2 знаков").arg(pathOf(key)).arg(kLongestText));
+    }
+    return text;
+  }
+
+  bool flag(const QString& key) const {
+    const QJsonValue value = required(key);
+    if (!value.isBool()) Refuse(Tr("поле «%1» должно быть true или false").arg(pathOf(key)));
+    return value.toBool();
+  }
+
+  double number(const QString& key, double least, double most) const {
+    const QJsonValue value = required(key);
+    const double number = value.toDouble(std::nan(""));
+    if (!value.isDouble() || !(number >= least && number <= most)) {
+      Refuse(Tr("поле «%1» должно быть числом от %2 до %3")
+                 .arg(pathOf(key), QString::number(least), QString::number(most)));
+    }
+    return number;
+  }
+
+  int whole(const QString& key, int least, int most) const {
+    const double value = number(key, least, most);
+    if (std::trunc(value) != value) {
+      Refuse(Tr("поле «%1» должно быть целым числом").arg(pathOf(key)));
+    }
+    return static_cast<int>(value);
+  }
+
+  Node child(const QString& key) const {
+    const QJsonValue value = required(key);
+    if (!value.isObject()) Refuse(Tr("поле «%1» должно быть объектом").arg(pathOf(key)));
+    return Node(value.toObject(), pathOf(key));
+  }
+
+  QJsonArray array(const QString& key, int fewest, int most) const {
+    const QJsonValue value = required(key);
+    const QJsonArray array = value.toArray();
+    if (!value.isArray() || array.size() < fewest || array.size() > most) {
+      Refuse(Tr("поле «%1» должно быть списком из %2–%3 элементов")
+                 .arg(pathOf(key))
+                 .arg(fewest)
+                 .arg(most));
+    }
+    return array;
+  }
+
+  Node element(const QJsonArray& array, const QString& key, int index) const {
+    const QString path = QStringLiteral("%1[%2]").arg(pathOf(key)).arg(index + 1);
+    if (!array.at(index).isObject()) Refuse(Tr("поле «%1» должно быть объектом").arg(path));
+    return Node(array.at(index).toObject(), path);
+  }
+
+ private:
+  QJsonObject object_;
+  QString path_;
+};
+
+QuantityRequest ReadQuantity(const Node& node) {
+  node.allowOnly({"name", "position", "frame", "depth"});
+  const QJsonValue name = node.required(QStringLiteral("name"));
+  const std::optional<QuantityKind> kind = QuantityByKey(name.toString().toStdString());
+  if (!name.isString() || !kind) {
+    Refuse(Tr("поле «%1» не называет величину, которую вычисляет программа")
+               .arg(node.pathOf(QStringLiteral("name"))));
+  }
+  QuantityRequest request{*kind};
+  const unsigned arguments = InfoOf(*kind).arguments;
+  const auto argument = [&](const char* key, unsigned bit) {
+    const QString field = QLatin1String(key);
+    if ((arguments & bit) != 0) {
+      node.required(field);
+      return true;
+    }
+    if (node.has(field)) {
+      Refuse(Tr("величина «%1» не берёт поля «%2»")
+                 .arg(QLatin1String(InfoOf(*kind).key), node.pathOf(field)));
+    }
+    return false;
+  };
+  if (argument("position", kPositionArgument)) {
+    request.position = node.number(QStringLiteral("position"), 0, 1);
+  }
+  if (argument("frame", kFrameArgument)) {
+    request.frame = node.whole(QStringLiteral("frame"), 0, kLastFrame);
+  }
+  if (argument("depth", kDepthArgument)) {
+    request.depth = node.number(QStringLiteral("depth"), 0, kDeepestDepth);
+  }
+  return request;
+}
+
+Prediction ReadPrediction(const Node& node) {
+  Prediction prediction;
+  const QJsonValue kind = node.required(QStringLiteral("kind"));
+  if (kind == QLatin1String("number")) {
+    node.allowOnly({"kind", "quantity", "relative_tolerance", "absolute_tolerance"});
+    prediction.kind = Prediction::Kind::Number;
+    prediction.quantity = ReadQuantity(node.child(QStringLiteral("quantity")));
+    prediction.relativeTolerance = node.number(QStringLiteral("relative_tolerance"), 0, 1);
+    prediction.absoluteTolerance = node.number(QStringLiteral("absolute_tolerance"), 0, 1e300);
+    if (prediction.relativeTolerance == 0 && prediction.absoluteTolerance == 0) {
+      Refuse(Tr("поля «%1» и «%2» не могут быть оба нулями")
+                 .arg(node.pathOf(QStringLiteral("relative_tolerance")),
+                      node.pathOf(QStringLiteral("absolute_tolerance"))));
+    }
+    return prediction;
+  }
+  if (kind != QLatin1String("choice")) {
+    Refuse(Tr("поле «%1» должно быть \"number\" или \"choice\"")
+               .arg(node.pathOf(QStringLiteral("kind"))));
+  }
+  prediction.kind = Prediction::Kind::Choice;
+  const bool comparison = node.has(QStringLiteral("larger"));
+  if (comparison) {
+    node.allowOnly({"kind", "options", "larger"});
+  } else {
+    node.allowOnly({"kind", "options", "right_option", "shown_by"});
+  }
+  const QString optionsKey = QStringLiteral("options");
+  const QJsonArray options = comparison ? node.array(optionsKey, 2, 2)
+                                        : node.array(optionsKey, kFewestOptions, kMostOptions);
+  for (int i = 0; i < options.size(); ++i) {
+    if (!options.at(i).isString() || options.at(i).toString().trimmed().isEmpty() ||
+        options.at(i).toString().size() > kLongestText) {
+      Refuse(
+          Tr("поле «%1[%2]» должно быть непустой строкой").arg(node.pathOf(optionsKey)).arg(i + 1));
+    }
+    prediction.options << options.at(i).toString();
+  }
+  if (comparison) {
+    const QString key = QStringLiteral("larger");
+    const QJsonArray pair = node.array(key, 2, 2);
+    prediction.quantity = ReadQuantity(node.element(pair, key, 0));
+    prediction.versus = ReadQuantity(node.element(pair, key, 1));
+    return prediction;
+  }
+  prediction.rightOption =
+      node.whole(QStringLiteral("right_option"), 1, static_cast<int>(options.size())) - 1;
+  prediction.quantity = ReadQuantity(node.child(QStringLiteral("shown_by")));
+  return prediction;
+}
+
+void ReadSettings(const Node& node, ActivityStep& step) {
+  node.allowOnly(
+      {"inputs", "geometry", "envelope", "legend", "section", "frequency_window", "frame"});
+  if (node.has(QStringLiteral("inputs"))) {
+    const Node inputs = node.child(QStringLiteral("inputs"));
+    inputs.allowOnly({"radius", "frequency", "conductivity", "permeability", "time"});
+    const char* const keys[] = {"radius", "frequency", "conductivity", "permeability", "time"};
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+      const QString key = QLatin1String(keys[i]);
+      if (!inputs.has(key)) continue;
+      const QString text = inputs.text(key);
+      if (!MayHoldFieldText(text.toStdString())) {
+        Refuse(Tr("поле «%1» содержит «%2», а в поле ввода можно набрать только цифры, знаки + и "
+                  "-, букву E и одну запятую")
+                   .arg(inputs.pathOf(key), Quoted(text)));
+      }
+      step.inputs.*kInputFields[i] = text.toStdString();
+    }
+  }
+  if (node.has(QStringLiteral("geometry"))) {
+    step.geometry =
+        static_cast<Geometry>(node.whole(QStringLiteral("geometry"), 0, kGeometryCount - 1));
+  }
+  if (node.has(QStringLiteral("envelope")))
+    step.views.envelope = node.flag(QStringLiteral("envelope"));
+  if (node.has(QStringLiteral("legend"))) step.views.legend = node.flag(QStringLiteral("legend"));
+  if (node.has(QStringLiteral("frequency_window"))) {
+    step.views.frequencyWindow = node.flag(QStringLiteral("frequency_window"));
+  }
+  if (node.has(QStringLiteral("section"))) {
+    const QString mode = node.required(QStringLiteral("section")).toString();
+    for (int i = 0; i < static_cast<int>(std::size(kSectionModes)); ++i) {
+      if (mode == QLatin1String(kSectionModes[i])) step.views.section = i;
+    }
+    if (!step.views.section) {
+      Refuse(Tr("поле «%1» должно быть \"field\", \"amplitude\" или \"loss\"")
+                 .arg(node.pathOf(QStringLiteral("section"))));
+    }
+  }
+  if (node.has(QStringLiteral("frame"))) {
+    step.frame = node.whole(QStringLiteral("frame"), 0, kLastFrame);
+  }
+}
+
+// Whether the step's inputs compute, its frame lies within the run and its
+// answer computes.
+void CheckComputes(const ActivityStep& step, const QString& where) {
+  try {
+    ModelParams params;
+    ComputeTrace trace;
+    ComputeParameters(step.inputs, params, trace);
+    if (step.frame && !FrameWithinRun(*step.frame, params)) {
+      Refuse(Tr("поле «%1» называет кадр %2, а прогон кончается раньше")
+                 .arg(where + QStringLiteral(".set.frame"))
+                 .arg(*step.frame));
+    }
+    ComputeAnswer(step);
+  } catch (const ModelError& error) {
+    Refuse(Tr("для входных данных шага «%1» программа не вычисляет ответ (%2)")
+               .arg(where, QString::fromStdString(error.what())));
+  }
+}
+
+Activity ReadActivity(const QJsonObject& object) {
+  const Node root(object, {});
+  if (object.value(QStringLiteral("format")) != kFormat) Refuse(Tr("это не файл занятия"));
+  const QJsonValue version = object.value(QStringLiteral("version"));
+  if (!version.isDouble()) Refuse(Tr("поле «version» должно быть числом"));
+  if (version.toDouble() != kVersion) {
+    Refuse(Tr("версия формата %1 не поддерживается, программа знает версию %2")
+               .arg(QString::number(version.toDouble(), 'g', 17))
+               .arg(kVersion));
+  }
+  root.allowOnly({"format", "version", "title", "goal", "steps"});
+  Activity activity;
+  activity.title = root.text(QStringLiteral("title"));
+  activity.goal = root.text(QStringLiteral("goal"));
+  const QString stepsKey = QStringLiteral("steps");
+  const QJsonArray steps = root.array(stepsKey, 1, kMostActivitySteps);
+  ActivityStep last;
+  for (int i = 0; i < steps.size(); ++i) {
+    const Node node = root.element(steps, stepsKey, i);
+    node.allowOnly({"text", "set", "lock", "prediction", "right", "wrong", "explanation"});
+    ActivityStep step;
+    step.inputs = last.inputs;
+    step.geometry = last.geometry;
+    step.text = node.text(QStringLiteral("text"));
+    if (node.has(QStringLiteral("set"))) ReadSettings(node.child(QStringLiteral("set")), step);
+    if (node.has(QStringLiteral("lock"))) step.locked = node.flag(QStringLiteral("lock"));
+    if (node.has(QStringLiteral("prediction"))) {
+      step.prediction = ReadPrediction(node.child(QStringLiteral("prediction")));
+      step.rightFeedback = node.text(QStringLiteral("right"));
+      step.wrongFeedback = node.text(QStringLiteral("wrong"));
+    } else {
+      for (const char* key : {"right", "wrong"}) {
+        if (node.has(QLatin1String(key))) {
+          Refuse(
+              Tr("поле «%1» стоит в шаге без предсказания").arg(node.pathOf(QLatin1String(key))));
+        }
+      }
+    }
+    step.explanation = node.text(QStringLiteral("explanation"));
+    CheckComputes(step, node.path());
+    activity.steps.push_back(step);
+    last = step;
+  }
+  return activity;
+}
+
+ActivityReading Refused(const QString& name, const QString& reason) {
+  return {std::nullopt, Tr("Занятие из файла «%1» не открыто: %2.").arg(name, reason)};
+}
+
+}  // namespace
+
+ActivityReading ParseActivity(const QByteArray& bytes, const QString& name) {
+  const auto refused = [&name](const QString& reason) { return Refused(name, reason); };
+  QJsonObject object;
+  const QString problem =
+      ReadJsonObject(bytes, kLargestActivityFile, Tr("это не файл занятия"), object);
+  if (!problem.isEmpty()) return refused(problem);
+  try {
+    return {ReadActivity(object), {}};
+  } catch (const Refusal& refusal) {
+    return refused(refusal.reason);
+  }
+}
+
+ActivityReading ReadActivityFile(const QString& path) {
+  const QString name = QFileInfo(path).fileName();
+  const FileReading reading = ReadRegularFile(path, kLargestActivityFile + 1);
+  if (reading.error != 0) {
+    return Refused(name, Tr("файл не удалось прочитать (%1)").arg(SystemErrorText(reading.error)));
+  }
+  return ParseActivity(reading.bytes, name);
+}
+
+}  // namespace skin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QString>
+
+#include "files/activity.h"
+
+namespace skin {
+
+// The suffix of an activity file's name; its MIME type is
+// application/x-skin-effect-activity.
+inline constexpr char kActivityFileSuffix[] = "skin-activity";
+
+// Files above this size are refused unread: an activity of a dozen steps
+// takes a few tens of kilobytes.
+inline constexpr qint64 kLargestActivityFile = 256 * 1024;
+
+// An activity read, or why it was refused: a message in the interface's
+// language that names the file and, where one is at fault, the step and the
+// field.
+struct ActivityReading {
+  std::optional<Activity> activity;
+  QString problem;
+};
+
+// The file's contents: a UTF-8 JSON object
+//   {"format": "skin-effect-activity", "version": 1,
+//    "title": "…", "goal": "…", "steps": [step, …]}
+// with 1 to kMostActivitySteps steps, each
+//   {"text": "…",
+//    "set": {"inputs": {"frequency": "50", …}, "geometry": 1,
+//            "envelope": true, "legend": false, "section": "loss",
+//            "frequency_window": true, "frame": 12},
+//    "lock": true,
+//    "prediction": …, "right": "…", "wrong": "…",
+//    "explanation": "…"}
+// where everything but "text" and "explanation" may be left out; "right"
+// and "wrong" (the feedback) come with a prediction and only with one. A
+// prediction is one of
+//   {"kind": "number", "quantity": quantity,
+//    "relative_tolerance": 0.1, "absolute_tolerance": 0}
+//   {"kind": "choice", "options": ["…", "…"], "larger": [quantity, quantity]}
+//   {"kind": "choice", "options": ["…", …], "right_option": 2, "shown_by": quantity}
+// and a quantity {"name": "field_flat", "position": 0.5, "frame": 6} names
+// one of kQuantities' keys with exactly the arguments it takes ("position"
+// 0 to 1, "frame" 0 or more, "depth" in skin depths, 0 or more).
+//
+// Everything is checked before anything uses it, as for parameter files: a
+// regular file of at most kLargestActivityFile bytes, a JSON object of this
+// shape with no unknown, missing or repeated key, input texts the fields
+// could hold, a frame within the run, and an answer that the model computes
+// for every step's inputs.
+ActivityReading ReadActivityFile(const QString& path);
+
+// The same checks on bytes already read (a built-in activity); `name` is the
+// file's name for the messages.
+ActivityReading ParseActivity(const QByteArray& bytes, const QString& name);
+
+inline constexpr int kMostActivitySteps = 50;
+
+}  // namespace skin

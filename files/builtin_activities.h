@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "files/activity_file.h"
+
+namespace skin {
+
+// Where the built-in activities live in the resource system.
+inline constexpr char kBuiltInActivityFolder[] = ":/activities";
+
+// The built-in activities' resource paths in the order of their names, which
+// is the order of the «Занятия» menu; empty in a program built without them.
+QStringList BuiltInActivities();
+
+// One's title, read without the checks, for the menu: the checks compute
+// every step and wait until the activity is chosen.
+QString BuiltInActivityTitle(const QString& path);
+
+// Reads one of them with every check of ReadActivityFile.
+ActivityReading ReadBuiltInActivity(const QString& path);
+
+}  // namespace skin

@@ -1,0 +1,78 @@
+#include "files/json_keys.h"
+
+#include <vector>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
+namespace skin {
+namespace {
+
+// The position just past the JSON string that opens at `begin`.
+qsizetype StringEnd(const QByteArray& json, qsizetype begin) {
+  qsizetype at = begin + 1;
+  while (at < json.size() && json[at] != '"') at += json[at] == '\\' ? 2 : 1;
+  return at + 1;
+}
+
+// One open object or array: the keys an object has shown so far, and
+// whether a key comes next.
+struct Level {
+  bool object = false;
+  bool expectKey = false;
+  QSet<QString> keys;
+};
+
+}  // namespace
+
+QString Quoted(const QString& text) {
+  return text.size() > kQuotedTextLength ? text.left(kQuotedTextLength) + QChar(0x2026) : text;
+}
+
+std::optional<QString> RepeatedKey(const QByteArray& json) {
+  std::vector<Level> open;
+  for (qsizetype at = 0; at < json.size();) {
+    const char c = json[at];
+    if (c == '"') {
+      const qsizetype end = StringEnd(json, at);
+      if (!open.empty() && open.back().object && open.back().expectKey) {
+        const QString key =
+            QJsonDocument::fromJson('[' + json.mid(at, end - at) + ']').array().at(0).toString();
+        if (open.back().keys.contains(key)) return key;
+        open.back().keys.insert(key);
+        open.back().expectKey = false;
+      }
+      at = end;
+      continue;
+    }
+    if (c == '{' || c == '[') open.push_back({c == '{', c == '{', {}});
+    if ((c == '}' || c == ']') && !open.empty()) open.pop_back();
+    if (c == ',' && !open.empty() && open.back().object) open.back().expectKey = true;
+    ++at;
+  }
+  return std::nullopt;
+}
+
+QString ReadJsonObject(const QByteArray& bytes, qint64 limit, const QString& notObject,
+                       QJsonObject& object) {
+  const auto tr = [](const char* text) {
+    return QCoreApplication::translate("skin::JsonFile", text);
+  };
+  if (bytes.isEmpty()) return tr("файл пуст");
+  if (bytes.size() > limit) return tr("файл больше %1 КБ").arg(limit / 1024);
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+  if (error.error != QJsonParseError::NoError) {
+    return tr("это не JSON (ошибка в позиции %1)").arg(error.offset);
+  }
+  if (!document.isObject()) return notObject;
+  if (const std::optional<QString> key = RepeatedKey(bytes)) {
+    return tr("поле «%1» встречается в файле дважды").arg(Quoted(*key));
+  }
+  object = document.object();
+  return {};
+}
+
+}  // namespace skin

@@ -1,0 +1,194 @@
+// A guided activity run through on the real window by the keyboard and the
+// mouse: the menu opens it beside the window, predictions are typed and
+// checked, a locked field refuses input, and closing the panel gives the
+// student's own inputs and views back.
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "run/run_controller.h"
+#include "tests/qt_test_main.h"
+#include "tests/ui/window_driver.h"
+#include "ui/main_window.h"
+#include "ui/object_names.h"
+
+namespace names = skin::names;
+
+using skin::testing::AnswerDialogs;
+using skin::testing::ChooseFile;
+using skin::testing::CloseNextBox;
+using skin::testing::Find;
+using skin::testing::PressLetter;
+
+class ActivityPanelTest : public QObject {
+  Q_OBJECT
+
+ private:
+  template <typename T>
+  T* find(const char* name) {
+    return Find<T>(window_.get(), name);
+  }
+  QString answer() { return find<QLabel>(names::kAnswerText)->text(); }
+  void click(const char* name) {
+    auto* button = find<QPushButton>(name);
+    QVERIFY2(button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  void predict(const QString& typed) {
+    auto* field = find<QLineEdit>(names::kPredictionField);
+    QVERIFY(field->isVisible());
+    QVERIFY(!find<QPushButton>(names::kCheckButton)->isEnabled());
+    QTest::keyClicks(field, typed);
+    click(names::kCheckButton);
+  }
+
+  std::unique_ptr<skin::MainWindow> window_;
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<skin::MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void firstActivityRunsThroughAndGivesTheInputsBack() {
+    auto* radius = find<QLineEdit>(names::kRadiusField);
+    radius->selectAll();
+    QTest::keyClicks(radius, "2,5");
+    QCOMPARE(window_->inputs().texts().radius, "2,5");
+    auto* envelope = find<QAction>(names::kEnvelopeItem);
+    envelope->setChecked(false);
+    const int width = window_->width();
+
+    PressLetter(window_.get(), u'з', Qt::AltModifier);
+    auto* menu = find<QMenu>(names::kActivityMenu);
+    QTRY_VERIFY(menu->isVisible());
+    PressLetter(menu, u'1', Qt::NoModifier);
+    auto* dock = find<QDockWidget>(names::kActivityDock);
+    QTRY_VERIFY(dock->isVisible());
+    QVERIFY(window_->width() > width);
+    QCOMPARE(find<QLabel>(names::kActivityTitle)->text(), "Толщина скин-слоя и частота");
+    QCOMPARE(find<QLabel>(names::kActivityStepNumber)->text(), "Шаг 1 из 4");
+
+    // The step's inputs, locked: typing into a field changes nothing.
+    QCOMPARE(radius->text(), "30");
+    QVERIFY(!radius->isEnabled());
+    QTest::keyClicks(radius, "7");
+    QCOMPARE(window_->inputs().texts().radius, "30");
+
+    // δ in copper at 50 Hz is 9,338 mm: within 15 %, the prediction is right,
+    // and the run stands paused at the step's frame.
+    predict("9,3");
+    QVERIFY(answer().contains("Ваш прогноз: 9,3 мм. Программа: 9,338 мм."));
+    QVERIFY(answer().contains("Верно"));
+    QVERIFY(find<QLabel>(names::kAnswerText)->hasFocus());
+    QCOMPARE(window_->run().phase(), skin::RunPhase::Paused);
+    QCOMPARE(window_->run().shownFrame(), 0);
+    QVERIFY(envelope->isChecked());
+
+    click(names::kNextButton);
+    QCOMPARE(find<QLabel>(names::kActivityStepNumber)->text(), "Шаг 2 из 4");
+    QCOMPARE(window_->run().phase(), skin::RunPhase::Idle);
+    predict("1");
+    QVERIFY(answer().contains("Программа: 0,2953 мм."));
+    QVERIFY(answer().contains("расходится"));
+
+    // Back shows a step with its prediction and answer as they were.
+    click(names::kBackButton);
+    QCOMPARE(find<QLineEdit>(names::kPredictionField)->text(), "9,3");
+    QVERIFY(!find<QPushButton>(names::kCheckButton)->isEnabled());
+    QVERIFY(answer().contains("9,338 мм"));
+    QCOMPARE(window_->run().shownFrame(), 0);
+    click(names::kNextButton);
+    click(names::kNextButton);
+    predict("0,03");
+    click(names::kNextButton);
+    // The last step asks nothing and locks nothing: «Проверить» only sets it
+    // up (the paused run holding the inputs) and explains.
+    QVERIFY(radius->isEnabled());
+    click(names::kCheckButton);
+    QVERIFY(answer().contains("R/δ"));
+    click(names::kNextButton);
+    const QString summary = find<QPlainTextEdit>(names::kSummaryText)->toPlainText();
+    QVERIFY2(summary.contains("Шаг 1: прогноз 9,3 мм, программа 9,338 мм — верно."),
+             qPrintable(summary));
+    QVERIFY2(summary.contains("Шаг 2: прогноз 1 мм, программа 0,2953 мм — неверно."),
+             qPrintable(summary));
+    QVERIFY2(summary.contains("Шаг 3: прогноз 0,03 мм, программа 0,02953 мм — верно."),
+             qPrintable(summary));
+
+    // The summary saved as a PDF for the lecturer.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("itogi.pdf"));
+    QCOMPARE(AnswerDialogs([&] { click(names::kSaveSummaryButton); }, {ChooseFile(pdf)}), 1);
+    QFile saved(pdf);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.read(5) == "%PDF-");
+
+    // Escape leaves the panel open; its close button ends the activity.
+    QTest::keyClick(find<QPlainTextEdit>(names::kSummaryText), Qt::Key_Escape);
+    QVERIFY(dock->isVisible());
+    auto* close = dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+    QVERIFY(close);
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(!dock->isVisible());
+    QCOMPARE(window_->inputs().texts().radius, "2,5");
+    QCOMPARE(radius->text(), "2,5");
+    QVERIFY(radius->isEnabled());
+    QVERIFY(!envelope->isChecked());
+    QCOMPARE(window_->width(), width);
+  }
+
+  // A choice: the options as radio buttons, «Проверить» waiting for one.
+  void aComparisonIsAnsweredByTheModel() {
+    find<QAction>(QByteArray(names::kActivityItem).append('2').constData())->trigger();
+    QCOMPARE(find<QLabel>(names::kActivityTitle)->text(), "Пластина и провод при одном R/δ");
+    QVERIFY(!find<QLineEdit>(names::kPredictionField)->isVisible());
+    auto* wrong = find<QRadioButton>(QByteArray(names::kPredictionOption).append('1').constData());
+    QTest::mouseClick(wrong, Qt::LeftButton);
+    click(names::kCheckButton);
+    QVERIFY2(answer().contains("Ваш прогноз: В пластине. Программа: В проводе (значения:"),
+             qPrintable(answer()));
+    find<QAction>(names::kEndActivityItem)->trigger();
+    QVERIFY(!find<QDockWidget>(names::kActivityDock)->isVisible());
+    QVERIFY(!find<QAction>(names::kEndActivityItem)->isEnabled());
+  }
+
+  // A lecturer's file opens only when sound throughout; otherwise a box
+  // names the file and the field, and nothing changes.
+  void aLecturersFileIsCheckedBeforeAnythingChanges() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lab.skin-activity"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "skin-effect-activity", "version": 1, "title": "t",
+                   "steps": [{"text": "x", "explanation": "y"}]})");
+    file.close();
+    const skin::InputTexts before = window_->inputs().texts();
+    const QString message = CloseNextBox([&] { QVERIFY(!window_->openActivityFile(path)); });
+    QCOMPARE(message, "Занятие из файла «lab.skin-activity» не открыто: нет поля «goal».");
+    QVERIFY(!window_->findChild<QDockWidget*>(QLatin1String(names::kActivityDock)));
+    QCOMPARE(window_->inputs().texts(), before);
+
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"format": "skin-effect-activity", "version": 1, "title": "t", "goal": "g",
+                   "steps": [{"text": "x", "set": {"inputs": {"frequency": "60"}},
+                              "explanation": "y"}]})");
+    file.close();
+    QVERIFY(window_->openActivityFile(path));
+    QCOMPARE(find<QLabel>(names::kActivityStepNumber)->text(), "Шаг 1 из 1");
+    QCOMPARE(window_->inputs().texts().frequency, "60");
+  }
+};
+
+SKIN_TEST_MAIN(ActivityPanelTest)
+#include "activity_panel_test.moc"

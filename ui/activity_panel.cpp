@@ -1,0 +1,374 @@
+#include "ui/activity_panel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTextDocument>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "files/file_output.h"
+#include "files/system_error.h"
+#include "model/field_text.h"
+#include "model/model_error.h"
+#include "model/number_text.h"
+#include "ui/file_dialogs.h"
+#include "ui/key_filter.h"
+#include "ui/object_names.h"
+
+namespace skin {
+namespace {
+
+// The significant digits of a value the panel shows.
+constexpr int kShownDigits = 4;
+QLabel* MakeText(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QLatin1String(name));
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::TabFocus);
+  return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  return button;
+}
+
+// A value as the program writes numbers: four significant digits, a comma.
+QString Shown(double value) {
+  return QString::number(value, 'g', kShownDigits).replace(u'.', QLatin1Char(kDecimalSeparator));
+}
+
+QString WithUnit(const QString& number, const Prediction& prediction) {
+  const QString unit = QString::fromUtf8(InfoOf(prediction.quantity.kind).unit);
+  return unit.isEmpty() ? number : number + u' ' + unit;
+}
+
+}  // namespace
+
+ActivityPanel::ActivityPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QLatin1String(names::kActivityPanel));
+  setAccessibleName(tr("Занятие"));
+  createControls();
+}
+
+void ActivityPanel::createControls() {
+  title_ = MakeText(this, names::kActivityTitle);
+  QFont bold = title_->font();
+  bold.setBold(true);
+  title_->setFont(bold);
+  goal_ = MakeText(this, names::kActivityGoal);
+  pages_ = new QStackedWidget(this);
+  pages_->addWidget(createStepPage());
+  pages_->addWidget(createSummaryPage());
+  backButton_ = MakeButton(this, names::kBackButton, tr("&Назад"));
+  nextButton_ = MakeButton(this, names::kNextButton, tr("&Далее"));
+  connect(backButton_, &QPushButton::clicked, this, &ActivityPanel::onBackClicked);
+  connect(nextButton_, &QPushButton::clicked, this, &ActivityPanel::onNextClicked);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(backButton_);
+  buttons->addStretch();
+  buttons->addWidget(nextButton_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title_);
+  layout->addWidget(goal_);
+  layout->addWidget(pages_, 1);
+  layout->addLayout(buttons);
+}
+
+QWidget* ActivityPanel::createStepPage() {
+  auto* content = new QWidget;
+  stepNumber_ = MakeText(content, names::kActivityStepNumber);
+  stepText_ = MakeText(content, names::kActivityStepText);
+
+  numberRow_ = new QWidget(content);
+  auto* label = new QLabel(tr("Ваш п&рогноз:"), numberRow_);
+  predictionField_ = new QLineEdit(numberRow_);
+  predictionField_->setObjectName(QLatin1String(names::kPredictionField));
+  predictionField_->setAccessibleName(tr("Ваш прогноз"));
+  new NumberKeyFilter(predictionField_, kDecimalsLimit);
+  label->setBuddy(predictionField_);
+  unit_ = new QLabel(numberRow_);
+  unit_->setObjectName(QLatin1String(names::kPredictionUnit));
+  auto* row = new QHBoxLayout(numberRow_);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->addWidget(label);
+  row->addWidget(predictionField_, 1);
+  row->addWidget(unit_);
+  connect(predictionField_, &QLineEdit::textChanged, this, &ActivityPanel::updateCheckButton);
+
+  options_ = new QGroupBox(tr("Ваш прогноз"), content);
+  options_->setObjectName(QLatin1String(names::kPredictionOptions));
+  new QVBoxLayout(options_);
+  optionButtons_ = new QButtonGroup(this);
+  connect(optionButtons_, &QButtonGroup::idClicked, this, &ActivityPanel::updateCheckButton);
+
+  checkButton_ = MakeButton(content, names::kCheckButton, tr("&Проверить"));
+  connect(checkButton_, &QPushButton::clicked, this, &ActivityPanel::onCheckClicked);
+  // Screen readers read the answer as the label's name: its text.
+  answer_ = MakeText(content, names::kAnswerText);
+
+  auto* layout = new QVBoxLayout(content);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(stepNumber_);
+  layout->addWidget(stepText_);
+  layout->addWidget(numberRow_);
+  layout->addWidget(options_);
+  layout->addWidget(checkButton_, 0, Qt::AlignLeft);
+  layout->addWidget(answer_);
+  layout->addStretch();
+
+  stepPage_ = new QScrollArea;
+  stepPage_->setWidget(content);
+  stepPage_->setWidgetResizable(true);
+  stepPage_->setFrameShape(QFrame::NoFrame);
+  return stepPage_;
+}
+
+QWidget* ActivityPanel::createSummaryPage() {
+  auto* page = new QWidget;
+  auto* label = new QLabel(tr("&Итоги занятия:"), page);
+  summaryText_ = new QPlainTextEdit(page);
+  summaryText_->setObjectName(QLatin1String(names::kSummaryText));
+  summaryText_->setReadOnly(true);
+  summaryText_->setAccessibleName(tr("Итоги занятия"));
+  label->setBuddy(summaryText_);
+  auto* copy = MakeButton(page, names::kCopySummaryButton, tr("&Копировать"));
+  connect(copy, &QPushButton::clicked, this, &ActivityPanel::onCopyClicked);
+  auto* save = MakeButton(page, names::kSaveSummaryButton, tr("&Сохранить PDF…"));
+  connect(save, &QPushButton::clicked, this, &ActivityPanel::onSavePdfClicked);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(copy);
+  buttons->addWidget(save);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(label);
+  layout->addWidget(summaryText_, 1);
+  layout->addLayout(buttons);
+  return page;
+}
+
+void ActivityPanel::start(Activity activity) {
+  activity_ = std::move(activity);
+  outcomes_.assign(activity_.steps.size(), {});
+  title_->setText(activity_.title);
+  goal_->setText(activity_.goal);
+  showStep(0);
+}
+
+void ActivityPanel::showStep(int index) {
+  stepIndex_ = index;
+  const ActivityStep& step = activity_.steps[static_cast<std::size_t>(index)];
+  pages_->setCurrentIndex(0);
+  stepNumber_->setText(tr("Шаг %1 из %2").arg(index + 1).arg(activity_.steps.size()));
+  stepText_->setText(step.text);
+  showPrediction(step.prediction);
+  const Outcome& outcome = outcomes_[static_cast<std::size_t>(index)];
+  answer_->setText(outcome.revealed);
+  answer_->setVisible(outcome.checked);
+  predictionField_->setText(outcome.typed);
+  if (QAbstractButton* chosen = optionButtons_->button(outcome.option)) chosen->setChecked(true);
+  predictionField_->setEnabled(!outcome.checked);
+  options_->setEnabled(!outcome.checked);
+  backButton_->setEnabled(index > 0);
+  nextButton_->setEnabled(outcome.checked);
+  nextButton_->setText(index + 1 < static_cast<int>(activity_.steps.size()) ? tr("&Далее")
+                                                                            : tr("&Итоги"));
+  updateCheckButton();
+  emit stepEntered(step);
+  // A step checked before is shown as it was checked.
+  if (outcome.checked) emit checkRequested(step);
+  stepText_->setFocus();
+}
+
+void ActivityPanel::showPrediction(const Prediction& prediction) {
+  numberRow_->setVisible(prediction.kind == Prediction::Kind::Number);
+  unit_->setText(QString::fromUtf8(InfoOf(prediction.quantity.kind).unit));
+  options_->setVisible(prediction.kind == Prediction::Kind::Choice);
+  for (QAbstractButton* button : optionButtons_->buttons()) {
+    optionButtons_->removeButton(button);
+    delete button;
+  }
+  for (int i = 0; i < prediction.options.size(); ++i) {
+    auto* button = new QRadioButton(prediction.options[i], options_);
+    button->setObjectName(QLatin1String(names::kPredictionOption) + QString::number(i));
+    options_->layout()->addWidget(button);
+    optionButtons_->addButton(button, i);
+  }
+}
+
+// «Проверить» waits for a prediction where the step asks for one.
+void ActivityPanel::updateCheckButton() {
+  const Prediction& prediction = activity_.steps[static_cast<std::size_t>(stepIndex_)].prediction;
+  bool ready = true;
+  if (prediction.kind == Prediction::Kind::Number) {
+    ready = !predictionField_->text().trimmed().isEmpty();
+  } else if (prediction.kind == Prediction::Kind::Choice) {
+    ready = optionButtons_->checkedId() >= 0;
+  }
+  checkButton_->setEnabled(ready && !outcomes_[static_cast<std::size_t>(stepIndex_)].checked);
+}
+
+QString ActivityPanel::predictionText() const {
+  const Prediction& prediction = activity_.steps[static_cast<std::size_t>(stepIndex_)].prediction;
+  if (prediction.kind == Prediction::Kind::Number) {
+    return WithUnit(predictionField_->text().trimmed(), prediction);
+  }
+  if (prediction.kind == Prediction::Kind::Choice && optionButtons_->checkedId() >= 0) {
+    return prediction.options[optionButtons_->checkedId()];
+  }
+  return {};
+}
+
+bool ActivityPanel::predictionIsRight(const StepAnswer& answer) const {
+  const Prediction& prediction = activity_.steps[static_cast<std::size_t>(stepIndex_)].prediction;
+  if (prediction.kind == Prediction::Kind::Choice) {
+    return optionButtons_->checkedId() == answer.rightOption;
+  }
+  try {
+    const double predicted =
+        static_cast<double>(ReadNumber(predictionField_->text().toStdString()));
+    return IsRightNumber(prediction, answer.value, predicted);
+  } catch (const ModelError&) {
+    return false;
+  }
+}
+
+QString ActivityPanel::answerText(const StepAnswer& answer) const {
+  const Prediction& prediction = activity_.steps[static_cast<std::size_t>(stepIndex_)].prediction;
+  const QString value = WithUnit(Shown(answer.value), prediction);
+  if (prediction.kind == Prediction::Kind::Number) return value;
+  const QString right = prediction.options[answer.rightOption];
+  if (!answer.versusValue) return tr("%1 (значение: %2)").arg(right, value);
+  return tr("%1 (значения: %2 и %3)")
+      .arg(right, value, WithUnit(Shown(*answer.versusValue), prediction));
+}
+
+// Sets the step up, then shows the answer at once: the run is paused at the
+// step's frame, so nothing waits for it.
+void ActivityPanel::onCheckClicked() {
+  const ActivityStep& step = activity_.steps[static_cast<std::size_t>(stepIndex_)];
+  emit checkRequested(step);
+  Outcome& outcome = outcomes_[static_cast<std::size_t>(stepIndex_)];
+  outcome.checked = true;
+  QString text;
+  if (step.prediction.kind == Prediction::Kind::None) {
+    text = step.explanation;
+  } else {
+    try {
+      const StepAnswer answer = ComputeAnswer(step);
+      outcome.right = predictionIsRight(answer);
+      outcome.predicted = predictionText();
+      outcome.typed = predictionField_->text();
+      outcome.option = optionButtons_->checkedId();
+      outcome.computed = answerText(answer);
+      text = tr("Ваш прогноз: %1. Программа: %2.\n\n%3\n\n%4")
+                 .arg(outcome.predicted, outcome.computed,
+                      outcome.right ? step.rightFeedback : step.wrongFeedback, step.explanation);
+    } catch (const ModelError& error) {
+      text = QString::fromStdString(error.UserText());
+    }
+  }
+  outcome.revealed = text;
+  predictionField_->setEnabled(false);
+  options_->setEnabled(false);
+  checkButton_->setEnabled(false);
+  nextButton_->setEnabled(true);
+  reveal(text);
+}
+
+// The answer is shown, given the focus and announced to screen readers.
+void ActivityPanel::reveal(const QString& text) {
+  answer_->setText(text);
+  answer_->show();
+  answer_->setFocus();
+  // Scrolled to once the page has been laid out with the answer on it.
+  QTimer::singleShot(0, this, [this] { stepPage_->ensureWidgetVisible(answer_); });
+  QAccessibleEvent event(answer_, QAccessible::Alert);
+  QAccessible::updateAccessibility(&event);
+}
+
+void ActivityPanel::onBackClicked() {
+  if (pages_->currentIndex() == 1) {
+    showStep(stepIndex_);
+  } else if (stepIndex_ > 0) {
+    showStep(stepIndex_ - 1);
+  }
+}
+
+void ActivityPanel::onNextClicked() {
+  if (stepIndex_ + 1 < static_cast<int>(activity_.steps.size())) {
+    showStep(stepIndex_ + 1);
+    return;
+  }
+  summaryText_->setPlainText(summary());
+  pages_->setCurrentIndex(1);
+  stepNumber_->clear();
+  backButton_->setEnabled(true);
+  nextButton_->setEnabled(false);
+  summaryText_->setFocus();
+}
+
+QString ActivityPanel::summary() const {
+  QStringList lines{activity_.title};
+  for (std::size_t i = 0; i < outcomes_.size(); ++i) {
+    const Outcome& outcome = outcomes_[i];
+    if (activity_.steps[i].prediction.kind == Prediction::Kind::None) continue;
+    if (!outcome.checked) {
+      lines << tr("Шаг %1: не проверен.").arg(i + 1);
+      continue;
+    }
+    lines << tr("Шаг %1: прогноз %2, программа %3 — %4.")
+                 .arg(i + 1)
+                 .arg(outcome.predicted, outcome.computed,
+                      outcome.right ? tr("верно") : tr("неверно"));
+  }
+  return lines.join(u'\n');
+}
+
+void ActivityPanel::onCopyClicked() { QApplication::clipboard()->setText(summary()); }
+
+// The summary as a PDF page for the lecturer, written whole or not at all.
+void ActivityPanel::onSavePdfClicked() {
+  const QString path = AskFileName(this, {names::kSaveSummaryDialog,
+                                          tr("Сохранить итоги"),
+                                          {tr("Документ PDF (*.pdf)")},
+                                          tr("итоги.pdf"),
+                                          true});
+  if (path.isEmpty()) return;
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(activity_.title);
+    QTextDocument document;
+    document.setPlainText(summary());
+    document.print(&writer);
+  }
+  const int error = WriteWholeFile(path, buffer.data(), StreamTarget::Refuse);
+  if (error != 0) {
+    QMessageBox::critical(this, tr("Занятие"),
+                          tr("Итоги не сохранены в файл «%1»: %2.")
+                              .arg(QFileInfo(path).fileName(), SystemErrorText(error)));
+  }
+}
+
+}  // namespace skin

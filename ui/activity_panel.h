@@ -1,0 +1,93 @@
+#pragma once
+
+#include <vector>
+
+#include <QWidget>
+
+#include "files/activity.h"
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+
+namespace skin {
+
+// The «Занятие» panel: one activity step by step. Each step shows its text
+// and asks for the prediction it wants (a number in its unit or one of its
+// options); «Проверить» has the window set the step up and reveals the
+// program's value beside the prediction with the step's feedback and
+// explanation; «Назад» and «Далее» move between steps, and after the last
+// one the summary lists every prediction against the program's value.
+class ActivityPanel final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ActivityPanel(QWidget* parent = nullptr);
+
+  // Shows the activity's first step.
+  void start(Activity activity);
+  // The summary as it is copied: one line per step with a prediction.
+  QString summary() const;
+
+ signals:
+  // A step is entered: its inputs and locks are to be set.
+  void stepEntered(const ActivityStep& step);
+  // «Проверить»: the step's views and paused frame are to be set.
+  void checkRequested(const ActivityStep& step);
+
+ private:
+  struct Outcome {
+    bool checked = false;
+    bool right = false;
+    QString predicted;
+    QString computed;
+    QString revealed;  // the answer's text as shown
+    QString typed;     // the number typed
+    int option = -1;   // the option chosen
+  };
+
+  void createControls();
+  QWidget* createStepPage();
+  QWidget* createSummaryPage();
+  void showStep(int index);
+  void showPrediction(const Prediction& prediction);
+  void updateCheckButton();
+  void onCheckClicked();
+  void onBackClicked();
+  void onNextClicked();
+  void onCopyClicked();
+  void onSavePdfClicked();
+  void reveal(const QString& text);
+  // What the student predicted, as the summary quotes it; empty while none.
+  QString predictionText() const;
+  bool predictionIsRight(const StepAnswer& answer) const;
+  QString answerText(const StepAnswer& answer) const;
+
+  Activity activity_;
+  int stepIndex_ = 0;
+  std::vector<Outcome> outcomes_;
+
+  QLabel* title_ = nullptr;
+  QLabel* goal_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  QScrollArea* stepPage_ = nullptr;
+  QLabel* stepNumber_ = nullptr;
+  QLabel* stepText_ = nullptr;
+  QWidget* numberRow_ = nullptr;
+  QLineEdit* predictionField_ = nullptr;
+  QLabel* unit_ = nullptr;
+  QGroupBox* options_ = nullptr;
+  QButtonGroup* optionButtons_ = nullptr;
+  QPushButton* checkButton_ = nullptr;
+  QLabel* answer_ = nullptr;
+  QPushButton* backButton_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QPlainTextEdit* summaryText_ = nullptr;
+};
+
+}  // namespace skin

@@ -1,0 +1,175 @@
+// The «Занятия» menu and the «Занятие» panel: a guided activity sets the
+// inputs, the views and a paused frame step by step, locks the inputs where
+// a step asks it, and gives the student's own setup back when it ends.
+#include <QAction>
+#include <QDockWidget>
+#include <QMenu>
+#include <QScreen>
+
+#include "files/activity_file.h"
+#include "files/builtin_activities.h"
+#include "picture/section.h"
+#include "run/run_controller.h"
+#include "ui/activity_panel.h"
+#include "ui/file_dialogs.h"
+#include "ui/frequency_window.h"
+#include "ui/main_window.h"
+#include "ui/menu_building.h"
+#include "ui/object_names.h"
+#include "ui/section_window.h"
+
+namespace skin {
+namespace {
+
+// The panel's width, by which the window widens where the screen allows.
+constexpr int kActivityPanelWidth = 320;
+
+}  // namespace
+
+// Widens the window by `extra` pixels, moving it left where its right edge
+// would leave the screen, as far as the screen's width allows.
+void MainWindow::widenBy(int extra) {
+  const QScreen* screen = this->screen();
+  if (!screen) return;
+  const QRect room = screen->availableGeometry();
+  const QRect frame = frameGeometry();
+  const int added = qBound(0, room.width() - frame.width(), extra);
+  const int overhang = frame.right() + added - room.right();
+  if (overhang > 0) move(qMax(room.left(), frame.left() - overhang), frame.top());
+  resize(width() + added, height());
+}
+
+void MainWindow::createActivityItems() {
+  const QStringList paths = BuiltInActivities();
+  for (int i = 0; i < paths.size(); ++i) {
+    const QString path = paths[i];
+    QAction* item = AddItem(activityMenu_, names::kActivityItem,
+                            tr("&%1 %2").arg(i + 1).arg(BuiltInActivityTitle(path)));
+    item->setObjectName(QLatin1String(names::kActivityItem) + QString::number(i));
+    connect(item, &QAction::triggered, this, [this, path] {
+      const ActivityReading reading = ReadBuiltInActivity(path);
+      if (!reading.activity) {
+        showError(reading.problem);
+        return;
+      }
+      startActivity(*reading.activity);
+    });
+  }
+  AddSeparator(activityMenu_, names::kActivitySeparator);
+  connect(AddItem(activityMenu_, names::kOpenActivityItem, tr("&Открыть занятие…")),
+          &QAction::triggered, this, &MainWindow::onOpenActivityTriggered);
+  AddItem(activityMenu_, names::kActivitySheetItem, tr("&Листок задания (PDF)"))->setEnabled(false);
+  endActivityItem_ = AddItem(activityMenu_, names::kEndActivityItem, tr("&Закончить занятие"));
+  endActivityItem_->setEnabled(false);
+  connect(endActivityItem_, &QAction::triggered, this, &MainWindow::endActivity);
+}
+
+void MainWindow::onOpenActivityTriggered() {
+  const QString path =
+      AskFileName(this, {names::kOpenActivityDialog,
+                         tr("Открыть занятие"),
+                         {tr("Занятия (*.%1)").arg(QLatin1String(kActivityFileSuffix))},
+                         {},
+                         false});
+  if (!path.isEmpty()) openActivityFile(path);
+}
+
+bool MainWindow::openActivityFile(const QString& path) {
+  const ActivityReading reading = ReadActivityFile(path);
+  if (!reading.activity) {
+    showError(reading.problem);
+    return false;
+  }
+  startActivity(*reading.activity);
+  return true;
+}
+
+// The student's setup is kept once, when the first activity opens; another
+// activity chosen meanwhile replaces the one on the panel.
+void MainWindow::startActivity(Activity activity) {
+  if (!activityDock_) {
+    activityDock_ = new QDockWidget(tr("Занятие"), this);
+    activityDock_->setObjectName(QLatin1String(names::kActivityDock));
+    activityDock_->setFeatures(QDockWidget::DockWidgetClosable);
+    activityDock_->setAllowedAreas(Qt::RightDockWidgetArea);
+    activityPanel_ = new ActivityPanel(activityDock_);
+    activityDock_->setWidget(activityPanel_);
+    activityDock_->setFixedWidth(kActivityPanelWidth);
+    activityDock_->installEventFilter(this);
+    addDockWidget(Qt::RightDockWidgetArea, activityDock_);
+    activityDock_->hide();
+    connect(activityPanel_, &ActivityPanel::stepEntered, this, &MainWindow::enterActivityStep);
+    connect(activityPanel_, &ActivityPanel::checkRequested, this, &MainWindow::checkActivityStep);
+  }
+  if (!studentSetup_) {
+    studentSetup_ = StudentSetup{inputs_->texts(),
+                                 inputs_->geometry(),
+                                 envelopeItem_->isChecked(),
+                                 legendItem_->isChecked(),
+                                 sectionWindow_ && sectionWindow_->isVisible(),
+                                 sectionWindow_ ? static_cast<int>(sectionWindow_->mode()) : 0,
+                                 frequencyWindow_ && frequencyWindow_->isVisible(),
+                                 width()};
+    widenBy(kActivityPanelWidth);
+    activityDock_->show();
+  }
+  endActivityItem_->setEnabled(true);
+  activityPanel_->start(std::move(activity));
+}
+
+// A step begins with its inputs and geometry in the fields, the run stopped
+// and, where it asks, the inputs locked.
+void MainWindow::enterActivityStep(const ActivityStep& step) {
+  run_->stop();
+  inputs_->unlock(InputLock::Activity);
+  inputs_->setTexts(step.inputs);
+  inputs_->setGeometry(step.geometry);
+  showGeometryRemark();
+  if (step.locked) inputs_->lock(InputLock::Activity);
+}
+
+// «Проверить»: the views the step names, and the run of its inputs paused
+// at its frame.
+void MainWindow::checkActivityStep(const ActivityStep& step) {
+  const StepViews& views = step.views;
+  if (views.envelope) envelopeItem_->setChecked(*views.envelope);
+  if (views.legend) legendItem_->setChecked(*views.legend);
+  if (views.frequencyWindow && *views.frequencyWindow) onFrequencyResponseTriggered();
+  if (views.frequencyWindow && !*views.frequencyWindow && frequencyWindow_) {
+    frequencyWindow_->hide();
+  }
+  if (views.section) {
+    onSectionTriggered();
+    sectionWindow_->setMode(static_cast<SectionMode>(*views.section));
+  }
+  if (step.frame) {
+    run_->stop();
+    run_->start(inputs_->texts());
+    for (int k = 0; k <= *step.frame; ++k) run_->tick();
+    run_->pause();
+  }
+  activateWindow();
+}
+
+void MainWindow::endActivity() {
+  if (!studentSetup_) return;
+  const StudentSetup setup = *studentSetup_;
+  studentSetup_.reset();
+  run_->stop();
+  inputs_->unlock(InputLock::Activity);
+  inputs_->setTexts(setup.texts);
+  inputs_->setGeometry(setup.geometry);
+  showGeometryRemark();
+  envelopeItem_->setChecked(setup.envelope);
+  legendItem_->setChecked(setup.legend);
+  if (sectionWindow_) {
+    sectionWindow_->setMode(static_cast<SectionMode>(setup.sectionMode));
+    sectionWindow_->setVisible(setup.sectionShown);
+  }
+  if (frequencyWindow_) frequencyWindow_->setVisible(setup.frequencyShown);
+  endActivityItem_->setEnabled(false);
+  activityDock_->hide();
+  resize(setup.width, height());
+}
+
+}  // namespace skin
