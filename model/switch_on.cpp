@@ -216,9 +216,11 @@ double DiffusionLength(double time, double conductivity, double permeability) {
 double MatchingFrequency(double time) { return 1 / (kPi * time); }
 
 std::variant<SwitchOnConductor, ResponseFault> ReadSwitchOnConductor(const InputTexts& input) {
-  // Any positive frequency: what is left to check is the conductor's.
+  // Any positive frequency: what is left to check is the conductor's. (A
+  // string, not a literal, is assigned: g++ 12 at -O3 warns falsely,
+  // -Wrestrict, when a short literal is assigned to a string.)
   InputTexts conductor = input;
-  conductor.frequency = "1";
+  conductor.frequency = std::string("1");
   const OperatingPointReading reading = ReadOperatingPoint(conductor);
   if (const auto* fault = std::get_if<ResponseFault>(&reading)) return *fault;
   const OperatingPoint& point = std::get<OperatingPoint>(reading);
