@@ -58,10 +58,10 @@ KelvinPrime KelvinDerivatives(double x);
 // (the functions are complex there) and an infinite or NaN x
 // ModelError(kOverflowMessage).
 struct KelvinSecondKind {
-  double ker;
-  double kei;
-  double kerPrime;
-  double keiPrime;
+  double ker = 0;
+  double kei = 0;
+  double kerPrime = 0;
+  double keiPrime = 0;
 };
 
 KelvinSecondKind KelvinKerKei(double x);
