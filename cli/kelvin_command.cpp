@@ -69,18 +69,18 @@ int RunKelvin(const QStringList& arguments) {
     }
     try {
       const KelvinPair pair = KelvinBerBei(x);
-      const std::optional<KelvinSecondKind> second =
-          parser.isSet(secondKind) ? std::optional(KelvinKerKei(x)) : std::nullopt;
+      const bool withSecond = parser.isSet(secondKind);
+      const KelvinSecondKind second = withSecond ? KelvinKerKei(x) : KelvinSecondKind{};
       if (parser.isSet(json)) {
         QJsonObject row{{"x", x}, {"ber", pair.ber}, {"bei", pair.bei}};
-        if (second) {
-          row.insert("ker", second->ker);
-          row.insert("kei", second->kei);
+        if (withSecond) {
+          row.insert("ker", second.ker);
+          row.insert("kei", second.kei);
         }
         rows.append(row);
       } else {
         PrintFormatted("x = %.17g  ber = %.17g  bei = %.17g", x, pair.ber, pair.bei);
-        if (second) PrintFormatted("  ker = %.17g  kei = %.17g", second->ker, second->kei);
+        if (withSecond) PrintFormatted("  ker = %.17g  kei = %.17g", second.ker, second.kei);
         Print("\n");
       }
     } catch (const ModelError& failure) {
