@@ -9,6 +9,8 @@
 #
 #   cmake -DFILES_DIR=... -DVERSION=major.minor -P check_pdfs.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 set(PROGRAM_NAME "Моделирование скин-эффекта")
 set(PDF_AUTHOR "Кафедра физики, ${PROGRAM_NAME}, версия ${VERSION}")
 
@@ -22,7 +24,7 @@ set(DOCUMENTS
   "t_c_3|Цилиндрический проводник. Часть 3|Сравнение с пластиной|литцендратом|5,259"
   "spravka|Справка|Свойства материалов|нихром|1,2566370614"
   "uprav|Управление программой|Сообщения об ошибках|Продолжить|0,2953"
-  "t_wind|Эффект близости в обмотках|Оптимальная толщина|литцендрат|0,958")
+  "t_wind|Эффект близости в обмотках|Оптимальная толщина|литцендрат|0,958"
   "t_step|Включение тока: диффузия поля|Связь с глубиной скин-слоя|изображений|28,46")
 
 # A document that each one links to (a link that opens the other file).
@@ -52,10 +54,11 @@ set(failures)
 function(page_lines pdf page out)
   execute_process(COMMAND pdftotext -enc UTF-8 -f ${page} -l ${page} ${pdf} -
     OUTPUT_VARIABLE text RESULT_VARIABLE status)
+  string(ASCII 12 form_feed)
   string(REPLACE ";" "," text "${text}")
-  string(REGEX REPLACE "\n[ \t\f]*" "\n" text "${text}")
+  string(REGEX REPLACE "\n[ \t${form_feed}]*" "\n" text "${text}")
   string(REPLACE "\n" ";" lines "${text}")
-  list(FILTER lines EXCLUDE REGEX "^[ \t\f]*$")
+  list(FILTER lines EXCLUDE REGEX "^[ \t${form_feed}]*$")
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
