@@ -22,6 +22,7 @@
 #include "picture/picture_file.h"
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
+#include "ui/canvas_view.h"
 #include "ui/file_dialogs.h"
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
@@ -105,13 +106,13 @@ void FrequencyWindow::createRangeControls() {
 }
 
 void FrequencyWindow::createPlot() {
-  plot_ = new QWidget(this);
+  plot_ = new CanvasView([this](Canvas& canvas, int, int) { drawPlot(canvas); }, this);
   plot_->setObjectName(QLatin1String(names::kFrequencyPlot));
   plot_->setAccessibleName(tr("График частотных характеристик"));
   plot_->setMinimumSize(kSmallestPlot);
   plot_->setFocusPolicy(Qt::StrongFocus);
   plot_->setMouseTracking(true);
-  plot_->setAttribute(Qt::WA_OpaquePaintEvent);
+  SetBackground(plot_, kWhite);
   plot_->installEventFilter(this);
 }
 
@@ -177,9 +178,6 @@ void FrequencyWindow::setInputs(const InputTexts& inputs) {
 bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == plot_) {
     switch (event->type()) {
-      case QEvent::Paint:
-        paintPlot();
-        return true;
       case QEvent::Resize:
         onPlotResized();
         break;
@@ -240,16 +238,11 @@ void FrequencyWindow::recompute() {
   plot_->setAccessibleDescription(FromStd(ReadoutText(data_->marker)));
 }
 
-void FrequencyWindow::paintPlot() {
-  QPainter painter(plot_);
-  if (!data_) {
-    painter.fillRect(plot_->rect(), ToQColor(kWhite));
-    return;
-  }
-  QPainterCanvas canvas(painter);
+// Before the first curves the plot is blank.
+void FrequencyWindow::drawPlot(Canvas& canvas) {
+  if (!data_) return;
   DrawFrequencyPlot(canvas, *data_, frame_);
   if (readoutFrequency_) DrawReadoutLine(canvas, frame_, *readoutFrequency_);
-  if (plot_->hasFocus()) DrawFocusOutline(painter, plot_, plot_->rect());
 }
 
 void FrequencyWindow::onPlotResized() {

@@ -19,6 +19,9 @@ class QPushButton;
 
 namespace skin {
 
+class Canvas;
+class CanvasView;
+
 // The window «Частотные характеристики»: Rac/Rdc and omega Li/Rdc of the slab
 // and of the wire against frequency for the main window's inputs, over a
 // range of R/delta the student sets, with the operating point marked. It
@@ -55,7 +58,7 @@ class FrequencyWindow final : public QWidget {
   void onRangeChanged();
   void onApproximationsToggled(bool checked);
   void onExportClicked();
-  void paintPlot();
+  void drawPlot(Canvas& canvas);
   void onPlotResized();
   void onPlotMouseMoved(const QMouseEvent& event);
   void onPlotLeft();
@@ -78,7 +81,7 @@ class FrequencyWindow final : public QWidget {
   QDoubleSpinBox* ratioTo_ = nullptr;
   QCheckBox* approximations_ = nullptr;
   QPushButton* exportButton_ = nullptr;
-  QWidget* plot_ = nullptr;
+  CanvasView* plot_ = nullptr;
   QLabel* readout_ = nullptr;
   QLabel* status_ = nullptr;
 };

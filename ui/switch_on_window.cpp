@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -16,8 +15,8 @@
 #include "model/frequency_response.h"
 #include "picture/frequency_plot.h"
 #include "picture/program_font.h"
-#include "picture/qpainter_canvas.h"
 #include "run/animation_timer.h"
+#include "ui/canvas_view.h"
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
 #include "ui/object_names.h"
@@ -101,12 +100,14 @@ void SwitchOnWindow::createRunControls() {
 }
 
 void SwitchOnWindow::createPlot() {
-  plot_ = new QWidget(this);
+  plot_ = new CanvasView(
+      [this](Canvas& canvas, int width, int height) {
+        DrawSwitchOnPlot(canvas, profiles_, surface_, SwitchOnPlotFrames(profiles_, width, height));
+      },
+      this);
   plot_->setObjectName(QLatin1String(names::kSwitchOnPlot));
   plot_->setAccessibleName(tr("Распределение тока и поле на поверхности"));
   plot_->setMinimumSize(kSmallestPlot);
-  plot_->setAttribute(Qt::WA_OpaquePaintEvent);
-  plot_->installEventFilter(this);
 }
 
 void SwitchOnWindow::createStatusLines() {
@@ -154,14 +155,6 @@ void SwitchOnWindow::setInputs(const InputTexts& inputs) {
   conductor_ = std::get<SwitchOnConductor>(reading);
   ShowLine(status_, {});
   showReadout();
-}
-
-bool SwitchOnWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == plot_ && event->type() == QEvent::Paint) {
-    paintPlot();
-    return true;
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 // A closed window's run does not go on unseen.
@@ -246,13 +239,6 @@ void SwitchOnWindow::showRunState() {
   startButton_->setEnabled(!running_);
   pauseButton_->setEnabled(running_);
   stopButton_->setEnabled(running_ || step_ != 0);
-}
-
-void SwitchOnWindow::paintPlot() {
-  QPainter painter(plot_);
-  QPainterCanvas canvas(painter);
-  DrawSwitchOnPlot(canvas, profiles_, surface_,
-                   SwitchOnPlotFrames(profiles_, plot_->width(), plot_->height()));
 }
 
 }  // namespace skin

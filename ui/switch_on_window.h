@@ -10,7 +10,6 @@
 #include "picture/switch_on_plot.h"
 
 class QCheckBox;
-class QEvent;
 class QHideEvent;
 class QLabel;
 class QPushButton;
@@ -19,6 +18,7 @@ class QSlider;
 namespace skin {
 
 class AnimationTimer;
+class CanvasView;
 
 // The window «Включение тока»: the current of a step switched on at t = 0
 // diffusing into the slab and the wire of the main window's radius,
@@ -46,7 +46,6 @@ class SwitchOnWindow final : public QWidget {
   static constexpr int kSteps = 200;
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -61,7 +60,6 @@ class SwitchOnWindow final : public QWidget {
   void onClockTicked();
   void onSliderMoved(int step);
   void onEnvelopeToggled(bool checked);
-  void paintPlot();
 
   void pause();
   void showStep(int step);
@@ -82,7 +80,7 @@ class SwitchOnWindow final : public QWidget {
   QLabel* sliderLabel_ = nullptr;
   QSlider* slider_ = nullptr;
   QCheckBox* envelope_ = nullptr;
-  QWidget* plot_ = nullptr;
+  CanvasView* plot_ = nullptr;
   QLabel* readout_ = nullptr;
   QLabel* status_ = nullptr;
 };
