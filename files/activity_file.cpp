@@ -29,6 +29,10 @@ constexpr int kMostOptions = 6;
 // The last frame a step may pause at, and the deepest depth it may ask about.
 constexpr int kLastFrame = 1'000'000;
 constexpr double kDeepestDepth = 1000;
+// The most layers, the thickest layer (mm) and the latest t/tau a step may ask about.
+constexpr int kMostLayers = 1000;
+constexpr double kThickestLayer = 1000;
+constexpr double kLatestTime = 1000;
 
 const char* const kSectionModes[] = {"field", "amplitude", "loss"};
 
@@ -95,6 +99,13 @@ class Node {
     return number;
   }
 
+  // A number above 0 and at most `most`.
+  double positive(const QString& key, double most) const {
+    const double value = number(key, 0, most);
+    if (value == 0) Refuse(Tr("поле «%1» должно быть больше нуля").arg(pathOf(key)));
+    return value;
+  }
+
   int whole(const QString& key, int least, int most) const {
     const double value = number(key, least, most);
     if (std::trunc(value) != value) {
@@ -133,7 +144,8 @@ class Node {
 };
 
 QuantityRequest ReadQuantity(const Node& node) {
-  node.allowOnly({"name", "position", "frame", "depth"});
+  node.allowOnly(
+      {"name", "position", "frame", "depth", "bore", "layers", "thickness", "porosity", "time"});
   const QJsonValue name = node.required(QStringLiteral("name"));
   const std::optional<QuantityKind> kind = QuantityByKey(name.toString().toStdString());
   if (!name.isString() || !kind) {
@@ -162,6 +174,19 @@ QuantityRequest ReadQuantity(const Node& node) {
   }
   if (argument("depth", kDepthArgument)) {
     request.depth = node.number(QStringLiteral("depth"), 0, kDeepestDepth);
+  }
+  if (argument("bore", kBoreArgument)) request.bore = node.number(QStringLiteral("bore"), 0, 1);
+  if (argument("layers", kLayersArgument)) {
+    request.layers = node.whole(QStringLiteral("layers"), 1, kMostLayers);
+  }
+  if (argument("thickness", kThicknessArgument)) {
+    request.thickness = node.positive(QStringLiteral("thickness"), kThickestLayer);
+  }
+  if (argument("porosity", kPorosityArgument)) {
+    request.porosity = node.positive(QStringLiteral("porosity"), 1);
+  }
+  if (argument("time", kTimeArgument)) {
+    request.time = node.positive(QStringLiteral("time"), kLatestTime);
   }
   return request;
 }

@@ -45,7 +45,9 @@ struct ActivityReading {
 //   {"kind": "choice", "options": ["…", …], "right_option": 2, "shown_by": quantity}
 // and a quantity {"name": "field_flat", "position": 0.5, "frame": 6} names
 // one of kQuantities' keys with exactly the arguments it takes ("position"
-// 0 to 1, "frame" 0 or more, "depth" in skin depths, 0 or more).
+// 0 to 1, "frame" 0 or more, "depth" in skin depths, 0 or more; "bore" a/R,
+// 0 to below 1; "layers" 1 or more; "thickness" in mm and "time" t/tau, above
+// 0; "porosity" above 0, at most 1).
 //
 // Everything is checked before anything uses it, as for parameter files: a
 // regular file of at most kLargestActivityFile bytes, a JSON object of this

@@ -1,5 +1,7 @@
 #include "files/builtin_activities.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,12 +10,19 @@
 
 namespace skin {
 
+namespace {
+
+int NumberOf(const QString& name) { return name.section(QLatin1Char('_'), 0, 0).toInt(); }
+
+}  // namespace
+
 QStringList BuiltInActivities() {
   const QDir folder{QString::fromLatin1(kBuiltInActivityFolder)};
+  QStringList names = folder.entryList(QDir::Files);
+  std::sort(names.begin(), names.end(),
+            [](const QString& a, const QString& b) { return NumberOf(a) < NumberOf(b); });
   QStringList paths;
-  for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
-    paths << folder.filePath(name);
-  }
+  for (const QString& name : names) paths << folder.filePath(name);
   return paths;
 }
 

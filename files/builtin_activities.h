@@ -10,8 +10,9 @@ namespace skin {
 // Where the built-in activities live in the resource system.
 inline constexpr char kBuiltInActivityFolder[] = ":/activities";
 
-// The built-in activities' resource paths in the order of their names, which
-// is the order of the «Занятия» menu; empty in a program built without them.
+// The built-in activities' resource paths in the order of the numbers their
+// names begin with ("9_…" before "10_…"), which is the order of the «Занятия»
+// menu; empty in a program built without them.
 QStringList BuiltInActivities();
 
 // One's title, read without the checks, for the menu: the checks compute

@@ -5,6 +5,9 @@
 #include "model/field_profile.h"
 #include "model/impedance.h"
 #include "model/surface_shares.h"
+#include "model/switch_on.h"
+#include "model/tube.h"
+#include "model/winding.h"
 
 namespace skin {
 namespace {
@@ -78,6 +81,22 @@ double ComputeQuantity(const QuantityRequest& request, const InputTexts& input) 
       return kPercent * SlabSurfaceLossShare(q, request.depth);
     case QuantityKind::LossShareCylinder:
       return kPercent * WireSurfaceLossShare(q, request.depth);
+    case QuantityKind::TubeResistanceOutside:
+      return TubeImpedance(request.bore, TubeReturn::Outside)(q).resistance;
+    case QuantityKind::TubeResistanceInside:
+      return TubeImpedance(request.bore, TubeReturn::Inside)(q).resistance;
+    case QuantityKind::WindingResistance:
+      return WindingResistanceRatio(WindingRatio(request.thickness / kMillimetresPerMetre,
+                                                 request.porosity, params.SkinDepth),
+                                    request.layers);
+    case QuantityKind::SwitchOnSurfaceFlat:
+      return SwitchOnSurfaceFieldRatio(Conductor::Slab, request.time);
+    case QuantityKind::SwitchOnSurfaceCylinder:
+      return SwitchOnSurfaceFieldRatio(Conductor::Wire, request.time);
+    case QuantityKind::SwitchOnShareFlat:
+      return kPercent * SwitchOnSkinShare(Conductor::Slab, request.time);
+    case QuantityKind::SwitchOnShareCylinder:
+      return kPercent * SwitchOnSkinShare(Conductor::Wire, request.time);
   }
   return 0;
 }

@@ -40,11 +40,17 @@ void MainWindow::widenBy(int extra) {
 }
 
 void MainWindow::createActivityItems() {
+  constexpr int kDigitKeys = 9;
   const QStringList paths = BuiltInActivities();
   for (int i = 0; i < paths.size(); ++i) {
     const QString path = paths[i];
-    QAction* item = AddItem(activityMenu_, names::kActivityItem,
-                            tr("&%1 %2").arg(i + 1).arg(BuiltInActivityTitle(path)));
+    // Access keys 1 to 9, then А, Б, … from the tenth activity on.
+    const QString title = BuiltInActivityTitle(path);
+    const QString caption =
+        i < kDigitKeys
+            ? tr("&%1 %2").arg(i + 1).arg(title)
+            : tr("%1 %2 (&%3)").arg(i + 1).arg(title, QString(QChar(u'А' + i - kDigitKeys)));
+    QAction* item = AddItem(activityMenu_, names::kActivityItem, caption);
     item->setObjectName(QLatin1String(names::kActivityItem) + QString::number(i));
     connect(item, &QAction::triggered, this, [this, path] {
       const ActivityReading reading = ReadBuiltInActivity(path);

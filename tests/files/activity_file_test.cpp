@@ -114,6 +114,25 @@ TEST(ActivityFile, SampleReadsWithInputsCarriedForward) {
   EXPECT_NEAR(skin::ComputeAnswer(first).value, 9.34, 0.01);
 }
 
+TEST(ActivityFile, ConductorsArgumentsReachTheRequest) {
+  const QJsonObject winding{
+      {"name", "winding_resistance"}, {"layers", 5}, {"thickness", 0.3}, {"porosity", 0.6}};
+  const QJsonObject tube{{"name", "tube_resistance_inside"}, {"bore", 0.5}};
+  const ActivityReading reading =
+      ParseActivity(SampleWith({}, StepPrediction({{"kind", "choice"},
+                                                   {"options", QJsonArray{"a", "b"}},
+                                                   {"larger", QJsonArray{winding, tube}}})),
+                    "a.skin-activity");
+  ASSERT_TRUE(reading.activity) << reading.problem.toStdString();
+  const Prediction& prediction = reading.activity->steps[0].prediction;
+  EXPECT_EQ(prediction.quantity, (skin::QuantityRequest{.kind = QuantityKind::WindingResistance,
+                                                        .layers = 5,
+                                                        .thickness = 0.3,
+                                                        .porosity = 0.6}));
+  EXPECT_EQ(prediction.versus,
+            (skin::QuantityRequest{.kind = QuantityKind::TubeResistanceInside, .bore = 0.5}));
+}
+
 TEST(ActivityFile, ToleranceIsTheWiderOfTheTwo) {
   Prediction prediction;
   prediction.relativeTolerance = 0.1;
@@ -209,6 +228,60 @@ const Refusal kRefusals[] = {
      SampleWith({}, StepPrediction(NumberWith(
                         "quantity", QJsonObject{{"name", "amplitude_flat"}, {"position", 1.5}}))),
      "поле «steps[1].prediction.quantity.position» должно быть числом от 0 до 1"},
+    {"tube bore of the whole tube",
+     SampleWith({},
+                StepPrediction(NumberWith(
+                    "quantity", QJsonObject{{"name", "tube_resistance_outside"}, {"bore", 1}}))),
+     "программа не вычисляет ответ (The inner radius must be at least 0 and less than the outer "
+     "radius)"},
+    {"coaxial line without a bore",
+     SampleWith({}, StepPrediction(NumberWith(
+                        "quantity", QJsonObject{{"name", "tube_resistance_inside"}, {"bore", 0}}))),
+     "программа не вычисляет ответ (The inner radius of a coaxial line's outer conductor"},
+    {"winding without layers",
+     SampleWith({},
+                StepPrediction(NumberWith("quantity", QJsonObject{{"name", "winding_resistance"},
+                                                                  {"layers", 0},
+                                                                  {"thickness", 0.3},
+                                                                  {"porosity", 1}}))),
+     "поле «steps[1].prediction.quantity.layers» должно быть числом от 1 до 1000"},
+    {"half a layer",
+     SampleWith({},
+                StepPrediction(NumberWith("quantity", QJsonObject{{"name", "winding_resistance"},
+                                                                  {"layers", 2.5},
+                                                                  {"thickness", 0.3},
+                                                                  {"porosity", 1}}))),
+     "поле «steps[1].prediction.quantity.layers» должно быть целым числом"},
+    {"layer of no thickness",
+     SampleWith({},
+                StepPrediction(NumberWith("quantity", QJsonObject{{"name", "winding_resistance"},
+                                                                  {"layers", 2},
+                                                                  {"thickness", 0},
+                                                                  {"porosity", 1}}))),
+     "поле «steps[1].prediction.quantity.thickness» должно быть больше нуля"},
+    {"porosity above one",
+     SampleWith({},
+                StepPrediction(NumberWith("quantity", QJsonObject{{"name", "winding_resistance"},
+                                                                  {"layers", 2},
+                                                                  {"thickness", 0.3},
+                                                                  {"porosity", 1.5}}))),
+     "поле «steps[1].prediction.quantity.porosity» должно быть числом от 0 до 1"},
+    {"switch-on without a time",
+     SampleWith({}, StepPrediction(NumberWith("quantity", Quantity("switch_on_share_flat")))),
+     "нет поля «steps[1].prediction.quantity.time»"},
+    {"switch-on at the instant of switching",
+     SampleWith({},
+                StepPrediction(NumberWith(
+                    "quantity", QJsonObject{{"name", "switch_on_surface_cylinder"}, {"time", 0}}))),
+     "поле «steps[1].prediction.quantity.time» должно быть больше нуля"},
+    {"bore for a winding",
+     SampleWith({},
+                StepPrediction(NumberWith("quantity", QJsonObject{{"name", "winding_resistance"},
+                                                                  {"layers", 2},
+                                                                  {"thickness", 0.3},
+                                                                  {"porosity", 1},
+                                                                  {"bore", 0.5}}))),
+     "величина «winding_resistance» не берёт поля «steps[1].prediction.quantity.bore»"},
     {"both tolerances zero", SampleWith({}, StepPrediction(NumberWith("relative_tolerance", 0))),
      "не могут быть оба нулями"},
     {"negative tolerance", SampleWith({}, StepPrediction(NumberWith("absolute_tolerance", -1))),

@@ -1,4 +1,4 @@
-// The built-in activities as the program ships them: the eight are there,
+// The built-in activities as the program ships them: the eleven are there,
 // and each passes the file checks, which compute every step's answer from
 // the step's inputs.
 #include "files/builtin_activities.h"
@@ -9,9 +9,9 @@
 
 namespace {
 
-TEST(BuiltInActivities, AllEightAreThereInTheirOrder) {
+TEST(BuiltInActivities, AllElevenAreThereInTheOrderOfTheirNumbers) {
   const QStringList paths = skin::BuiltInActivities();
-  ASSERT_GE(paths.size(), 8);
+  ASSERT_GE(paths.size(), 11);
   for (int i = 0; i < paths.size(); ++i) {
     EXPECT_TRUE(paths[i].section('/', -1).startsWith(QString::number(i + 1) + '_'))
         << paths[i].toStdString();
@@ -33,6 +33,6 @@ TEST_P(BuiltInActivity, LoadsAndEveryAnswerComputes) {
   EXPECT_GE(predictions, 2) << path.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, BuiltInActivity, ::testing::Range(0, 8));
+INSTANTIATE_TEST_SUITE_P(Each, BuiltInActivity, ::testing::Range(0, 11));
 
 }  // namespace

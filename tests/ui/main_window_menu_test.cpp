@@ -102,6 +102,15 @@ class MenuTest : public QObject {
     const QStringList activities = Entries(Find<QMenu>(window_.get(), names::kActivityMenu));
     QCOMPARE(activities.mid(activities.indexOf(QStringLiteral("-"))),
              (QStringList{"-", "Открыть занятие…", "Листок задания (PDF)", "Закончить занятие"}));
+    // The eleven built-in activities, numbered; from the tenth on the access
+    // key is a letter, as the digits have run out.
+    QCOMPARE(activities.indexOf(QStringLiteral("-")), 11);
+    QCOMPARE(activities.mid(8, 3),
+             (QStringList{"9 Полый проводник", "10 Обмотка: эффект близости (А)",
+                          "11 Включение тока (Б)"}));
+    QCOMPARE(QKeySequence::mnemonic(
+                 action((QByteArray(names::kActivityItem) + "10").constData())->text()),
+             QKeySequence(QStringLiteral("Alt+Б")));
   }
 
   // Every menu and every item has an access key, none twice in one menu;
