@@ -56,10 +56,10 @@ InputTexts ReadOptions(const QCommandLineParser& parser) {
   return texts;
 }
 
-const char* OptionName(ResponseInput input) {
+const char* OptionName(ResponseInput input, const char* lengthOption) {
   switch (input) {
     case ResponseInput::Radius:
-      return "--radius";
+      return lengthOption;
     case ResponseInput::Frequency:
       return "--frequency";
     case ResponseInput::Conductivity:
@@ -87,8 +87,8 @@ const std::string& InputText(const InputTexts& texts, ResponseInput input) {
 }  // namespace
 
 std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
-                      const std::string& beyondRange) {
-  const std::string option = OptionName(fault.input);
+                      const std::string& beyondRange, const FaultNames& names) {
+  const std::string option = OptionName(fault.input, names.lengthOption);
   const std::string& text = InputText(texts, fault.input);
   switch (fault.kind) {
     case ResponseFaultKind::NotANumber:
@@ -98,8 +98,9 @@ std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
     case ResponseFaultKind::NotPositive:
       return option + " must be greater than 0.";
     case ResponseFaultKind::ProductNotPositive:
-      return "mu sigma must be greater than 0: --conductivity and --permeability must be of the "
-             "same sign and not 0.";
+      return std::string(names.product) +
+             " must be greater than 0: --conductivity and --permeability must be of the same "
+             "sign and not 0.";
     case ResponseFaultKind::ResultOutOfRange:
       return beyondRange;
   }

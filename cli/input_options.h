@@ -29,11 +29,18 @@ void AddMaterialOptions(QCommandLineParser& parser);
 // `frequency` and the window's default time.
 InputTexts ReadConductorOptions(const QCommandLineParser& parser, const std::string& frequency);
 
+// How a fault's message names the conductor's length option and the product
+// that must be positive.
+struct FaultNames {
+  const char* lengthOption = "--radius";
+  const char* product = "mu sigma";
+};
+
 // Why the conductor's (or the frequency's) texts give no operating point, as
 // "--radius must be greater than 0."; `beyondRange` is the sentence for a
 // result beyond the double range, which only the command can name.
 std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
-                      const std::string& beyondRange);
+                      const std::string& beyondRange, const FaultNames& names = {});
 
 // The command's description in its --help, followed by the exit statuses.
 void SetCommandDescription(QCommandLineParser& parser, const QString& description);

@@ -6,41 +6,12 @@
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
-#include "model/model_error.h"
 #include "model/number_text.h"
 
 namespace skin::cli {
 namespace {
 
 constexpr int kDefaultPoints = 50;
-
-const std::string& InputText(const InputTexts& texts, ResponseInput input) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return texts.radius;
-    case ResponseInput::Frequency:
-      return texts.frequency;
-    case ResponseInput::Conductivity:
-      return texts.conductivity;
-    case ResponseInput::Permeability:
-      return texts.permeability;
-  }
-  return texts.time;
-}
-
-std::string OptionName(ResponseInput input, const char* lengthOption) {
-  switch (input) {
-    case ResponseInput::Radius:
-      return lengthOption;
-    case ResponseInput::Frequency:
-      return "--frequency";
-    case ResponseInput::Conductivity:
-      return "--conductivity";
-    case ResponseInput::Permeability:
-      return "--permeability";
-  }
-  return {};
-}
 
 }  // namespace
 
@@ -95,47 +66,20 @@ std::optional<PointRequest> ReadPointRequest(const QCommandLineParser& parser,
     }
     return request;
   }
-  if (!parser.isSet(options.from) || !parser.isSet(options.to))
-    return refuse("a sweep needs both --from and --to.");
-  const std::optional<double> first = PositiveNumber(parser.value(options.from));
-  const std::optional<double> last = PositiveNumber(parser.value(options.to));
-  if (!first || !last) return refuse("--from and --to must be positive numbers.");
-  if (*first > *last) return refuse("--from must not be greater than --to.");
-  bool isNumber = true;
-  const int count =
-      parser.isSet(options.points) ? parser.value(options.points).toInt(&isNumber) : kDefaultPoints;
-  if (!isNumber || count < (*first == *last ? 1 : 2) || count > kMostPoints) {
-    return refuse(
-        "--points must be a whole number from 2 to 100000 (or 1 when --from equals --to).");
-  }
-  // A range of one frequency is one point, however many were asked for.
-  return PointRequest{PointRequest::Kind::Range,
-                      {},
-                      parser.value(options.from),
-                      LogSpaced(*first, *last, *first == *last ? 1 : count),
-                      {}};
+  std::optional<std::vector<double>> range =
+      ReadLogRange(parser, {options.from, options.to, options.points}, kDefaultPoints, command);
+  if (!range) return std::nullopt;
+  return PointRequest{
+      PointRequest::Kind::Range, {}, parser.value(options.from), std::move(*range), {}};
 }
 
 std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
                       const std::string& frequency, const char* lengthOption,
                       const char* ratioName) {
-  const std::string option = OptionName(fault.input, lengthOption);
-  const std::string& text = InputText(texts, fault.input);
-  switch (fault.kind) {
-    case ResponseFaultKind::NotANumber:
-      return option + ": " + ModelError::NotAValidNumber(text).UserText();
-    case ResponseFaultKind::OutOfRange:
-      return option + ": " + text + " is beyond the range of a double.";
-    case ResponseFaultKind::NotPositive:
-      return option + " must be greater than 0.";
-    case ResponseFaultKind::ProductNotPositive:
-      return "omega mu sigma must be greater than 0: --conductivity and --permeability must be "
-             "of the same sign and not 0.";
-    case ResponseFaultKind::ResultOutOfRange:
-      return "The skin depth or " + std::string(ratioName) + " at " + frequency +
-             " Hz is beyond the range of a double.";
-  }
-  return {};
+  return FaultText(fault, texts,
+                   "The skin depth or " + std::string(ratioName) + " at " + frequency +
+                       " Hz is beyond the range of a double.",
+                   {lengthOption, "omega mu sigma"});
 }
 
 void PrintPointsJson(const QJsonArray& points, const std::string& error) {

@@ -88,8 +88,8 @@ void SectionWindow::createControls() {
   plotView_->setMinimumSize(kSmallestPlot);
   plotView_->setAccessibleName(tr("Амплитуда и отставание фазы по радиусу"));
   plotView_->setAccessibleDescription(
-      QStringLiteral("Амплитуда |E|/|E(R)| сплошными линиями и отставание фазы в градусах "
-                     "штриховыми линиями в зависимости от r/R"));
+      tr("Амплитуда |E|/|E(R)| сплошными линиями и отставание фазы в градусах "
+         "штриховыми линиями в зависимости от r/R"));
 
   CloseWithEscape(this);
 
