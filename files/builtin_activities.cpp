@@ -16,8 +16,9 @@ int NumberOf(const QString& name) { return name.section(QLatin1Char('_'), 0, 0).
 
 }  // namespace
 
-QStringList BuiltInActivities() {
-  const QDir folder{QString::fromLatin1(kBuiltInActivityFolder)};
+QStringList BuiltInActivities(bool english) {
+  const QDir folder{
+      QString::fromLatin1(english ? kEnglishBuiltInActivityFolder : kBuiltInActivityFolder)};
   QStringList names = folder.entryList(QDir::Files);
   std::sort(names.begin(), names.end(),
             [](const QString& a, const QString& b) { return NumberOf(a) < NumberOf(b); });
