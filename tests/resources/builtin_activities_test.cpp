@@ -62,12 +62,6 @@ INSTANTIATE_TEST_SUITE_P(Each, BuiltInActivity,
                                   std::to_string(std::get<1>(info.param) + 1);
                          });
 
-QJsonDocument Read(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return QJsonDocument::fromJson(file.readAll());
-}
-
 // The value with every human text (the title, the goal, a step's text, its
 // feedback and explanation, the options' captions) replaced by an empty
 // string; the texts are gathered into `texts`.
@@ -98,6 +92,15 @@ QJsonValue WithoutTexts(const QJsonValue& value, QStringList& texts) {
   return object;
 }
 
+// The activity file's JSON, indented, without its human texts, which are
+// gathered into `texts`.
+std::string Skeleton(const QString& path, QStringList& texts) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  const QJsonValue skeleton = WithoutTexts(QJsonDocument::fromJson(file.readAll()).object(), texts);
+  return QJsonDocument(skeleton.toObject()).toJson().toStdString();
+}
+
 class EnglishTwin : public ::testing::TestWithParam<int> {};
 
 // Catches a translation that changed a number, a key, an input, a tolerance
@@ -107,8 +110,7 @@ TEST_P(EnglishTwin, DiffersFromTheRussianOriginalInTheHumanTextsOnly) {
   const QString englishPath = skin::BuiltInActivities(true).value(GetParam());
   QStringList russianTexts;
   QStringList englishTexts;
-  EXPECT_EQ(WithoutTexts(Read(englishPath).object(), englishTexts),
-            WithoutTexts(Read(russianPath).object(), russianTexts))
+  EXPECT_EQ(Skeleton(englishPath, englishTexts), Skeleton(russianPath, russianTexts))
       << englishPath.toStdString();
   ASSERT_EQ(englishTexts.size(), russianTexts.size());
   static const QRegularExpression kCyrillic(QStringLiteral("\\p{Cyrillic}"));
@@ -120,6 +122,7 @@ TEST_P(EnglishTwin, DiffersFromTheRussianOriginalInTheHumanTextsOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, EnglishTwin, ::testing::Range(0, kActivities));
+INSTANTIATE_TEST_SUITE_P(Each, EnglishTwin, ::testing::Range(0, kActivities),
+                         [](const auto& info) { return std::to_string(info.param + 1); });
 
 }  // namespace
