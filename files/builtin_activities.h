@@ -15,6 +15,10 @@ inline constexpr char kBuiltInActivityFolder[] = ":/activities";
 // menu; empty in a program built without them.
 QStringList BuiltInActivities();
 
+// The number its file's name begins with: the place in the menu from 1 and
+// the number of its task sheet.
+int BuiltInActivityNumber(const QString& path);
+
 // One's title, read without the checks, for the menu: the checks compute
 // every step and wait until the activity is chosen.
 QString BuiltInActivityTitle(const QString& path);
