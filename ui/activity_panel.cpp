@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -354,9 +355,27 @@ QString ActivityPanel::summary() const {
 
 void ActivityPanel::onCopyClicked() { QApplication::clipboard()->setText(summary()); }
 
+// The activity's title as a heading, a line for each step below it, in
+// sizes that read well on paper.
 void ActivityPanel::printSummary(QPagedPaintDevice* device) const {
+  constexpr int kTitlePoints = 14;
+  constexpr int kTextPoints = 11;
   QTextDocument document;
-  document.setPlainText(summary());
+  QFont font = document.defaultFont();
+  font.setPointSize(kTextPoints);
+  document.setDefaultFont(font);
+  QTextCursor cursor(&document);
+  QTextCharFormat title;
+  title.setFontPointSize(kTitlePoints);
+  title.setFontWeight(QFont::Bold);
+  const QStringList lines = summary().split(u'\n');
+  cursor.insertText(lines.front(), title);
+  QTextBlockFormat step;
+  step.setTopMargin(kTextPoints / 2.0);
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    cursor.insertBlock(step, QTextCharFormat());
+    cursor.insertText(lines[i]);
+  }
   document.print(device);
 }
 
