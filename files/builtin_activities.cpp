@@ -10,18 +10,17 @@
 
 namespace skin {
 
-namespace {
-
-int NumberOf(const QString& name) { return name.section(QLatin1Char('_'), 0, 0).toInt(); }
-
-}  // namespace
+int BuiltInActivityNumber(const QString& path) {
+  return QFileInfo(path).fileName().section(QLatin1Char('_'), 0, 0).toInt();
+}
 
 QStringList BuiltInActivities(bool english) {
   const QDir folder{
       QString::fromLatin1(english ? kEnglishBuiltInActivityFolder : kBuiltInActivityFolder)};
   QStringList names = folder.entryList(QDir::Files);
-  std::sort(names.begin(), names.end(),
-            [](const QString& a, const QString& b) { return NumberOf(a) < NumberOf(b); });
+  std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    return BuiltInActivityNumber(a) < BuiltInActivityNumber(b);
+  });
   QStringList paths;
   for (const QString& name : names) paths << folder.filePath(name);
   return paths;

@@ -18,6 +18,10 @@ inline constexpr char kEnglishBuiltInActivityFolder[] = ":/activities/en";
 // the order of the «Занятия» menu; empty in a program built without them.
 QStringList BuiltInActivities(bool english = false);
 
+// The number its file's name begins with: the place in the menu from 1 and
+// the number of its task sheet.
+int BuiltInActivityNumber(const QString& path);
+
 // One's title, read without the checks, for the menu: the checks compute
 // every step and wait until the activity is chosen.
 QString BuiltInActivityTitle(const QString& path);

@@ -13,10 +13,12 @@
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -29,6 +31,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/key_filter.h"
 #include "ui/object_names.h"
+#include "ui/report_page.h"
 
 namespace skin {
 namespace {
@@ -120,7 +123,7 @@ QWidget* ActivityPanel::createStepPage() {
   optionButtons_ = new QButtonGroup(this);
   connect(optionButtons_, &QButtonGroup::idClicked, this, &ActivityPanel::updateCheckButton);
 
-  checkButton_ = MakeButton(content, names::kCheckButton, tr("&Проверить"));
+  checkButton_ = MakeButton(content, names::kCheckButton, tr("Пр&оверить"));
   connect(checkButton_, &QPushButton::clicked, this, &ActivityPanel::onCheckClicked);
   // Screen readers read the answer as the label's name: its text.
   answer_ = MakeText(content, names::kAnswerText);
@@ -139,6 +142,9 @@ QWidget* ActivityPanel::createStepPage() {
   stepPage_->setWidget(content);
   stepPage_->setWidgetResizable(true);
   stepPage_->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the step's texts and controls, which the page scrolls to; the
+  // page itself would be a stop with nothing to say.
+  stepPage_->setFocusPolicy(Qt::NoFocus);
   return stepPage_;
 }
 
@@ -152,10 +158,13 @@ QWidget* ActivityPanel::createSummaryPage() {
   label->setBuddy(summaryText_);
   auto* copy = MakeButton(page, names::kCopySummaryButton, tr("&Копировать"));
   connect(copy, &QPushButton::clicked, this, &ActivityPanel::onCopyClicked);
+  auto* print = MakeButton(page, names::kPrintSummaryButton, tr("П&ечать…"));
+  connect(print, &QPushButton::clicked, this, &ActivityPanel::onPrintClicked);
   auto* save = MakeButton(page, names::kSaveSummaryButton, tr("&Сохранить PDF…"));
   connect(save, &QPushButton::clicked, this, &ActivityPanel::onSavePdfClicked);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copy);
+  buttons->addWidget(print);
   buttons->addWidget(save);
   buttons->addStretch();
   auto* layout = new QVBoxLayout(page);
@@ -346,6 +355,36 @@ QString ActivityPanel::summary() const {
 
 void ActivityPanel::onCopyClicked() { QApplication::clipboard()->setText(summary()); }
 
+// The activity's title as a heading, a line for each step below it, in
+// sizes that read well on paper.
+void ActivityPanel::printSummary(QPagedPaintDevice* device) const {
+  constexpr int kTitlePoints = 14;
+  constexpr int kTextPoints = 11;
+  QTextDocument document;
+  QFont font = document.defaultFont();
+  font.setPointSize(kTextPoints);
+  document.setDefaultFont(font);
+  QTextCursor cursor(&document);
+  QTextCharFormat title;
+  title.setFontPointSize(kTitlePoints);
+  title.setFontWeight(QFont::Bold);
+  const QStringList lines = summary().split(u'\n');
+  cursor.insertText(lines.front(), title);
+  QTextBlockFormat step;
+  step.setTopMargin(kTextPoints / 2.0);
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    cursor.insertBlock(step, QTextCharFormat());
+    cursor.insertText(lines[i]);
+  }
+  document.print(device);
+}
+
+void ActivityPanel::onPrintClicked() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(activity_.title);
+  if (AskPrinter(printer, this)) printSummary(&printer);
+}
+
 // The summary as a PDF page for the lecturer, written whole or not at all.
 void ActivityPanel::onSavePdfClicked() {
   const QString path = AskFileName(this, {names::kSaveSummaryDialog,
@@ -359,9 +398,7 @@ void ActivityPanel::onSavePdfClicked() {
   {
     QPdfWriter writer(&buffer);
     writer.setTitle(activity_.title);
-    QTextDocument document;
-    document.setPlainText(summary());
-    document.print(&writer);
+    printSummary(&writer);
   }
   const int error = WriteWholeFile(path, buffer.data(), StreamTarget::Refuse);
   if (error != 0) {

@@ -7,6 +7,7 @@
 #include "files/activity.h"
 
 class QButtonGroup;
+class QPagedPaintDevice;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,9 @@ class ActivityPanel final : public QWidget {
   void start(Activity activity);
   // The summary as it is copied: one line per step with a prediction.
   QString summary() const;
+  // The summary set on the device's pages, as «Печать…» and «Сохранить
+  // PDF…» give it to the lecturer.
+  void printSummary(QPagedPaintDevice* device) const;
 
  signals:
   // A step is entered: its inputs and locks are to be set.
@@ -61,6 +65,7 @@ class ActivityPanel final : public QWidget {
   void onBackClicked();
   void onNextClicked();
   void onCopyClicked();
+  void onPrintClicked();
   void onSavePdfClicked();
   void reveal(const QString& text);
   // What the student predicted, as the summary quotes it; empty while none.

@@ -175,7 +175,10 @@ class MainWindow final : public QMainWindow {
   void showWindingFrame();
 
   void onOpenActivityTriggered();
-  void startActivity(Activity activity);
+  // `sheet` is the built-in activity's number, which names its task sheet;
+  // 0 for a lecturer's own file, which has none.
+  void startActivity(Activity activity, int sheet);
+  void onActivitySheetTriggered();
   void enterActivityStep(const ActivityStep& step);
   void checkActivityStep(const ActivityStep& step);
   void endActivity();
@@ -261,6 +264,8 @@ class MainWindow final : public QMainWindow {
   QMenu* analysisMenu_ = nullptr;
   QMenu* activityMenu_ = nullptr;
   QAction* endActivityItem_ = nullptr;
+  QAction* activitySheetItem_ = nullptr;
+  int activitySheet_ = 0;                     // the task sheet's number of the activity in progress
   QDockWidget* activityDock_ = nullptr;       // made when the first activity opens
   ActivityPanel* activityPanel_ = nullptr;    // on the dock
   std::optional<StudentSetup> studentSetup_;  // while an activity is open

@@ -17,6 +17,7 @@
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
 #include "ui/section_window.h"
+#include "ui/teaching_documents.h"
 
 namespace skin {
 namespace {
@@ -58,13 +59,18 @@ void MainWindow::createActivityItems() {
         showError(reading.problem);
         return;
       }
-      startActivity(*reading.activity);
+      startActivity(*reading.activity, BuiltInActivityNumber(path));
     });
   }
   AddSeparator(activityMenu_, names::kActivitySeparator);
   connect(AddItem(activityMenu_, names::kOpenActivityItem, tr("&Открыть занятие…")),
           &QAction::triggered, this, &MainWindow::onOpenActivityTriggered);
-  AddItem(activityMenu_, names::kActivitySheetItem, tr("&Листок задания (PDF)"))->setEnabled(false);
+  activitySheetItem_ =
+      AddItem(activityMenu_, names::kActivitySheetItem, tr("&Листок задания (PDF)"));
+  activitySheetItem_->setEnabled(false);
+  connect(activitySheetItem_, &QAction::triggered, this, &MainWindow::onActivitySheetTriggered);
+  // The tooltip says why a lecturer's own activity has no sheet.
+  activityMenu_->setToolTipsVisible(true);
   endActivityItem_ = AddItem(activityMenu_, names::kEndActivityItem, tr("&Закончить занятие"));
   endActivityItem_->setEnabled(false);
   connect(endActivityItem_, &QAction::triggered, this, &MainWindow::endActivity);
@@ -86,13 +92,13 @@ bool MainWindow::openActivityFile(const QString& path) {
     showError(reading.problem);
     return false;
   }
-  startActivity(*reading.activity);
+  startActivity(*reading.activity, 0);
   return true;
 }
 
 // The student's setup is kept once, when the first activity opens; another
 // activity chosen meanwhile replaces the one on the panel.
-void MainWindow::startActivity(Activity activity) {
+void MainWindow::startActivity(Activity activity, int sheet) {
   if (!activityDock_) {
     activityDock_ = new QDockWidget(tr("Занятие"), this);
     activityDock_->setObjectName(QLatin1String(names::kActivityDock));
@@ -120,7 +126,18 @@ void MainWindow::startActivity(Activity activity) {
     activityDock_->show();
   }
   endActivityItem_->setEnabled(true);
+  activitySheet_ = sheet;
+  activitySheetItem_->setEnabled(sheet > 0);
+  activitySheetItem_->setToolTip(
+      sheet > 0 ? QString()
+                : tr("Листок задания есть только у встроенных занятий: листки набираются "
+                     "вместе с документами программы."));
   activityPanel_->start(std::move(activity));
+}
+
+// The sheet set with the documents, opened as «Файл › Теория» opens them.
+void MainWindow::onActivitySheetTriggered() {
+  opener_(QString::fromLatin1(documents::kActivitySheet).arg(activitySheet_));
 }
 
 // A step begins with its inputs and geometry in the fields, the run stopped
@@ -174,6 +191,8 @@ void MainWindow::endActivity() {
   }
   if (frequencyWindow_) frequencyWindow_->setVisible(setup.frequencyShown);
   endActivityItem_->setEnabled(false);
+  activitySheetItem_->setEnabled(false);
+  activitySheetItem_->setToolTip({});
   activityDock_->hide();
   resize(setup.width, height());
 }

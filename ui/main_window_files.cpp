@@ -8,11 +8,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMarginsF>
 #include <QMenu>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 #include "files/file_output.h"
@@ -41,8 +38,6 @@ namespace skin {
 namespace {
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
-
-const QMarginsF kPrintMargins(20, 15, 15, 15);  // mm: left, top, right, bottom
 
 // The status panels that show results: R/d, EzMax_p and EzMax_c.
 constexpr int kResultPanels = 3;
@@ -225,15 +220,9 @@ void MainWindow::onCopyResultsTriggered() {
   QGuiApplication::clipboard()->setText(resultLines().join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
-// The printer's own resolution, so that the curves are drawn as finely as it
-// prints, and margins a page can be filed and read with.
 void MainWindow::onPrintTriggered() {
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
-  QPrintDialog dialog(&printer, this);
-  dialog.setObjectName(QLatin1String(names::kPrintDialog));
-  dialog.setAccessibleName(tr("Печать"));
-  if (dialog.exec() == QDialog::Accepted) printReport(printer);
+  if (AskPrinter(printer, this)) printReport(printer);
 }
 
 void MainWindow::printReport(QPrinter& printer) {

@@ -193,8 +193,9 @@ inline constexpr char kAnswerText[] = "LOtvet";           // the revealed answer
 inline constexpr char kBackButton[] = "BtNazad";          // «Назад»
 inline constexpr char kNextButton[] = "BtDalee";          // «Далее»
 inline constexpr char kSummaryText[] = "TeItogi";
-inline constexpr char kCopySummaryButton[] = "BtKopirovat";  // «Копировать»
-inline constexpr char kSaveSummaryButton[] = "BtSohrPdf";    // «Сохранить PDF…»
+inline constexpr char kCopySummaryButton[] = "BtKopirovat";   // «Копировать»
+inline constexpr char kPrintSummaryButton[] = "BtPechItogi";  // «Печать…»
+inline constexpr char kSaveSummaryButton[] = "BtSohrPdf";     // «Сохранить PDF…»
 inline constexpr char kSaveSummaryDialog[] = "SdItogi";
 inline constexpr char kOpenActivityDialog[] = "OdZanyatie";
 

@@ -2,15 +2,23 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include "ui/object_names.h"
 
 namespace skin {
 namespace {
 
 constexpr int kTitlePoints = 14;
 constexpr int kTextPoints = 11;
+const QMarginsF kPrintMargins(20, 15, 15, 15);  // mm: left, top, right, bottom
 
 QFont PageFont(int points, bool bold) {
   QFont font(QStringLiteral("DejaVu Sans"), points);
@@ -58,6 +66,14 @@ void PaintReportPage(QPainter& painter, const QRect& area, const ReportPage& pag
     y += textMetrics.height();
   }
   painter.restore();
+}
+
+bool AskPrinter(QPrinter& printer, QWidget* parent) {
+  printer.setPageMargins(kPrintMargins, QPageLayout::Millimeter);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setObjectName(QLatin1String(names::kPrintDialog));
+  dialog.setAccessibleName(QCoreApplication::translate("skin::MainWindow", "Печать"));
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace skin

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 class QPainter;
+class QPrinter;
+class QWidget;
 
 namespace skin {
 
@@ -23,5 +25,10 @@ struct ReportPage {
 // still fit below it) with its proportions kept, and the lines. Text sizes are
 // in points, so that the page looks the same on every printer.
 void PaintReportPage(QPainter& painter, const QRect& area, const ReportPage& page);
+
+// The print dialog for a printer made with QPrinter::HighResolution, so that
+// the page is drawn as finely as it prints, given margins a page can be filed
+// and read with. Returns whether the user chose to print.
+bool AskPrinter(QPrinter& printer, QWidget* parent);
 
 }  // namespace skin

@@ -16,4 +16,9 @@ inline constexpr char kUserGuide[] = "Files/uprav.pdf";
 inline constexpr char kWindingTheory[] = "Files/t_wind.pdf";
 inline constexpr char kSwitchOnTheory[] = "Files/t_step.pdf";
 
+// The task sheet of the built-in activity whose number is %1, and with
+// "answers" for %1 the lecturer's book of every activity's answers. The
+// documents' tool writes their sources from the activities themselves.
+inline constexpr char kActivitySheet[] = "Files/zan_%1.pdf";
+
 }  // namespace skin::documents

@@ -4,6 +4,10 @@
 //     the macro file of every \val and \skintable that the sources use
 //   teaching-docs-data figures OUTPUT_DIR NAME...
 //     each named figure of the catalogue as OUTPUT_DIR/NAME.pdf
+//   teaching-docs-data sheets OUTPUT_DIR
+//     the LaTeX sources of the built-in activities' task sheets and of the
+//     lecturer's book of their answers, as OUTPUT_DIR/zan_N.tex and
+//     OUTPUT_DIR/zan_answers.tex
 //
 // A file whose content would not change is left as it is, so that LaTeX sets
 // again only the documents whose values or figures changed. Needs no display
@@ -19,6 +23,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "docs/tool/activity_sheets.h"
 #include "docs/tool/figure_catalog.h"
 #include "docs/tool/figure_pdf.h"
 #include "docs/tool/macro_file.h"
@@ -62,6 +67,18 @@ void WriteFigures(const QString& outputDir, const QStringList& names) {
   }
 }
 
+void WriteSheets(const QString& outputDir) {
+  const auto activities = skin::docs::BuiltInActivitiesRead();
+  const auto write = [&](const QString& name, const QString& latex) {
+    skin::docs::WriteIfChanged(
+        outputDir + u'/' + skin::docs::SheetName(name) + QStringLiteral(".tex"), latex.toUtf8());
+  };
+  for (const auto& numbered : activities) {
+    write(QString::number(numbered.number), skin::docs::TaskSheetLatex(numbered));
+  }
+  write(QStringLiteral("answers"), skin::docs::AnswersLatex(activities));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,14 +93,19 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
   QApplication application(argc, argv);
   const QStringList arguments = application.arguments();
-  if (arguments.size() < 4 || (arguments[1] != u"values" && arguments[1] != u"figures")) {
+  const bool sheets = arguments.size() == 3 && arguments[1] == u"sheets";
+  if (!sheets &&
+      (arguments.size() < 4 || (arguments[1] != u"values" && arguments[1] != u"figures"))) {
     std::fprintf(stderr,
                  "usage: teaching-docs-data values OUTPUT.tex SOURCE.tex...\n"
-                 "       teaching-docs-data figures OUTPUT_DIR NAME...\n");
+                 "       teaching-docs-data figures OUTPUT_DIR NAME...\n"
+                 "       teaching-docs-data sheets OUTPUT_DIR\n");
     return 2;
   }
   try {
-    if (arguments[1] == u"values") {
+    if (sheets) {
+      WriteSheets(arguments[2]);
+    } else if (arguments[1] == u"values") {
       WriteValues(arguments[2], arguments.mid(3));
     } else {
       WriteFigures(arguments[2], arguments.mid(3));

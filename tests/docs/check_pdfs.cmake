@@ -3,7 +3,8 @@
 # authors, name and version as the author, subject, keywords) and the
 # language "ru"; an outline with its sections; links to the other documents,
 # some to a named place in them; Cyrillic body text with a word of its own
-# and a number computed by the model; no LaTeX source left in the text; no
+# and a number computed by the model (none on an activity's task sheet, which
+# the documents' tests check for answers); no LaTeX source left in the text; no
 # ligature characters and code-like text found as typed; no text line drawn
 # again at the top of the next page; every font embedded.
 #
@@ -25,7 +26,19 @@ set(DOCUMENTS
   "spravka|Справка|Свойства материалов|нихром|1,2566370614"
   "uprav|Управление программой|Сообщения об ошибках|Продолжить|0,2953"
   "t_wind|Эффект близости в обмотках|Оптимальная толщина|литцендрат|0,958"
-  "t_step|Включение тока: диффузия поля|Связь с глубиной скин-слоя|изображений|28,46")
+  "t_step|Включение тока: диффузия поля|Связь с глубиной скин-слоя|изображений|28,46"
+  "zan_1|Толщина скин-слоя и частота|Шаг 1|прогноз|"
+  "zan_2|Три режима скин-эффекта|Шаг 3|отметьте|"
+  "zan_3|Пластина и провод при одном R/δ|Шаг 2|прогноз|"
+  "zan_4|Мгновенное поле и огибающая|Шаг 2|прогноз|"
+  "zan_5|Куда уходит тепло|Шаг 1|прогноз|"
+  "zan_6|Сопротивление и частота|Шаг 1|прогноз|"
+  "zan_7|Материалы: медь, алюминий, сталь|Шаг 1|прогноз|"
+  "zan_8|Внутренняя индуктивность|Шаг 1|прогноз|"
+  "zan_9|Полый проводник|Шаг 1|прогноз|"
+  "zan_10|Обмотка: эффект близости|Шаг 1|прогноз|"
+  "zan_11|Включение тока|Шаг 1|прогноз|"
+  "zan_answers|Ответы к занятиям|Толщина скин-слоя и частота|допуск|9,338")
 
 # A document that each one links to (a link that opens the other file).
 set(LINK_t_p_1 t_p_3)
@@ -137,7 +150,11 @@ foreach(entry ${DOCUMENTS})
   # of text (not a short label of a figure) that ends one page must not start
   # the next.
   page_lines(${pdf} 1 previous)
-  foreach(page RANGE 2 ${pages})
+  set(next_pages)
+  if(pages GREATER 1)
+    set(next_pages RANGE 2 ${pages})
+  endif()
+  foreach(page ${next_pages})
     page_lines(${pdf} ${page} current)
     list(LENGTH previous count)
     if(count GREATER 2)

@@ -2,21 +2,27 @@
 // mouse: the menu opens it beside the window, predictions are typed and
 // checked, a locked field refuses input, and closing the panel gives the
 // student's own inputs and views back.
+#include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "run/run_controller.h"
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
+#include "ui/activity_panel.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 
@@ -48,6 +54,24 @@ class ActivityPanelTest : public QObject {
     QVERIFY(!find<QPushButton>(names::kCheckButton)->isEnabled());
     QTest::keyClicks(field, typed);
     click(names::kCheckButton);
+  }
+
+  // A PDF file whose text holds every line of `text`, read back with
+  // pdftotext where the machine has it, else a PDF file.
+  void checkPdfText(const QString& path, const QString& text) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(5) == "%PDF-");
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) return;
+    QProcess reader;
+    reader.start(pdftotext,
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    QVERIFY(reader.waitForFinished());
+    const QString read = QString::fromUtf8(reader.readAllStandardOutput()).simplified();
+    for (const QString& line : text.split(u'\n')) {
+      QVERIFY2(read.contains(line.simplified()), qPrintable(line));
+    }
   }
 
   std::unique_ptr<skin::MainWindow> window_;
@@ -126,13 +150,27 @@ class ActivityPanelTest : public QObject {
     QVERIFY2(summary.contains("Шаг 3: прогноз 0,03 мм, программа 0,02953 мм — верно."),
              qPrintable(summary));
 
-    // The summary saved as a PDF for the lecturer.
+    // The summary copied, printed and saved as a PDF for the lecturer.
+    click(names::kCopySummaryButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), summary);
+    QString printDialog;
+    QCOMPARE(AnswerDialogs([&] { click(names::kPrintSummaryButton); }, {[&](QWidget* dialog) {
+                             printDialog = dialog->objectName();
+                             QTest::keyClick(dialog, Qt::Key_Escape);
+                           }}),
+             1);
+    QCOMPARE(printDialog, names::kPrintDialog);
     QTemporaryDir dir;
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    find<skin::ActivityPanel>(names::kActivityPanel)->printSummary(&printer);
+    QVERIFY(printer.printerState() != QPrinter::Error);
+    checkPdfText(printed, summary);
     const QString pdf = dir.filePath(QStringLiteral("itogi.pdf"));
     QCOMPARE(AnswerDialogs([&] { click(names::kSaveSummaryButton); }, {ChooseFile(pdf)}), 1);
-    QFile saved(pdf);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.read(5) == "%PDF-");
+    checkPdfText(pdf, summary);
 
     // Escape leaves the panel open; its close button ends the activity.
     QTest::keyClick(find<QPlainTextEdit>(names::kSummaryText), Qt::Key_Escape);
@@ -146,6 +184,62 @@ class ActivityPanelTest : public QObject {
     QVERIFY(radius->isEnabled());
     QVERIFY(!envelope->isChecked());
     QCOMPARE(window_->width(), width);
+  }
+
+  // By keyboard and screen reader: every control of the panel has a name, the
+  // access keys work from the prediction field, and the revealed answer takes
+  // the focus with its text as its name, which a screen reader reads out. (The
+  // offscreen platform has no accessibility bridge, so the panel's alert
+  // event itself is not seen here.)
+  void thePanelWorksByKeyboardAndScreenReader() {
+    find<QAction>(QByteArray(names::kActivityItem).append('0').constData())->trigger();
+    auto* panel = find<skin::ActivityPanel>(names::kActivityPanel);
+    // The step page's controls as shown, and the summary page's, shown at the end.
+    QList<QWidget*> controls;
+    for (QWidget* control : panel->findChildren<QWidget*>()) {
+      if (control->isVisible() && control->focusPolicy() != Qt::NoFocus) controls << control;
+    }
+    for (const char* name : {names::kSummaryText, names::kCopySummaryButton,
+                             names::kPrintSummaryButton, names::kSaveSummaryButton}) {
+      controls << find<QWidget>(name);
+    }
+    for (QWidget* control : controls) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+      QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+               qPrintable(control->objectName() + u' ' + control->metaObject()->className()));
+    }
+
+    auto* field = find<QLineEdit>(names::kPredictionField);
+    PressLetter(panel, u'р', Qt::AltModifier);
+    QVERIFY(field->hasFocus());
+    QTest::keyClicks(field, "9,3");
+    // A button's access key clicks it as the button is seen pressed and released.
+    PressLetter(field, u'о', Qt::AltModifier);
+    auto* answer = find<QLabel>(names::kAnswerText);
+    QTRY_VERIFY(answer->isVisible());
+    QVERIFY(answer->hasFocus());
+    QCOMPARE(QAccessible::queryAccessibleInterface(answer)->text(QAccessible::Name),
+             answer->text());
+  }
+
+  // «Листок задания (PDF)» opens the sheet set with the documents for the
+  // built-in activity in progress, as «Файл › Теория» opens its documents.
+  void theSheetOfTheActivityInProgressOpens() {
+    QStringList opened;
+    window_->setDocumentOpener([&](const QString& path) { opened << path; });
+    auto* sheet = find<QAction>(names::kActivitySheetItem);
+    QVERIFY(!sheet->isEnabled());
+    auto* menu = find<QMenu>(names::kActivityMenu);
+    PressLetter(window_.get(), u'з', Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    PressLetter(menu, u'5', Qt::NoModifier);
+    QTRY_VERIFY(!menu->isVisible());
+    PressLetter(window_.get(), u'з', Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    PressLetter(menu, u'л', Qt::NoModifier);
+    QCOMPARE(opened, QStringList{"Files/zan_5.pdf"});
+    find<QAction>(names::kEndActivityItem)->trigger();
+    QVERIFY(!sheet->isEnabled());
   }
 
   // A choice: the options as radio buttons, «Проверить» waiting for one.
@@ -187,6 +281,10 @@ class ActivityPanelTest : public QObject {
     QVERIFY(window_->openActivityFile(path));
     QCOMPARE(find<QLabel>(names::kActivityStepNumber)->text(), "Шаг 1 из 1");
     QCOMPARE(window_->inputs().texts().frequency, "60");
+    // No TeX at run time: a lecturer's activity has no sheet, and the item says why.
+    auto* sheet = find<QAction>(names::kActivitySheetItem);
+    QVERIFY(!sheet->isEnabled());
+    QVERIFY(sheet->toolTip().contains("только у встроенных занятий"));
   }
 };
 
