@@ -1,5 +1,7 @@
 #include "model/text_locale.h"
 
+#include <algorithm>
+
 namespace skin {
 
 std::string TextLocale::text(const char* context, const char* source) const {
@@ -12,6 +14,11 @@ std::string TextLocale::fixed(long double value, int precision, int decimals) co
 
 std::string TextLocale::exponent(long double value, int precision, int exponentDigits) const {
   return FormatExponent(value, precision, exponentDigits, decimalSeparator);
+}
+
+std::string TextLocale::number(std::string text) const {
+  std::replace(text.begin(), text.end(), kDecimalSeparator, decimalSeparator);
+  return text;
 }
 
 std::string FillTemplate(std::string_view pattern,

@@ -23,6 +23,8 @@ struct TextLocale {
   // FormatFixed and FormatExponent with this locale's separator.
   std::string fixed(long double value, int precision, int decimals) const;
   std::string exponent(long double value, int precision, int exponentDigits) const;
+  // A number written with the decimal comma, with this locale's separator.
+  std::string number(std::string text) const;
 };
 
 // The template with each "%1" to "%9" replaced by that argument, as

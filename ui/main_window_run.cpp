@@ -137,7 +137,8 @@ void MainWindow::drawAnimationFrame(int frame, bool wipeBox) {
   QPainterCanvas canvas(painter);
   DrawFrame(canvas, geometry_,
             FrameContent{run_->params(), inputs_->geometry(), frame, run_->profile(), frameViews(),
-                         wipeBox});
+                         wipeBox},
+            InterfaceTextLocale());
 }
 
 void MainWindow::showFrame() {
@@ -168,8 +169,8 @@ void MainWindow::describePicture() {
     curves = tr("Кривые Ez/EzMax меняются со временем.");
   } else if (const std::optional<int> frame = run_->shownFrame()) {
     curves = tr("Кривые Ez/EzMax в момент %1, %2.")
-                 .arg(FromStd(ModelTimeText(run_->params().ModelTime)),
-                      FromStd(FrameNumberText(*frame)));
+                 .arg(FromStd(ModelTimeText(run_->params().ModelTime, InterfaceTextLocale())),
+                      FromStd(FrameNumberText(*frame, InterfaceTextLocale())));
   }
   paintBox_->setAccessibleDescription(tr("%1 Геометрия: %2. %3").arg(run, geometry, curves));
 }

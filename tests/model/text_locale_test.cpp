@@ -43,11 +43,13 @@ TEST(TextLocale, DefaultsToTheMarkedTextAndTheComma) {
   EXPECT_EQ(russian.text("skin::Picture", "кадр %1"), "кадр %1");
   EXPECT_EQ(russian.fixed(0.29529, 4, 4), "0,2953");
   EXPECT_EQ(russian.exponent(29.5926, 4, 2), "2,959E+01");
+  EXPECT_EQ(russian.number("-0,5"), "-0,5");
 
   const TextLocale other{Shouting, '.'};
   EXPECT_EQ(other.text("skin::Picture", "кадр %1"), "кадр %1!");
   EXPECT_EQ(other.fixed(0.29529, 4, 4), "0.2953");
   EXPECT_EQ(other.exponent(29.5926, 4, 2), "2.959E+01");
+  EXPECT_EQ(other.number("-0,5"), "-0.5");
 }
 
 }  // namespace
