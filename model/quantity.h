@@ -50,11 +50,11 @@ enum QuantityArgument : unsigned {
   kTimeArgument = 1u << 7,       // t/tau after switch-on, more than 0
 };
 
+inline constexpr char kQuantitiesContext[] = "skin::Quantities";
+
 // A quantity's key (as activity files name it), its unit as the program
 // prints it (empty for a ratio; a word marked for translation under
 // kQuantitiesContext) and its arguments.
-inline constexpr char kQuantitiesContext[] = "skin::Quantities";
-
 struct QuantityInfo {
   QuantityKind kind;
   const char* key;
