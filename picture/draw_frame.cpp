@@ -6,7 +6,6 @@
 
 #include "model/compute_parameters.h"
 #include "model/constants.h"
-#include "model/number_text.h"
 #include "model/translatable.h"
 #include "picture/frame_views.h"
 #include "picture/scene.h"
