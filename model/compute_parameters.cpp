@@ -8,6 +8,7 @@
 #include "model/kelvin.h"
 #include "model/number_text.h"
 #include "model/skin_depth.h"
+#include "model/translatable.h"
 
 namespace skin {
 namespace {
@@ -63,19 +64,17 @@ void StoreSkinDepth(const InputTexts&, ModelParams& params, ComputeTrace&) {
 }
 
 void ShowDepthLabel(const InputTexts&, ModelParams& params, ComputeTrace& trace) {
-  trace.depth =
-      "Глубина скин-слоя d= " + FormatFixed(params.SkinDepth * kMillimetresPerMetre, 4, 4) + " мм";
+  trace.depth = DepthLabelText(params);
 }
 
 void ShowRatioLabel(const InputTexts&, ModelParams& params, ComputeTrace& trace) {
-  trace.ratio =
-      "Отношение d/R= " + FormatFixed(CheckedDivide(params.SkinDepth, params.Radius), 4, 4);
+  trace.ratio = RatioLabelText(params);
 }
 
 void MoveLabels(const InputTexts&, ModelParams&, ComputeTrace& trace) { trace.labelsMoved = true; }
 
 void ShowRatioPanel(const InputTexts&, ModelParams& params, ComputeTrace& trace) {
-  trace.statusRatio = " R/d= " + FormatFixed(CheckedDivide(params.Radius, params.SkinDepth), 8, 3);
+  trace.statusRatio = RatioPanelText(params);
 }
 
 // EzMaxP = 2 |cosh((1+j) m)| = sqrt(2 cos 2m + e^-2m + e^2m), m = R/delta.
@@ -101,11 +100,11 @@ void StoreEzMaxC(const InputTexts&, ModelParams& params, ComputeTrace&) {
 }
 
 void ShowEzMaxPPanel(const InputTexts&, ModelParams& params, ComputeTrace& trace) {
-  trace.statusEzmaxFlat = " EzMax_p= " + FormatExponent(params.EzMaxP, 4, 2) + " В/м";
+  trace.statusEzmaxFlat = EzMaxFlatPanelText(params);
 }
 
 void ShowEzMaxCPanel(const InputTexts&, ModelParams& params, ComputeTrace& trace) {
-  trace.statusEzmaxCylinder = " EzMax_c= " + FormatExponent(params.EzMaxC, 4, 2) + " В/м";
+  trace.statusEzmaxCylinder = EzMaxCylinderPanelText(params);
 }
 
 constexpr Step kSteps[] = {
@@ -116,6 +115,9 @@ constexpr Step kSteps[] = {
 };
 static_assert(std::size(kSteps) == 18);
 
+// The context under which the interface translates the texts below.
+constexpr char kContext[] = "skin::Results";
+
 }  // namespace
 
 void ComputeParameters(const InputTexts& input, ModelParams& params, ComputeTrace& trace) {
@@ -124,6 +126,35 @@ void ComputeParameters(const InputTexts& input, ModelParams& params, ComputeTrac
     step(input, params, trace);
     ++trace.completedSteps;
   }
+}
+
+std::string DepthLabelText(const ModelParams& params, const TextLocale& locale) {
+  return FillTemplate(
+      locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Results", "Глубина скин-слоя d= %1 мм")),
+      {locale.fixed(params.SkinDepth * kMillimetresPerMetre, 4, 4)});
+}
+
+std::string RatioLabelText(const ModelParams& params, const TextLocale& locale) {
+  return FillTemplate(
+      locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Results", "Отношение d/R= %1")),
+      {locale.fixed(CheckedDivide(params.SkinDepth, params.Radius), 4, 4)});
+}
+
+std::string RatioPanelText(const ModelParams& params, const TextLocale& locale) {
+  return FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Results", " R/d= %1")),
+                      {locale.fixed(CheckedDivide(params.Radius, params.SkinDepth), 8, 3)});
+}
+
+std::string EzMaxFlatPanelText(const ModelParams& params, const TextLocale& locale) {
+  return FillTemplate(
+      locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Results", " EzMax_p= %1 В/м")),
+      {locale.exponent(params.EzMaxP, 4, 2)});
+}
+
+std::string EzMaxCylinderPanelText(const ModelParams& params, const TextLocale& locale) {
+  return FillTemplate(
+      locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Results", " EzMax_c= %1 В/м")),
+      {locale.exponent(params.EzMaxC, 4, 2)});
 }
 
 }  // namespace skin

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/model_params.h"
+#include "model/text_locale.h"
 
 namespace skin {
 
@@ -102,5 +103,14 @@ constexpr bool IsWritten(const ParamField& field, int completedSteps) {
 // the earlier steps have written params and trace; nothing of the failing step
 // or of later ones is written. No infinity or NaN is ever stored.
 void ComputeParameters(const InputTexts& input, ModelParams& params, ComputeTrace& trace);
+
+// The display texts of steps 11, 12, 14, 17 and 18 from the params those
+// steps had, in a window's locale; ComputeParameters writes them with the
+// default one. Each needs the params of a computation that passed its step.
+std::string DepthLabelText(const ModelParams& params, const TextLocale& locale = {});
+std::string RatioLabelText(const ModelParams& params, const TextLocale& locale = {});
+std::string RatioPanelText(const ModelParams& params, const TextLocale& locale = {});
+std::string EzMaxFlatPanelText(const ModelParams& params, const TextLocale& locale = {});
+std::string EzMaxCylinderPanelText(const ModelParams& params, const TextLocale& locale = {});
 
 }  // namespace skin

@@ -9,7 +9,9 @@ namespace skin {
 
 // A conductor whose conductivity and permeability the window can fill in:
 // typical values at 20 °C, written as the input fields hold them. All texts
-// are UTF-8; the name and the source are Russian, as the program shows them.
+// are UTF-8; the name, the source and the remark are Russian, as the program
+// shows them, and marked for translation under kMaterialsContext (each view
+// ends at the end of its literal, so its data() is a C string).
 struct Material {
   std::string_view name;          // the menu item's caption
   std::string_view conductivity;  // sigma, S/m
@@ -20,6 +22,8 @@ struct Material {
   // the material; tables and charts of the skin depth stop there.
   double constantPermeabilityUpTo = std::numeric_limits<double>::infinity();
 };
+
+inline constexpr char kMaterialsContext[] = "skin::Materials";
 
 // The presets, in the order of the «Материал» menu.
 std::span<const Material> Materials();

@@ -74,11 +74,12 @@ std::string ZeroPadded(int number, int width) {
 // General notation: the kept digits with the comma after the first, no zeros
 // added, then "E", a minus for a negative exponent and at least
 // `exponentDigits` exponent digits.
-std::string FormatGeneral(long double value, const DecimalForm& kept, int exponentDigits) {
+std::string FormatGeneral(long double value, const DecimalForm& kept, int exponentDigits,
+                          char separator) {
   std::string text = SignOf(value, kept);
   text += kept.digits.front();
   if (kept.digits.size() > 1) {
-    text += kDecimalSeparator;
+    text += separator;
     text.append(kept.digits, 1);
   }
   text += 'E';
@@ -90,11 +91,11 @@ std::string FormatGeneral(long double value, const DecimalForm& kept, int expone
 
 }  // namespace
 
-std::string FormatFixed(long double value, int precision, int decimals) {
+std::string FormatFixed(long double value, int precision, int decimals, char separator) {
   const DecimalForm exact = DecimalFormOf(value);
   const DecimalForm kept = KeepDigits(exact, std::min(precision, exact.exponent + decimals));
   if (kept.exponent > precision) {
-    return FormatGeneral(value, KeepDigits(exact, precision), decimals);
+    return FormatGeneral(value, KeepDigits(exact, precision), decimals, separator);
   }
   std::string text = SignOf(value, kept);
   const int integerDigits = std::max(kept.exponent, 0);
@@ -106,7 +107,7 @@ std::string FormatFixed(long double value, int precision, int decimals) {
     text += integerPart;
   }
   if (decimals > 0) {
-    text += kDecimalSeparator;
+    text += separator;
     std::string fraction(std::min(-std::min(kept.exponent, 0), decimals), '0');
     if (kept.digits.size() > static_cast<std::size_t>(integerDigits)) {
       fraction.append(kept.digits, integerDigits);
@@ -117,13 +118,13 @@ std::string FormatFixed(long double value, int precision, int decimals) {
   return text;
 }
 
-std::string FormatExponent(long double value, int precision, int exponentDigits) {
+std::string FormatExponent(long double value, int precision, int exponentDigits, char separator) {
   const DecimalForm kept = KeepDigits(DecimalFormOf(value), precision);
   std::string mantissa = kept.digits;
   mantissa.resize(precision, '0');
   std::string text = SignOf(value, kept);
   text += mantissa.front();
-  text += kDecimalSeparator;
+  text += separator;
   text.append(mantissa, 1);
   text += 'E';
   const int shownExponent = kept.digits.empty() ? 0 : kept.exponent - 1;

@@ -35,12 +35,15 @@ double StoreDouble(long double value);
 // `precision` kept digits with the comma after the first, "E" and at least
 // `decimals` exponent digits.
 // FormatFixed(0.29529, 4, 4) == "0,2953", FormatFixed(71176.3, 4, 4) == "7,118E0004".
-std::string FormatFixed(long double value, int precision, int decimals);
+// Both write `separator` for the comma: '.' in an English interface.
+std::string FormatFixed(long double value, int precision, int decimals,
+                        char separator = kDecimalSeparator);
 
 // Exponent notation: one digit, the comma, precision-1 digits, "E", a sign
 // always written and at least `exponentDigits` exponent digits.
 // FormatExponent(29.5926, 4, 2) == "2,959E+01".
-std::string FormatExponent(long double value, int precision, int exponentDigits);
+std::string FormatExponent(long double value, int precision, int exponentDigits,
+                           char separator = kDecimalSeparator);
 
 // Appends the shortest text that reads back as the same double
 // (std::to_chars: a full stop, an exponent as in 1e-05), whatever the

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "model/compute_parameters.h"
+#include "model/translatable.h"
 
 namespace skin {
 
@@ -49,8 +50,11 @@ enum QuantityArgument : unsigned {
   kTimeArgument = 1u << 7,       // t/tau after switch-on, more than 0
 };
 
+inline constexpr char kQuantitiesContext[] = "skin::Quantities";
+
 // A quantity's key (as activity files name it), its unit as the program
-// prints it (empty for a ratio) and its arguments.
+// prints it (empty for a ratio; a word marked for translation under
+// kQuantitiesContext) and its arguments.
 struct QuantityInfo {
   QuantityKind kind;
   const char* key;
@@ -59,7 +63,7 @@ struct QuantityInfo {
 };
 
 inline constexpr QuantityInfo kQuantities[] = {
-    {QuantityKind::SkinDepth, "skin_depth", "мм", 0},
+    {QuantityKind::SkinDepth, "skin_depth", SKIN_TRANSLATE_NOOP("skin::Quantities", "мм"), 0},
     {QuantityKind::DepthRatio, "depth_ratio", "", 0},
     {QuantityKind::EzMaxFlat, "ezmax_flat", "", 0},
     {QuantityKind::EzMaxCylinder, "ezmax_cylinder", "", 0},

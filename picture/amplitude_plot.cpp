@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/number_text.h"
+#include "model/translatable.h"
 #include "picture/scene.h"
 #include "picture/section.h"
 
@@ -30,12 +30,12 @@ struct Box {
 };
 
 // A value of a scale in the program's notation: whole numbers in full,
-// others to three significant digits, with the decimal comma.
-std::string ScaleText(double value) {
+// others to three significant digits, with the locale's decimal separator.
+std::string ScaleText(double value, const TextLocale& locale) {
   char text[32];
   std::snprintf(text, sizeof text, value == std::round(value) ? "%.0f" : "%.3g", value);
   std::string result(text);
-  std::replace(result.begin(), result.end(), '.', kDecimalSeparator);
+  std::replace(result.begin(), result.end(), '.', locale.decimalSeparator);
   return result;
 }
 
@@ -81,7 +81,7 @@ void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* profile,
-                       Geometry conductor) {
+                       Geometry conductor, const TextLocale& locale) {
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(kLight3D);
   canvas.setPenColor(kLight3D);
@@ -106,7 +106,7 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
   canvas.rectangle(box.left, box.top, box.right, box.bottom);
   canvas.setBrushColor(kLight3D);
   for (const double share : {0.0, 0.5, 1.0}) {
-    const std::string text = ScaleText(share);
+    const std::string text = ScaleText(share, locale);
     Line(canvas, box.x(share), box.bottom, box.x(share), box.bottom + kTickLength);
     canvas.textOut(box.x(share) - 4, box.bottom + kTickLength + 1, text);
     Line(canvas, box.left - kTickLength, box.y(share), box.left, box.y(share));
@@ -115,7 +115,8 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
   for (int k = 0; k * lag.step <= lag.top * (1 + 1e-9); ++k) {
     const int y = box.y(k * lag.step / lag.top);
     Line(canvas, box.right, y, box.right + kTickLength, y);
-    canvas.textOut(box.right + kTickLength + 2, y - kHalfTextHeight, ScaleText(k * lag.step));
+    canvas.textOut(box.right + kTickLength + 2, y - kHalfTextHeight,
+                   ScaleText(k * lag.step, locale));
   }
   canvas.textOut(box.x(0.75), box.bottom + kTickLength + 1, "r/R");
 
@@ -128,8 +129,9 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
   canvas.setPenStyle(PenStyle::Dash);
   Line(canvas, box.left + kLegendGap, legendY, box.left + kLegendGap + kSampleLength, legendY);
   canvas.setPenStyle(PenStyle::Solid);
-  canvas.textOut(box.left + kLegendGap + kSampleLength + 4, legendY - kHalfTextHeight,
-                 "отставание фазы, °");
+  canvas.textOut(
+      box.left + kLegendGap + kSampleLength + 4, legendY - kHalfTextHeight,
+      locale.text("skin::Picture", SKIN_TRANSLATE_NOOP("skin::Picture", "отставание фазы, °")));
 
   if (samples.size() < 2) return;
   const double radius = samples.back().r;

@@ -6,7 +6,7 @@
 
 #include "model/compute_parameters.h"
 #include "model/constants.h"
-#include "model/number_text.h"
+#include "model/translatable.h"
 #include "picture/frame_views.h"
 #include "picture/scene.h"
 
@@ -30,15 +30,25 @@ constexpr int kTimeExponentDigits = 2;
 // A frame advances the phase by 360/48 = 7.5 degrees, 15 half degrees.
 constexpr int kHalfDegreesPerFrame = 720 / kFramesPerPeriod;
 
+// The context under which the interface translates the texts below.
+constexpr char kContext[] = "skin::Picture";
+
 struct LegendLine {
   Rgb color;
-  const char* name;
+  std::string name;
 };
 
-std::vector<LegendLine> LegendLines(Geometry conductor) {
+std::vector<LegendLine> LegendLines(Geometry conductor, const TextLocale& locale) {
   std::vector<LegendLine> entries;
-  if (ShowsFlat(conductor)) entries.push_back({kPureRed, "плоский проводник"});
-  if (ShowsCylinder(conductor)) entries.push_back({kPureBlue, "цилиндрический проводник"});
+  if (ShowsFlat(conductor)) {
+    entries.push_back({kPureRed, locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture",
+                                                                           "плоский проводник"))});
+  }
+  if (ShowsCylinder(conductor)) {
+    entries.push_back(
+        {kPureBlue,
+         locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "цилиндрический проводник"))});
+  }
   return entries;
 }
 
@@ -118,13 +128,13 @@ Corner LegendCorner(const SceneGeometry& g, const std::vector<AmplitudeSample>& 
 // that it keeps its corner while the readout's width changes from frame to
 // frame.
 void DrawLegend(Canvas& canvas, const SceneGeometry& g, const FrameContent& frame,
-                const std::vector<AmplitudeSample>& amplitudes) {
-  const std::vector<LegendLine> entries = LegendLines(frame.conductor);
+                const std::vector<AmplitudeSample>& amplitudes, const TextLocale& locale) {
+  const std::vector<LegendLine> entries = LegendLines(frame.conductor, locale);
   int namesWidth = 0;
   for (const LegendLine& entry : entries) {
     namesWidth = std::max(namesWidth, kSampleLength + kSampleGap + canvas.textWidth(entry.name));
   }
-  const std::string readout = TimeReadout(frame.params.ModelTime, frame.number);
+  const std::string readout = TimeReadout(frame.params.ModelTime, frame.number, locale);
   const int height = 2 * kPanelPadding + kReadoutLineHeight * static_cast<int>(entries.size() + 1);
   const Corner corner =
       LegendCorner(g, amplitudes, frame.conductor, 2 * kPanelPadding + namesWidth, height);
@@ -206,7 +216,8 @@ void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& param
   DrawFrame(canvas, geometry, FrameContent{params, conductor, 0, nullptr, {}, true});
 }
 
-void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame) {
+void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame,
+               const TextLocale& locale) {
   if (frame.wipeBox) DrawAxes(canvas, geometry);
   ClipToGraphBox(canvas, geometry);
   std::optional<RunProfile> ownProfile;
@@ -224,24 +235,29 @@ void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& fram
   } else {
     DrawProfiles(canvas, geometry, frame.params, frame.conductor);
   }
-  if (frame.views.legend) DrawLegend(canvas, geometry, frame, profile->Amplitudes());
+  if (frame.views.legend) DrawLegend(canvas, geometry, frame, profile->Amplitudes(), locale);
   canvas.clearClip();
 }
 
-std::string ModelTimeText(double modelTime) {
-  return "t = " + FormatExponent(modelTime, kTimeDigits, kTimeExponentDigits) + " с";
+std::string ModelTimeText(double modelTime, const TextLocale& locale) {
+  return FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "t = %1 с")),
+                      {locale.exponent(modelTime, kTimeDigits, kTimeExponentDigits)});
 }
 
-std::string PhaseText(int frame) {
+std::string PhaseText(int frame, const TextLocale& locale) {
   const int halfDegrees = kHalfDegreesPerFrame * (frame % kFramesPerPeriod);
-  return "ωt = " + std::to_string(halfDegrees / 2) + kDecimalSeparator +
+  return "ωt = " + std::to_string(halfDegrees / 2) + locale.decimalSeparator +
          (halfDegrees % 2 == 0 ? "0" : "5") + "°";
 }
 
-std::string FrameNumberText(int frame) { return "кадр " + std::to_string(frame); }
+std::string FrameNumberText(int frame, const TextLocale& locale) {
+  return FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "кадр %1")),
+                      {std::to_string(frame)});
+}
 
-std::string TimeReadout(double modelTime, int frame) {
-  return ModelTimeText(modelTime) + ",  " + PhaseText(frame) + ",  " + FrameNumberText(frame);
+std::string TimeReadout(double modelTime, int frame, const TextLocale& locale) {
+  return ModelTimeText(modelTime, locale) + ",  " + PhaseText(frame, locale) + ",  " +
+         FrameNumberText(frame, locale);
 }
 
 void DrawRunningPicture(Canvas& canvas, const SceneState& state, SceneGeometry& geometry,

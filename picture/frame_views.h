@@ -5,6 +5,7 @@
 #include "model/field_profile.h"
 #include "model/geometry.h"
 #include "model/model_params.h"
+#include "model/text_locale.h"
 #include "picture/canvas.h"
 #include "picture/scene_geometry.h"
 
@@ -41,15 +42,18 @@ struct FrameContent {
 // box that the run's envelope crosses least (the top-left one where several
 // tie), which stays the same through a run; all of them clipped to the graph
 // box with its outline, so that nothing is left outside it that the next
-// frame's wipe would miss. Leaves the canvas unclipped.
-void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame);
+// frame's wipe would miss. Leaves the canvas unclipped. The legend's texts
+// are in the locale's language.
+void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame,
+               const TextLocale& locale = {});
 
 // The time readout of frame n: "t = 4,167E-07 с" in the program's exponent
-// notation, "ωt = 45,0°" (7.5 degrees a frame, 0,0° to 352,5°) and "кадр 12".
-std::string ModelTimeText(double modelTime);
-std::string PhaseText(int frame);
-std::string FrameNumberText(int frame);
+// notation, "ωt = 45,0°" (7.5 degrees a frame, 0,0° to 352,5°) and "кадр 12",
+// in the locale's language and notation.
+std::string ModelTimeText(double modelTime, const TextLocale& locale = {});
+std::string PhaseText(int frame, const TextLocale& locale = {});
+std::string FrameNumberText(int frame, const TextLocale& locale = {});
 // The three on one line, as the legend and the cross-section show them.
-std::string TimeReadout(double modelTime, int frame);
+std::string TimeReadout(double modelTime, int frame, const TextLocale& locale = {});
 
 }  // namespace skin

@@ -8,10 +8,13 @@
 #include <utility>
 
 #include "model/impedance.h"
-#include "model/number_text.h"
+#include "model/translatable.h"
 
 namespace skin {
 namespace {
+
+// The context under which the interface translates the texts below.
+constexpr char kContext[] = "skin::FrequencyPlot";
 
 // Room around the plotting area for the labels and titles.
 constexpr int kLeftRoom = 52;
@@ -89,21 +92,32 @@ void DrawExactCurves(Canvas& canvas, const PlotFrame& frame, const FrequencyPlot
   }
 }
 
-std::string GeometryValues(const char* name, const RelativeImpedance& z) {
-  return std::string(name) + ": R~/R= " + ReadoutNumber(z.resistance) +
-         ", ωLi/R= " + ReadoutNumber(z.reactance);
+// The names of the two conductors, as the legend and the readout give them.
+std::string SlabName(const TextLocale& locale) {
+  return locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::FrequencyPlot", "пластина"));
+}
+std::string WireName(const TextLocale& locale) {
+  return locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::FrequencyPlot", "провод"));
 }
 
-std::string PointValues(const ResponsePoint& point) {
-  std::string text = "R/δ = " + ReadoutNumber(point.ratio);
-  if (point.frequency) text = "f = " + ReadoutNumber(*point.frequency) + " Гц, " + text;
-  return text;
+std::string GeometryValues(const std::string& name, const RelativeImpedance& z,
+                           const TextLocale& locale) {
+  return name + ": R~/R= " + ReadoutNumber(z.resistance, locale) +
+         ", ωLi/R= " + ReadoutNumber(z.reactance, locale);
+}
+
+std::string PointValues(const ResponsePoint& point, const TextLocale& locale) {
+  if (!point.frequency) return "R/δ = " + ReadoutNumber(point.ratio, locale);
+  return FillTemplate(
+      locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::FrequencyPlot", "f = %1 Гц, R/δ = %2")),
+      {ReadoutNumber(*point.frequency, locale), ReadoutNumber(point.ratio, locale)});
 }
 
 // The vertical line at the operating point and its values beside it, at
 // the bottom of the area, where the curves of low values leave room: to the
 // right of the line, or to its left in the right part of the area.
-void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& marker) {
+void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& marker,
+                const TextLocale& locale) {
   const double x = frame.toCanvas({*marker.frequency, frame.y.min}).x;
   if (!(x >= frame.area.left && x <= frame.area.right)) return;
   const std::array<PointF, 2> line = {PointF{x, static_cast<double>(frame.area.top)},
@@ -115,9 +129,9 @@ void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& mar
                         VerticalAlign::Bottom};
   const double textX = leftward ? x - kMarkerGap : x + kMarkerGap;
   const std::array<std::pair<std::string, Rgb>, 3> lines = {{
-      {PointValues(marker), kBlack},
-      {GeometryValues("пластина", marker.flat), kFlatColor},
-      {GeometryValues("провод", marker.cylinder), kCylinderColor},
+      {PointValues(marker, locale), kBlack},
+      {GeometryValues(SlabName(locale), marker.flat, locale), kFlatColor},
+      {GeometryValues(WireName(locale), marker.cylinder, locale), kCylinderColor},
   }};
   double bottom = frame.area.bottom - kInnerMargin - (lines.size() - 1.0) * kPlotTextRow;
   for (const auto& [text, color] : lines) {
@@ -189,7 +203,8 @@ PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int heigh
           {std::pow(10.0, bottomDecade), std::pow(10.0, topDecade), AxisScale::Logarithmic}};
 }
 
-void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const PlotFrame& frame) {
+void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const PlotFrame& frame,
+                       const TextLocale& locale) {
   canvas.setPenColor(kWhite);
   canvas.setBrushColor(kWhite);
   canvas.setBrushStyle(BrushStyle::Solid);
@@ -200,18 +215,22 @@ void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const Plot
       LogTicks(frame.y.min, frame.y.max,
                {static_cast<double>(frame.area.bottom - frame.area.top), LabelFlow::Stacked});
   axes.topTicks = RatioTicks(frame, data.marker);
-  axes.xTitle = "f, Гц";
+  axes.xTitle = locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::FrequencyPlot", "f, Гц"));
   axes.yTitle = "R~/R=, ωLi/R=";
   axes.topTitle = "R/δ, h/δ";
-  DrawPlotAxes(canvas, frame, axes);
+  DrawPlotAxes(canvas, frame, axes, locale);
 
   std::vector<LegendEntry> legend = {
-      {"пластина", {kFlatColor, kCurveWidth, PenStyle::Solid}},
-      {"провод", {kCylinderColor, kCurveWidth, PenStyle::Solid}},
+      {SlabName(locale), {kFlatColor, kCurveWidth, PenStyle::Solid}},
+      {WireName(locale), {kCylinderColor, kCurveWidth, PenStyle::Solid}},
       {"R~/R=", {kBlack, kCurveWidth, kResistanceStyle}},
       {"ωLi/R=", {kBlack, kCurveWidth, kReactanceStyle}},
   };
-  if (data.approximations) legend.push_back({"приближения", kApproximationPen});
+  if (data.approximations) {
+    legend.push_back(
+        {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::FrequencyPlot", "приближения")),
+         kApproximationPen});
+  }
   DrawPlotLegend(canvas,
                  {frame.area.left + static_cast<double>(kInnerMargin),
                   frame.area.top + static_cast<double>(kInnerMargin)},
@@ -219,7 +238,7 @@ void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const Plot
 
   DrawExactCurves(canvas, frame, data);
   if (data.approximations) DrawApproximations(canvas, frame, data);
-  DrawMarker(canvas, frame, data.marker);
+  DrawMarker(canvas, frame, data.marker, locale);
 }
 
 void DrawReadoutLine(Canvas& canvas, const PlotFrame& frame, double frequency) {
@@ -228,19 +247,19 @@ void DrawReadoutLine(Canvas& canvas, const PlotFrame& frame, double frequency) {
   DrawPlotCurve(canvas, frame, line, {kMarkerColor, 1, PenStyle::Dot});
 }
 
-std::string ReadoutNumber(double value) {
+std::string ReadoutNumber(double value, const TextLocale& locale) {
   const double magnitude = std::fabs(value);
   if (magnitude != 0 && (magnitude < kSmallestFixed || magnitude >= kLargestFixed)) {
-    return FormatExponent(value, kReadoutDigits, 2);
+    return locale.exponent(value, kReadoutDigits, 2);
   }
   const int exponent = magnitude > 0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
-  return FormatFixed(value, std::max(kReadoutDigits, exponent + 1),
-                     std::max(0, kReadoutDigits - 1 - exponent));
+  return locale.fixed(value, std::max(kReadoutDigits, exponent + 1),
+                      std::max(0, kReadoutDigits - 1 - exponent));
 }
 
-std::string ReadoutText(const ResponsePoint& point) {
-  return PointValues(point) + "; " + GeometryValues("пластина", point.flat) + "; " +
-         GeometryValues("провод", point.cylinder);
+std::string ReadoutText(const ResponsePoint& point, const TextLocale& locale) {
+  return PointValues(point, locale) + "; " + GeometryValues(SlabName(locale), point.flat, locale) +
+         "; " + GeometryValues(WireName(locale), point.cylinder, locale);
 }
 
 }  // namespace skin

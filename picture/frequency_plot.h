@@ -34,8 +34,10 @@ bool CanPlotResponse(const FrequencyPlotData& data);
 // of the area). Needs data that CanPlotResponse accepts.
 PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int height);
 
-// Draws the whole picture, background included, into the canvas.
-void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const PlotFrame& frame);
+// Draws the whole picture, background included, into the canvas, its texts
+// in the locale's language and notation.
+void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const PlotFrame& frame,
+                       const TextLocale& locale = {});
 
 // A thin dotted vertical line across the area at `frequency`, where the
 // window's readout stands.
@@ -43,12 +45,14 @@ void DrawReadoutLine(Canvas& canvas, const PlotFrame& frame, double frequency);
 
 // A number of a readout: four significant digits with the decimal comma,
 // fixed from 0,001 to below a million ("3,397", "50000"), else in the
-// program's exponent notation ("1,235E+07").
-std::string ReadoutNumber(double value);
+// program's exponent notation ("1,235E+07"); the locale's separator for the
+// comma.
+std::string ReadoutNumber(double value, const TextLocale& locale = {});
 
 // The values of a point as one line:
 // "f = 50000 Гц, R/δ = 3,387; пластина: R~/R= 3,397, ωLi/R= 3,390; провод: ...".
-std::string ReadoutText(const ResponsePoint& point);
+// In the locale's language and notation.
+std::string ReadoutText(const ResponsePoint& point, const TextLocale& locale = {});
 
 // The ratios below which the low-frequency approximations are drawn and
 // above which the high-frequency ones are.

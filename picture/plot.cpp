@@ -257,7 +257,8 @@ double PlotLabelWidth(std::string_view label) {
   return static_cast<double>(glyphs) * kPlotGlyphWidth;
 }
 
-void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes) {
+void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes,
+                  const TextLocale& locale) {
   const PixelBox& a = frame.area;
   canvas.setPenStyle(PenStyle::Solid);
   canvas.setPenWidth(1);
@@ -292,7 +293,7 @@ void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes) 
     }
   };
   const auto label = [&](double x, double y, const PlotTick& tick, TextAlign align) {
-    if (!tick.label.empty()) canvas.text({x, y}, tick.label, align);
+    if (!tick.label.empty()) canvas.text({x, y}, locale.number(tick.label), align);
   };
   along(axes.xTicks, frame.x, [&](const PlotTick& tick, int length) {
     const int x = Pixel(frame.toCanvas({tick.value, frame.y.min}).x);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/text_locale.h"
 #include "picture/canvas.h"
 
 // Plots with linear or logarithmic axes, drawn through the canvas: a frame
@@ -107,8 +108,10 @@ struct PlotAxes {
 };
 
 // The white area with its grid, the box around it, and the ticks, labels
-// and titles outside it, in black. Leaves the pen solid, black, 1 pixel.
-void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes);
+// and titles outside it, in black, the labels' decimal comma written as the
+// locale's separator. Leaves the pen solid, black, 1 pixel.
+void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes,
+                  const TextLocale& locale = {});
 
 // The line through the data points in order, cut where it leaves the area
 // and where a point cannot be shown (a value <= 0 on a logarithmic axis, a

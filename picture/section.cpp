@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "model/translatable.h"
 #include "picture/color_scale.h"
 #include "picture/frame_views.h"
 #include "picture/scene.h"
@@ -24,6 +25,9 @@ constexpr int kTickLength = 3;
 constexpr int kLabelGap = 3;
 constexpr int kHalfTextHeight = 6;
 constexpr int kLabelHeight = 2 * kHalfTextHeight + 1;  // a line of the program's font
+
+// The context under which the interface translates the texts below.
+constexpr char kContext[] = "skin::Picture";
 
 struct BarLabel {
   double value;
@@ -119,14 +123,16 @@ void DrawDisc(Canvas& canvas, const PixelBlock& box, const std::vector<double>& 
   canvas.setBrushStyle(BrushStyle::Solid);
 }
 
-std::string Caption(const SectionContent& content) {
+std::string Caption(const SectionContent& content, const TextLocale& locale) {
   switch (content.mode) {
     case SectionMode::Instantaneous:
-      return "Jz/Jmax:  " + TimeReadout(content.modelTime, content.frame);
+      return "Jz/Jmax:  " + TimeReadout(content.modelTime, content.frame, locale);
     case SectionMode::Amplitude:
-      return "|J|/|J(R)|: амплитуда плотности тока";
+      return locale.text(
+          kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "|J|/|J(R)|: амплитуда плотности тока"));
     case SectionMode::Loss:
-      return "|J|²/|J(R)|²: плотность потерь";
+      return locale.text(kContext,
+                         SKIN_TRANSLATE_NOOP("skin::Picture", "|J|²/|J(R)|²: плотность потерь"));
   }
   return {};
 }
@@ -143,7 +149,8 @@ const ColorTable& ColorTableOf(ColorScale scale) {
   return scale == ColorScale::Diverging ? diverging : sequential;
 }
 
-void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale) {
+void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale,
+                  const TextLocale& locale) {
   if (bar.width <= 0 || bar.height <= 1) return;
   const ScaleRange range = RangeOf(scale);
   std::vector<Rgb> pixels(static_cast<std::size_t>(bar.width) * bar.height);
@@ -175,7 +182,7 @@ void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale) {
                                         (bar.height - 1));
     canvas.moveTo(right, y);
     canvas.lineTo(right + kTickLength, y);
-    canvas.textOut(right + kTickLength + kLabelGap, y - kHalfTextHeight, label.text);
+    canvas.textOut(right + kTickLength + kLabelGap, y - kHalfTextHeight, locale.number(label.text));
   }
 }
 
@@ -198,7 +205,8 @@ SectionLayout LayOutSection(int width, int height, Geometry conductor) {
   return layout;
 }
 
-void DrawSection(Canvas& canvas, int width, int height, const SectionContent& content) {
+void DrawSection(Canvas& canvas, int width, int height, const SectionContent& content,
+                 const TextLocale& locale) {
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(kLight3D);
   canvas.setPenColor(kLight3D);
@@ -210,7 +218,7 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
   if (!content.profile || content.profile->size() < 2) {
     canvas.textOut(kMargin, kCaptionHeight, content.message);
   } else {
-    canvas.textOut(kMargin, kMargin / 2, Caption(content));
+    canvas.textOut(kMargin, kMargin / 2, Caption(content, locale));
     const RadialValues values = ValuesOf(content);
     const ColorTable& colors = ColorTableOf(scale);
     const int namesY = layout.bar.y + layout.bar.height + kLabelGap;
@@ -221,14 +229,15 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
     };
     if (layout.strip.width > 1 && layout.strip.height > 0) {
       DrawStrip(canvas, layout.strip, values.plane, colors);
-      name(layout.strip, "плоский");
+      name(layout.strip, locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "плоский")));
     }
     if (layout.disc.width > 1) {
       DrawDisc(canvas, layout.disc, values.cylinder, colors);
-      name(layout.disc, "цилиндрический");
+      name(layout.disc,
+           locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "цилиндрический")));
     }
   }
-  DrawColorBar(canvas, layout.bar, scale);
+  DrawColorBar(canvas, layout.bar, scale, locale);
 }
 
 }  // namespace skin

@@ -4,6 +4,7 @@
 
 #include "model/field_profile.h"
 #include "model/geometry.h"
+#include "model/text_locale.h"
 #include "picture/canvas.h"
 #include "picture/color_scale.h"
 
@@ -55,8 +56,9 @@ struct SectionContent {
 
 // The whole picture: background, the caption (the frame's time for the
 // instantaneous map), the shapes with their maps and names, and the
-// labelled colour bar.
-void DrawSection(Canvas& canvas, int width, int height, const SectionContent& content);
+// labelled colour bar, its texts in the locale's language.
+void DrawSection(Canvas& canvas, int width, int height, const SectionContent& content,
+                 const TextLocale& locale = {});
 
 // The scale a mode's map is drawn on: diverging for the instant, sequential
 // for the amplitude and the loss.
@@ -67,13 +69,14 @@ const ColorTable& ColorTableOf(ColorScale scale);
 
 // The colour bar of the scale in `bar`, outlined, with its labels to the
 // right (as many as fit without overlapping).
-void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale);
+void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale,
+                  const TextLocale& locale = {});
 
 // The small plot beside the maps: against r/R, the amplitude |E|/|E(R)|
 // (solid, scale on the left, 0 to 1) and the phase lag in degrees (dashed,
 // scale on the right, from 0 to a round number above the largest lag) of
 // each shown geometry in its colour.
 void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* profile,
-                       Geometry conductor);
+                       Geometry conductor, const TextLocale& locale = {});
 
 }  // namespace skin

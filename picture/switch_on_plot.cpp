@@ -7,9 +7,13 @@
 
 #include "model/frequency_response.h"
 #include "model/switch_on.h"
+#include "model/translatable.h"
 
 namespace skin {
 namespace {
+
+// The context under which the interface translates the texts below.
+constexpr char kContext[] = "skin::SwitchOnPlot";
 
 constexpr int kLeftRoom = 52;
 constexpr int kRightRoom = 18;
@@ -92,13 +96,18 @@ void DrawBackground(Canvas& canvas, const SwitchOnFrames& frames) {
                    frames.surface.area.bottom + kBottomRoom);
 }
 
-void DrawLegend(Canvas& canvas, const PlotFrame& frame, bool envelope) {
+void DrawLegend(Canvas& canvas, const PlotFrame& frame, bool envelope, const TextLocale& locale) {
   std::vector<LegendEntry> legend = {
-      {"пластина", {kFlatColor, kCurveWidth, PenStyle::Solid}},
-      {"провод", {kCylinderColor, kCurveWidth, PenStyle::Solid}},
+      {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot", "пластина")),
+       {kFlatColor, kCurveWidth, PenStyle::Solid}},
+      {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot", "провод")),
+       {kCylinderColor, kCurveWidth, PenStyle::Solid}},
   };
   if (envelope) {
-    legend.push_back({"амплитуда переменного тока при δ = √(t/μ₀μσ)", {kBlack, 1, PenStyle::Dash}});
+    legend.push_back(
+        {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot",
+                                                   "амплитуда переменного тока при δ = √(t/μ₀μσ)")),
+         {kBlack, 1, PenStyle::Dash}});
   }
   DrawPlotLegend(canvas,
                  {frame.area.left + static_cast<double>(kInnerMargin),
@@ -123,13 +132,14 @@ void DrawDiffusionLength(Canvas& canvas, const PlotFrame& frame, double time, in
   canvas.setPenColor(kBlack);
 }
 
-void DrawProfiles(Canvas& canvas, const SwitchOnProfiles& profiles, const PlotFrame& frame) {
+void DrawProfiles(Canvas& canvas, const SwitchOnProfiles& profiles, const PlotFrame& frame,
+                  const TextLocale& locale) {
   PlotAxes axes;
   axes.xTicks = LinearTicks(frame.x.min, frame.x.max);
   axes.yTicks = LinearTicks(frame.y.min, frame.y.max);
   axes.xTitle = "x/h, r/R";
   axes.yTitle = "J/J₌";
-  DrawPlotAxes(canvas, frame, axes);
+  DrawPlotAxes(canvas, frame, axes, locale);
   const std::array<PointF, 2> uniform = {PointF{0, 1}, PointF{1, 1}};
   DrawPlotCurve(canvas, frame, uniform, {kGridColor, 1, PenStyle::Dash});
   const bool envelope = !profiles.slabEnvelope.empty();
@@ -138,7 +148,7 @@ void DrawProfiles(Canvas& canvas, const SwitchOnProfiles& profiles, const PlotFr
   DrawPlotCurve(canvas, frame, profiles.wireEnvelope, {kCylinderColor, 1, PenStyle::Dash});
   DrawPlotCurve(canvas, frame, profiles.slab, {kFlatColor, kCurveWidth, PenStyle::Solid});
   DrawPlotCurve(canvas, frame, profiles.wire, {kCylinderColor, kCurveWidth, PenStyle::Solid});
-  DrawLegend(canvas, frame, envelope);
+  DrawLegend(canvas, frame, envelope, locale);
 }
 
 void DrawDot(Canvas& canvas, const PlotFrame& frame, PointF at, Rgb color) {
@@ -152,15 +162,17 @@ void DrawDot(Canvas& canvas, const PlotFrame& frame, PointF at, Rgb color) {
 }
 
 void DrawSurface(Canvas& canvas, const SwitchOnProfiles& profiles,
-                 const SwitchOnSurfaceCurves& surface, const PlotFrame& frame) {
+                 const SwitchOnSurfaceCurves& surface, const PlotFrame& frame,
+                 const TextLocale& locale) {
   const double height = frame.area.bottom - frame.area.top;
   const double width = frame.area.right - frame.area.left;
   PlotAxes axes;
   axes.xTicks = LogTicks(frame.x.min, frame.x.max, {width, LabelFlow::SideBySide});
   axes.yTicks = LogTicks(frame.y.min, frame.y.max, {height, LabelFlow::Stacked});
   axes.xTitle = "t/τ";
-  axes.yTitle = "E/E₌ на поверхности";
-  DrawPlotAxes(canvas, frame, axes);
+  axes.yTitle =
+      locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot", "E/E₌ на поверхности"));
+  DrawPlotAxes(canvas, frame, axes, locale);
   const std::array<PointF, 2> line = {PointF{profiles.time, frame.y.min},
                                       PointF{profiles.time, frame.y.max}};
   DrawPlotCurve(canvas, frame, line, {kMarkerColor, 1, PenStyle::Dot});
@@ -209,10 +221,11 @@ SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, i
 }
 
 void DrawSwitchOnPlot(Canvas& canvas, const SwitchOnProfiles& profiles,
-                      const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames) {
+                      const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames,
+                      const TextLocale& locale) {
   DrawBackground(canvas, frames);
-  DrawProfiles(canvas, profiles, frames.profiles);
-  DrawSurface(canvas, profiles, surface, frames.surface);
+  DrawProfiles(canvas, profiles, frames.profiles, locale);
+  DrawSurface(canvas, profiles, surface, frames.surface, locale);
 }
 
 }  // namespace skin

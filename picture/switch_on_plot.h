@@ -44,8 +44,10 @@ struct SwitchOnFrames {
 };
 SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, int height);
 
-// Draws the whole picture, background included.
+// Draws the whole picture, background included, its texts in the locale's
+// language and notation.
 void DrawSwitchOnPlot(Canvas& canvas, const SwitchOnProfiles& profiles,
-                      const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames);
+                      const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames,
+                      const TextLocale& locale = {});
 
 }  // namespace skin

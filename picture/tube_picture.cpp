@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "model/constants.h"
+#include "model/translatable.h"
 #include "picture/color_scale.h"
 #include "picture/frame_views.h"
 #include "picture/plot.h"
@@ -14,6 +15,9 @@
 
 namespace skin {
 namespace {
+
+// The context under which the interface translates the texts below.
+constexpr char kContext[] = "skin::TubePicture";
 
 constexpr int kMargin = 8;
 constexpr int kCaptionHeight = 22;
@@ -60,15 +64,21 @@ std::vector<double> MapValues(const TubeFrame& frame) {
   return values;
 }
 
-std::string Caption(const TubeFrame& frame) {
+std::string Caption(const TubeFrame& frame, const TextLocale& locale) {
   const std::string surface = frame.path == TubeReturn::Outside ? "R" : "a";
   switch (frame.mode) {
     case SectionMode::Instantaneous:
-      return "J/|J(" + surface + ")|:  " + TimeReadout(frame.modelTime, frame.frame);
+      return "J/|J(" + surface + ")|:  " + TimeReadout(frame.modelTime, frame.frame, locale);
     case SectionMode::Amplitude:
-      return "|J|/|J(" + surface + ")|: амплитуда плотности тока";
+      return FillTemplate(
+          locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture",
+                                                    "|J|/|J(%1)|: амплитуда плотности тока")),
+          {surface});
     case SectionMode::Loss:
-      return "|J|²/|J(" + surface + ")|²: плотность потерь";
+      return FillTemplate(
+          locale.text(kContext,
+                      SKIN_TRANSLATE_NOOP("skin::TubePicture", "|J|²/|J(%1)|²: плотность потерь")),
+          {surface});
   }
   return {};
 }
@@ -132,7 +142,8 @@ double FramePhase(int frame) {
   return 2 * std::numbers::pi * step / kFramesPerPeriod;
 }
 
-void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& frame) {
+void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& frame,
+                     const TextLocale& locale) {
   Clear(canvas, width, height, kLight3D);
   const SectionLayout layout = LayOutSection(width, height, Geometry::Cylinder);
   const ColorScale scale = ColorScaleOf(frame.mode);
@@ -140,15 +151,16 @@ void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& fra
   if (frame.profile.size() < 2) {
     canvas.textOut(kMargin, kCaptionHeight, frame.message);
   } else {
-    canvas.textOut(kMargin, kMargin / 2, Caption(frame));
+    canvas.textOut(kMargin, kMargin / 2, Caption(frame, locale));
     if (layout.disc.width > 1) {
       DrawRing(canvas, layout.disc, frame.bore, MapValues(frame), ColorTableOf(scale));
     }
   }
-  DrawColorBar(canvas, layout.bar, scale);
+  DrawColorBar(canvas, layout.bar, scale, locale);
 }
 
-void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& frame) {
+void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& frame,
+                     const TextLocale& locale) {
   Clear(canvas, width, height, kWhite);
   const PlotFrame plot =
       AreaFrame(width, height, kLegendRoom, {std::min(frame.bore, 0.99), 1.0}, {-1, 1});
@@ -157,7 +169,7 @@ void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& fra
   axes.yTicks = LinearTicks(plot.y.min, plot.y.max);
   axes.xTitle = "r/R";
   axes.yTitle = frame.path == TubeReturn::Outside ? "E/|E(R)|" : "E/|E(a)|";
-  DrawPlotAxes(canvas, plot, axes);
+  DrawPlotAxes(canvas, plot, axes, locale);
   if (frame.profile.size() < 2) {
     canvas.textOut(plot.area.left + kInnerMargin, plot.area.top + kInnerMargin, frame.message);
     return;
@@ -177,12 +189,16 @@ void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& fra
   DrawPlotCurve(canvas, plot, Points(radii, envelope), envelopePen);
   DrawPlotCurve(canvas, plot, Points(radii, below), envelopePen);
   DrawPlotCurve(canvas, plot, Points(radii, instant), instantPen);
-  const std::array<LegendEntry, 2> legend = {{{"E в момент t", instantPen}, {"±|E|", envelopePen}}};
+  const std::array<LegendEntry, 2> legend = {
+      {{locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "E в момент t")),
+        instantPen},
+       {"±|E|", envelopePen}}};
   DrawPlotLegend(canvas, {plot.area.right - kLegendWidth, static_cast<double>(kMargin / 2)},
                  legend);
 }
 
-void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseData& data) {
+void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseData& data,
+                      const TextLocale& locale) {
   Clear(canvas, width, height, kWhite);
   if (data.samples.size() < 2) return;
   std::vector<double> frequencies;
@@ -215,20 +231,25 @@ void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseD
   axes.yTicks =
       LogTicks(plot.y.min, plot.y.max,
                {static_cast<double>(plot.area.bottom - plot.area.top), LabelFlow::Stacked});
-  axes.xTitle = "f, Гц";
-  axes.yTitle = "R~ / R= сплошного провода";
-  DrawPlotAxes(canvas, plot, axes);
+  axes.xTitle = locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "f, Гц"));
+  axes.yTitle =
+      locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "R~ / R= сплошного провода"));
+  DrawPlotAxes(canvas, plot, axes, locale);
   const std::array<PointF, 2> marker = {PointF{data.markerFrequency, plot.y.max},
                                         PointF{data.markerFrequency, plot.y.min}};
   DrawPlotCurve(canvas, plot, marker, {kMarkerColor, 1, PenStyle::Dot});
   std::vector<LegendEntry> legend = {
-      {"сплошной провод", {kWireColor, kCurveWidth, PenStyle::Solid}},
-      {"одиночная труба", {kOutsideColor, kCurveWidth, PenStyle::Solid}}};
+      {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "сплошной провод")),
+       {kWireColor, kCurveWidth, PenStyle::Solid}},
+      {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "одиночная труба")),
+       {kOutsideColor, kCurveWidth, PenStyle::Solid}}};
   DrawPlotCurve(canvas, plot, Points(frequencies, wire), legend[0].pen);
   DrawPlotCurve(canvas, plot, Points(frequencies, outside), legend[1].pen);
   if (inside.size() == frequencies.size()) {
     legend.push_back(
-        {"внешний проводник коаксиальной линии", {kInsideColor, kCurveWidth, PenStyle::Solid}});
+        {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture",
+                                                   "внешний проводник коаксиальной линии")),
+         {kInsideColor, kCurveWidth, PenStyle::Solid}});
     DrawPlotCurve(canvas, plot, Points(frequencies, inside), legend.back().pen);
   }
   DrawPlotLegend(canvas,

@@ -11,7 +11,7 @@
 
 // The pictures of the window «Полый проводник»: the ring's cross-section as a
 // colour map, the field across the wall, and Rac against frequency beside
-// the solid wire.
+// the solid wire. The texts in the locale's language and notation.
 
 namespace skin {
 
@@ -36,11 +36,13 @@ struct TubeFrame {
 // The ring a <= r <= R as a colour map in the mode's scale, the bore in the
 // background colour, both circles outlined; the caption above (the frame's
 // time for the instantaneous map) and the colour bar on the right.
-void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& frame);
+void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& frame,
+                     const TextLocale& locale = {});
 
 // Against r/R from a/R to 1: the instantaneous field E/E(r_s) (solid) and its
 // envelope +-|E|/|E(r_s)| (dashed), in the wire's colour.
-void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& frame);
+void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& frame,
+                     const TextLocale& locale = {});
 
 struct TubeResponseData {
   std::vector<TubeComparison> samples;  // frequencies rising
@@ -52,6 +54,7 @@ struct TubeResponseData {
 // solid wire (blue), the isolated tube (green) and the coaxial line's outer
 // conductor (purple, when the bore allows it), with a vertical marker at the
 // current frequency. Needs at least two samples.
-void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseData& data);
+void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseData& data,
+                      const TextLocale& locale = {});
 
 }  // namespace skin

@@ -7,13 +7,16 @@
 #include <string>
 
 #include "model/constants.h"
-#include "model/number_text.h"
+#include "model/translatable.h"
 #include "model/winding.h"
 #include "picture/color_scale.h"
 #include "picture/frequency_plot.h"
 
 namespace skin {
 namespace {
+
+// The context under which the interface translates the texts below.
+constexpr char kContext[] = "skin::WindingPicture";
 
 // Room around the layers' picture: the caption above, the field's and the
 // bars' labels on the left, the layers' numbers below.
@@ -62,8 +65,8 @@ constexpr std::array kNamedCurves{1, 2, 3, 5, 10, 20};
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
 
-std::string Degrees(int frame) {
-  return FormatFixed(7.5L * (frame % kFramesPerPeriod), 4, 1) + "°";
+std::string Degrees(int frame, const TextLocale& locale) {
+  return locale.fixed(7.5L * (frame % kFramesPerPeriod), 4, 1) + "°";
 }
 
 // The phasors at the columns of one strip, s at each column's middle.
@@ -120,7 +123,8 @@ void DrawStrips(Canvas& canvas, const WindingLayout& layout, const WindingConten
 // H/H1 along the row: 0 before the first layer, k H1 in the gap after
 // layer k, and the layer's own profile inside it.
 void DrawField(Canvas& canvas, const WindingLayout& layout, const WindingContent& content,
-               const std::vector<std::vector<LayerPhasors>>& phasors, double fieldMax) {
+               const std::vector<std::vector<LayerPhasors>>& phasors, double fieldMax,
+               const TextLocale& locale) {
   const PixelBox& band = layout.fieldBand;
   FillBox(canvas, band, kWhite);
   const bool instantaneous = content.mode == WindingMode::Instantaneous;
@@ -157,20 +161,24 @@ void DrawField(Canvas& canvas, const WindingLayout& layout, const WindingContent
   const double left = band.left - 4.0;
   canvas.text({left, yOf(0)}, "0", {HorizontalAlign::Right, VerticalAlign::Middle});
   const std::string top =
-      fieldMax == content.layers ? std::to_string(content.layers) : ReadoutNumber(fieldMax);
+      fieldMax == content.layers ? std::to_string(content.layers) : ReadoutNumber(fieldMax, locale);
   canvas.text({left, yOf(fieldMax)}, top, {HorizontalAlign::Right, VerticalAlign::Top});
   if (instantaneous) {
     canvas.text({left, yOf(-fieldMax)}, "−" + top, {HorizontalAlign::Right, VerticalAlign::Bottom});
   }
   canvas.setPenColor(kFieldColor);
-  canvas.text({band.left + 4.0, band.top + 2.0},
-              instantaneous ? "H/H₁ в этот момент" : "|H|/H₁, амплитуда",
-              {HorizontalAlign::Left, VerticalAlign::Top});
+  canvas.text(
+      {band.left + 4.0, band.top + 2.0},
+      locale.text(kContext, instantaneous
+                                ? SKIN_TRANSLATE_NOOP("skin::WindingPicture", "H/H₁ в этот момент")
+                                : SKIN_TRANSLATE_NOOP("skin::WindingPicture", "|H|/H₁, амплитуда")),
+      {HorizontalAlign::Left, VerticalAlign::Top});
 }
 
 // F_k of each layer as a bar under the layer, with its value when it fits,
 // and F_R, their mean, as a dashed line across.
-void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent& content) {
+void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent& content,
+              const TextLocale& locale) {
   const PixelBox& band = layout.barBand;
   FillBox(canvas, band, kWhite);
   const std::vector<double> factors = LayerResistanceRatios(content.ratio, content.layers);
@@ -182,7 +190,7 @@ void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent&
   for (std::size_t k = 0; k < factors.size(); ++k) {
     const PixelBox& strip = layout.strips[k];
     FillBox(canvas, {strip.left, Round(yOf(factors[k])), strip.right, band.bottom}, kBarColor);
-    const std::string value = ReadoutNumber(factors[k]);
+    const std::string value = ReadoutNumber(factors[k], locale);
     const double middle = (strip.left + strip.right) / 2.0;
     canvas.setPenColor(kBlack);
     if (canvas.textWidth(value) <= strip.right - strip.left + 4) {
@@ -198,16 +206,21 @@ void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent&
                                    PointF{double(band.right), yOf(factor)}};
   canvas.polyline(mean);
   canvas.setPenStyle(PenStyle::Solid);
-  canvas.text({band.left - 4.0, yOf(factor)}, "ср.",
+  canvas.text({band.left - 4.0, yOf(factor)},
+              locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture", "ср.")),
               {HorizontalAlign::Right, VerticalAlign::Middle});
   OutlineBox(canvas, band);
   canvas.setPenColor(kBarColor);
   canvas.text({band.left + 4.0, band.top + 2.0},
-              "потери слоя / потери при постоянном токе; обмотка (среднее): R~/R= = " +
-                  ReadoutNumber(factor),
+              FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP(
+                                                     "skin::WindingPicture",
+                                                     "потери слоя / потери при постоянном токе; "
+                                                     "обмотка (среднее): R~/R= = %1")),
+                           {ReadoutNumber(factor, locale)}),
               {HorizontalAlign::Left, VerticalAlign::Top});
   canvas.setPenColor(kBlack);
-  canvas.text({band.left - 4.0, band.bottom + 3.0}, "слой",
+  canvas.text({band.left - 4.0, band.bottom + 3.0},
+              locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture", "слой")),
               {HorizontalAlign::Right, VerticalAlign::Top});
 }
 
@@ -243,7 +256,8 @@ WindingLayout LayOutWinding(int width, int height, int layers) {
   return layout;
 }
 
-void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingContent& content) {
+void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingContent& content,
+                       const TextLocale& locale) {
   canvas.setPenWidth(1);
   canvas.setPenStyle(PenStyle::Solid);
   FillBox(canvas, {0, 0, width - 1, height - 1}, kLight3D);
@@ -265,18 +279,22 @@ void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingConte
     }
   }
   DrawStrips(canvas, layout, content, phasors, densityMax);
-  DrawField(canvas, layout, content, phasors, fieldMax);
-  DrawBars(canvas, layout, content);
+  DrawField(canvas, layout, content, phasors, fieldMax, locale);
+  DrawBars(canvas, layout, content, locale);
 
   canvas.setPenColor(kBlack);
   const std::string caption =
       content.mode == WindingMode::Instantaneous
-          ? "J/Jmax: ωt = " + Degrees(content.frame) + ", кадр " + std::to_string(content.frame)
-          : std::string("|J|/Jmax, амплитуда");
+          ? FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture",
+                                                                   "J/Jmax: ωt = %1, кадр %2")),
+                         {Degrees(content.frame, locale), std::to_string(content.frame)})
+          : locale.text(kContext,
+                        SKIN_TRANSLATE_NOOP("skin::WindingPicture", "|J|/Jmax, амплитуда"));
   canvas.text({double(kLeftRoom), 4.0}, caption, {HorizontalAlign::Left, VerticalAlign::Top});
-  canvas.text({double(width - 1 - kRightRoom), 4.0},
-              "Δ = " + ReadoutNumber(content.ratio) + ", m = " + std::to_string(content.layers),
-              {HorizontalAlign::Right, VerticalAlign::Top});
+  canvas.text(
+      {double(width - 1 - kRightRoom), 4.0},
+      "Δ = " + ReadoutNumber(content.ratio, locale) + ", m = " + std::to_string(content.layers),
+      {HorizontalAlign::Right, VerticalAlign::Top});
 }
 
 RatioSpan WindingPlotSpan(double ratio) {
@@ -292,7 +310,8 @@ PlotFrame WindingPlotFrame(const WindingContent& content, int width, int height)
           {1, std::pow(10.0, topDecade), AxisScale::Logarithmic}};
 }
 
-void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFrame& frame) {
+void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFrame& frame,
+                     const TextLocale& locale) {
   canvas.setPenWidth(1);
   canvas.setPenStyle(PenStyle::Solid);
   FillBox(canvas, {0, 0, frame.area.right + kPlotRightRoom, frame.area.bottom + kPlotBottomRoom},
@@ -303,8 +322,8 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
   axes.yTicks = LogTicks(frame.y.min, frame.y.max,
                          {double(frame.area.bottom - frame.area.top), LabelFlow::Stacked});
   axes.xTitle = "Δ = √η·d/δ";
-  axes.yTitle = "R~/R= обмотки";
-  DrawPlotAxes(canvas, frame, axes);
+  axes.yTitle = locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture", "R~/R= обмотки"));
+  DrawPlotAxes(canvas, frame, axes, locale);
 
   std::vector<double> ratios(kPlotSamples);
   std::vector<DowellTerms> terms(kPlotSamples);
@@ -351,7 +370,9 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
     canvas.polyline(diamond);
     canvas.setPenWidth(1);
     canvas.text({best.x + kMarkerGap, frame.area.top + 4.0},
-                "наименьшее R~/Δ: Δ = " + ReadoutNumber(optimum),
+                FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture",
+                                                                       "наименьшее R~/Δ: Δ = %1")),
+                             {ReadoutNumber(optimum, locale)}),
                 {HorizontalAlign::Left, VerticalAlign::Top});
   }
 
@@ -365,8 +386,8 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
     const bool leftward = at.x > (frame.area.left + frame.area.right) / 2.0;
     canvas.text(
         {leftward ? at.x - kMarkerGap - kMarkerRadius : at.x + kMarkerGap + kMarkerRadius, at.y},
-        "Δ = " + ReadoutNumber(content.ratio) +
-            ", R~/R= = " + ReadoutNumber(WindingResistanceRatio(content.ratio, content.layers)),
+        "Δ = " + ReadoutNumber(content.ratio, locale) + ", R~/R= = " +
+            ReadoutNumber(WindingResistanceRatio(content.ratio, content.layers), locale),
         {leftward ? HorizontalAlign::Right : HorizontalAlign::Left, VerticalAlign::Middle});
   }
 }

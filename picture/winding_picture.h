@@ -40,8 +40,10 @@ WindingLayout LayOutWinding(int width, int height, int layers);
 
 // The whole layers' picture: background, caption (the instant, or that the
 // amplitude is shown), strips with their maps and numbers, the staircase of
-// H, the bars of F_k with their values and the line of their mean F_R.
-void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingContent& content);
+// H, the bars of F_k with their values and the line of their mean F_R; the
+// texts in the locale's language and notation, as in the plot.
+void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingContent& content,
+                       const TextLocale& locale = {});
 
 // The range of Delta the plot spans: 0,05 to 20, widened to a factor of two
 // beyond the current Delta on either side.
@@ -59,6 +61,7 @@ PlotFrame WindingPlotFrame(const WindingContent& content, int width, int height)
 // the others thin and grey, each named at its right end), the current point
 // marked on the chosen m's curve with its values, and the Delta of least
 // F_R/Delta for that m marked by a dotted line and a diamond.
-void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFrame& frame);
+void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFrame& frame,
+                     const TextLocale& locale = {});
 
 }  // namespace skin

@@ -58,8 +58,13 @@ QString Shown(double value) {
   return QString::number(value, 'g', kShownDigits).replace(u'.', QLatin1Char(kDecimalSeparator));
 }
 
+// The unit of the predicted quantity in the interface's language.
+QString UnitOf(const Prediction& prediction) {
+  return QCoreApplication::translate(kQuantitiesContext, InfoOf(prediction.quantity.kind).unit);
+}
+
 QString WithUnit(const QString& number, const Prediction& prediction) {
-  const QString unit = QString::fromUtf8(InfoOf(prediction.quantity.kind).unit);
+  const QString unit = UnitOf(prediction);
   return unit.isEmpty() ? number : number + u' ' + unit;
 }
 
@@ -210,7 +215,7 @@ void ActivityPanel::showStep(int index) {
 
 void ActivityPanel::showPrediction(const Prediction& prediction) {
   numberRow_->setVisible(prediction.kind == Prediction::Kind::Number);
-  unit_->setText(QString::fromUtf8(InfoOf(prediction.quantity.kind).unit));
+  unit_->setText(UnitOf(prediction));
   options_->setVisible(prediction.kind == Prediction::Kind::Choice);
   for (QAbstractButton* button : optionButtons_->buttons()) {
     optionButtons_->removeButton(button);

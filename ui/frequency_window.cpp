@@ -26,6 +26,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
+#include "ui/interface_locale.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
@@ -235,13 +236,13 @@ void FrequencyWindow::recompute() {
   exportButton_->setEnabled(true);
   showStatus({});
   showReadout(readoutFrequency_);
-  plot_->setAccessibleDescription(FromStd(ReadoutText(data_->marker)));
+  plot_->setAccessibleDescription(FromStd(ReadoutText(data_->marker, InterfaceTextLocale())));
 }
 
 // Before the first curves the plot is blank.
 void FrequencyWindow::drawPlot(Canvas& canvas) {
   if (!data_) return;
-  DrawFrequencyPlot(canvas, *data_, frame_);
+  DrawFrequencyPlot(canvas, *data_, frame_, InterfaceTextLocale());
   if (readoutFrequency_) DrawReadoutLine(canvas, frame_, *readoutFrequency_);
 }
 
@@ -292,7 +293,7 @@ void FrequencyWindow::showReadout(std::optional<double> frequency) {
     const OperatingPointReading reading = AtFrequency(*point_, *frequency);
     if (const auto* at = std::get_if<OperatingPoint>(&reading)) {
       readoutFrequency_ = frequency;
-      text = FromStd(ReadoutText(ResponseAt(at->ratio, at->frequency)));
+      text = FromStd(ReadoutText(ResponseAt(at->ratio, at->frequency), InterfaceTextLocale()));
     }
   }
   ShowLine(readout_, text);
@@ -319,7 +320,7 @@ void FrequencyWindow::exportTo(const QString& path, const QString& kind) {
   if (!data_) return;
   const auto draw = [this](QPainter& painter) {
     QPainterCanvas canvas(painter);
-    DrawFrequencyPlot(canvas, *data_, frame_);
+    DrawFrequencyPlot(canvas, *data_, frame_, InterfaceTextLocale());
   };
   QByteArray content;
   if (kind == kCsv) {

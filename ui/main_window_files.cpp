@@ -25,6 +25,7 @@
 #include "run/run_controller.h"
 #include "ui/file_dialogs.h"
 #include "ui/from_std.h"
+#include "ui/interface_locale.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -127,7 +128,8 @@ void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background,
   if (!frame) return;
   DrawFrame(canvas, geometry,
             FrameContent{run_->params(), inputs_->geometry(), *frame, run_->profile(), frameViews(),
-                         false, fineCurves});
+                         false, fineCurves},
+            InterfaceTextLocale());
 }
 
 // The results as the window shows them, then the inputs they were computed

@@ -7,6 +7,8 @@
 #include <QMenu>
 
 #include "model/materials.h"
+#include "model/number_text.h"
+#include "ui/interface_locale.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -14,26 +16,33 @@
 namespace skin {
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A text of the table, marked for translation, in the interface's language.
+QString Translated(std::string_view text) {
+  return QCoreApplication::translate(kMaterialsContext, text.data());
+}
+
+// A value of the table with the interface's decimal separator.
+QString Number(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+      .replace(QLatin1Char(kDecimalSeparator), QLatin1Char(DecimalSeparator()));
 }
 
 QString Values(const Material& material) {
   return QCoreApplication::translate("skin::MainWindow", "σ = %1 См/м, μ = %2 (при 20 °C)")
-      .arg(FromUtf8(material.conductivity), FromUtf8(material.permeability));
+      .arg(Number(material.conductivity), Number(material.permeability));
 }
 
 QString ToolTip(const Material& material) {
   QString tip = QCoreApplication::translate("skin::MainWindow", "%1\nИсточник: %2")
-                    .arg(Values(material), FromUtf8(material.source));
-  if (!material.remark.empty()) tip += QLatin1Char('\n') + FromUtf8(material.remark);
+                    .arg(Values(material), Translated(material.source));
+  if (!material.remark.empty()) tip += QLatin1Char('\n') + Translated(material.remark);
   return tip;
 }
 
 QString StatusTip(const Material& material) {
   QString tip = QCoreApplication::translate("skin::MainWindow", "%1. Источник: %2")
-                    .arg(Values(material), FromUtf8(material.source));
-  if (!material.remark.empty()) tip += QStringLiteral(". ") + FromUtf8(material.remark);
+                    .arg(Values(material), Translated(material.source));
+  if (!material.remark.empty()) tip += QStringLiteral(". ") + Translated(material.remark);
   return tip;
 }
 
@@ -46,7 +55,8 @@ void MainWindow::createMaterialItems() {
   const std::span<const Material> materials = Materials();
   QString keys;
   for (std::size_t i = 0; i < materials.size(); ++i) {
-    QAction* item = materialMenu_->addAction(WithFreeAccessKey(FromUtf8(materials[i].name), keys));
+    QAction* item =
+        materialMenu_->addAction(WithFreeAccessKey(Translated(materials[i].name), keys));
     item->setObjectName(QLatin1String(names::kMaterialItem) + QString::number(i));
     item->setCheckable(true);
     item->setActionGroup(materialItems_);

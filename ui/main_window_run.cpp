@@ -16,6 +16,7 @@
 #include "picture/scene.h"
 #include "run/run_controller.h"
 #include "ui/from_std.h"
+#include "ui/interface_locale.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/paint_box.h"
@@ -82,19 +83,24 @@ void MainWindow::showRunState() {
 // The texts of the steps a start completed; the results on show are of these
 // inputs once the first of them, the skin depth, is.
 void MainWindow::showComputation(const InputTexts& input, const ComputeTrace& trace) {
-  const auto showResult = [](QLabel* label, const std::optional<std::string>& text) {
-    if (!text) return;
-    label->setText(FromStd(*text));
+  const ModelParams& params = run_->params();
+  const TextLocale locale = InterfaceTextLocale();
+  const auto showResult = [](QLabel* label, const std::string& text) {
+    label->setText(FromStd(text));
     label->adjustSize();
     label->show();
   };
-  if (trace.depth) resultInputs_ = ComputedInputs{input, inputs_->geometry()};
-  showResult(depthLabel_, trace.depth);
-  showResult(ratioLabel_, trace.ratio);
+  if (trace.depth) {
+    resultInputs_ = ComputedInputs{input, inputs_->geometry()};
+    showResult(depthLabel_, DepthLabelText(params, locale));
+  }
+  if (trace.ratio) showResult(ratioLabel_, RatioLabelText(params, locale));
   if (trace.labelsMoved) placeResultLabels(kResultLabelLeft);
-  if (trace.statusRatio) statusPanels_->setText(0, FromStd(*trace.statusRatio));
-  if (trace.statusEzmaxFlat) statusPanels_->setText(1, FromStd(*trace.statusEzmaxFlat));
-  if (trace.statusEzmaxCylinder) statusPanels_->setText(2, FromStd(*trace.statusEzmaxCylinder));
+  if (trace.statusRatio) statusPanels_->setText(0, FromStd(RatioPanelText(params, locale)));
+  if (trace.statusEzmaxFlat) statusPanels_->setText(1, FromStd(EzMaxFlatPanelText(params, locale)));
+  if (trace.statusEzmaxCylinder) {
+    statusPanels_->setText(2, FromStd(EzMaxCylinderPanelText(params, locale)));
+  }
 }
 
 // The whole picture for the paint box's current size, with an empty graph box.
@@ -131,7 +137,8 @@ void MainWindow::drawAnimationFrame(int frame, bool wipeBox) {
   QPainterCanvas canvas(painter);
   DrawFrame(canvas, geometry_,
             FrameContent{run_->params(), inputs_->geometry(), frame, run_->profile(), frameViews(),
-                         wipeBox});
+                         wipeBox},
+            InterfaceTextLocale());
 }
 
 void MainWindow::showFrame() {
@@ -162,8 +169,8 @@ void MainWindow::describePicture() {
     curves = tr("Кривые Ez/EzMax меняются со временем.");
   } else if (const std::optional<int> frame = run_->shownFrame()) {
     curves = tr("Кривые Ez/EzMax в момент %1, %2.")
-                 .arg(FromStd(ModelTimeText(run_->params().ModelTime)),
-                      FromStd(FrameNumberText(*frame)));
+                 .arg(FromStd(ModelTimeText(run_->params().ModelTime, InterfaceTextLocale())),
+                      FromStd(FrameNumberText(*frame, InterfaceTextLocale())));
   }
   paintBox_->setAccessibleDescription(tr("%1 Геометрия: %2. %3").arg(run, geometry, curves));
 }

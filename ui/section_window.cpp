@@ -11,6 +11,7 @@
 #include "picture/frame_views.h"
 #include "picture/program_font.h"
 #include "ui/canvas_view.h"
+#include "ui/interface_locale.h"
 #include "ui/named_combo_box.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
@@ -73,7 +74,8 @@ void SectionWindow::createControls() {
       [this](Canvas& canvas, int width, int height) {
         DrawSection(canvas, width, height,
                     {mode_, conductor_, profile_ ? &*profile_ : nullptr, params_.ModelTime, frame_,
-                     message_});
+                     message_},
+                    InterfaceTextLocale());
       },
       this);
   sectionView_->setObjectName(QLatin1String(names::kSectionMap));
@@ -81,7 +83,8 @@ void SectionWindow::createControls() {
   sectionView_->setAccessibleName(tr("Сечение проводника"));
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
-        DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, conductor_);
+        DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, conductor_,
+                          InterfaceTextLocale());
       },
       this);
   plotView_->setObjectName(QLatin1String(names::kSectionPlot));
@@ -149,7 +152,7 @@ QString SectionWindow::description() const {
   if (!message_.empty()) return QString::fromStdString(message_);
   QString text = modeSelector_->currentText();
   return text + QStringLiteral(";  ") +
-         QString::fromStdString(TimeReadout(params_.ModelTime, frame_));
+         QString::fromStdString(TimeReadout(params_.ModelTime, frame_, InterfaceTextLocale()));
 }
 
 }  // namespace skin

@@ -19,6 +19,7 @@
 #include "ui/canvas_view.h"
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
+#include "ui/interface_locale.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
@@ -42,7 +43,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
   return button;
 }
 
-QString Number(double value) { return FromStd(ReadoutNumber(value)); }
+QString Number(double value) { return FromStd(ReadoutNumber(value, InterfaceTextLocale())); }
 
 }  // namespace
 
@@ -102,7 +103,8 @@ void SwitchOnWindow::createRunControls() {
 void SwitchOnWindow::createPlot() {
   plot_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
-        DrawSwitchOnPlot(canvas, profiles_, surface_, SwitchOnPlotFrames(profiles_, width, height));
+        DrawSwitchOnPlot(canvas, profiles_, surface_, SwitchOnPlotFrames(profiles_, width, height),
+                         InterfaceTextLocale());
       },
       this);
   plot_->setObjectName(QLatin1String(names::kSwitchOnPlot));

@@ -18,6 +18,7 @@
 #include "ui/canvas_view.h"
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
+#include "ui/interface_locale.h"
 #include "ui/named_combo_box.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
@@ -57,7 +58,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QWidge
   return label;
 }
 
-QString Number(double value) { return FromStd(ReadoutNumber(value)); }
+QString Number(double value) { return FromStd(ReadoutNumber(value, InterfaceTextLocale())); }
 
 }  // namespace
 
@@ -103,25 +104,29 @@ void TubeWindow::createControls() {
   modeSelector_->addItem(tr("плотность потерь"));
   modeLabel_ = MakeLabel(this, names::kTubeModeLabel, tr("&Режим:"), modeSelector_);
 
-  mapView_ = new CanvasView([this](Canvas& canvas, int width,
-                                   int height) { DrawTubeSection(canvas, width, height, frame_); },
-                            this);
+  mapView_ = new CanvasView(
+      [this](Canvas& canvas, int width, int height) {
+        DrawTubeSection(canvas, width, height, frame_, InterfaceTextLocale());
+      },
+      this);
   mapView_->setObjectName(QLatin1String(names::kTubeMap));
   mapView_->setMinimumSize(kSmallestMap);
   mapView_->setAccessibleName(tr("Сечение трубы"));
-  profileView_ =
-      new CanvasView([this](Canvas& canvas, int width,
-                            int height) { DrawTubeProfile(canvas, width, height, frame_); },
-                     this);
+  profileView_ = new CanvasView(
+      [this](Canvas& canvas, int width, int height) {
+        DrawTubeProfile(canvas, width, height, frame_, InterfaceTextLocale());
+      },
+      this);
   profileView_->setObjectName(QLatin1String(names::kTubeProfile));
   profileView_->setMinimumSize(kSmallestPlot);
   profileView_->setAccessibleName(tr("Поле в стенке трубы"));
   profileView_->setAccessibleDescription(
       tr("Мгновенное значение E и огибающая ±|E| в зависимости от r/R от a/R до 1"));
-  responseView_ =
-      new CanvasView([this](Canvas& canvas, int width,
-                            int height) { DrawTubeResponse(canvas, width, height, response_); },
-                     this);
+  responseView_ = new CanvasView(
+      [this](Canvas& canvas, int width, int height) {
+        DrawTubeResponse(canvas, width, height, response_, InterfaceTextLocale());
+      },
+      this);
   responseView_->setObjectName(QLatin1String(names::kTubeResponse));
   responseView_->setMinimumSize(kSmallestPlot);
   responseView_->setAccessibleName(tr("Сопротивление трубы и провода в зависимости от частоты"));
@@ -243,8 +248,9 @@ void TubeWindow::updateProfile() {
       }
     }
   }
-  mapView_->setAccessibleDescription(modeSelector_->currentText() + QStringLiteral(";  ") +
-                                     FromStd(TimeReadout(frame_.modelTime, frame_.frame)));
+  mapView_->setAccessibleDescription(
+      modeSelector_->currentText() + QStringLiteral(";  ") +
+      FromStd(TimeReadout(frame_.modelTime, frame_.frame, InterfaceTextLocale())));
   mapView_->update();
   profileView_->update();
 }

@@ -20,6 +20,7 @@
 #include "ui/canvas_view.h"
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
+#include "ui/interface_locale.h"
 #include "ui/named_combo_box.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
@@ -82,7 +83,7 @@ QDoubleSpinBox* MakeNumberBox(QWidget* parent, const char* name, const QString& 
   return box;
 }
 
-QString Number(double value) { return FromStd(ReadoutNumber(value)); }
+QString Number(double value) { return FromStd(ReadoutNumber(value, InterfaceTextLocale())); }
 
 }  // namespace
 
@@ -135,7 +136,7 @@ void WindingWindow::createViews() {
   layersView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
         if (const std::optional<WindingContent> shown = content()) {
-          DrawWindingLayers(canvas, width, height, *shown);
+          DrawWindingLayers(canvas, width, height, *shown, InterfaceTextLocale());
         } else {
           canvas.setPenColor(kLight3D);
           canvas.setBrushColor(kLight3D);
@@ -150,7 +151,8 @@ void WindingWindow::createViews() {
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
         if (const std::optional<WindingContent> shown = content()) {
-          DrawWindingPlot(canvas, *shown, WindingPlotFrame(*shown, width, height));
+          DrawWindingPlot(canvas, *shown, WindingPlotFrame(*shown, width, height),
+                          InterfaceTextLocale());
         }
       },
       this);

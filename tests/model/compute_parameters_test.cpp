@@ -373,5 +373,36 @@ INSTANTIATE_TEST_SUITE_P(
                     {{&ComputeTrace::statusRatio, " R/d= 3,3865145E300"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A translation of the five templates as an English interface has it.
+std::string EnglishResults(const char* context, const char* text) {
+  EXPECT_STREQ(context, "skin::Results");
+  const std::string source = text;
+  if (source == "Глубина скин-слоя d= %1 мм") return "Skin depth δ = %1 mm";
+  if (source == "Отношение d/R= %1") return "Ratio δ/R = %1";
+  if (source == " EzMax_p= %1 В/м") return " EzMax_p = %1 V/m";
+  if (source == " EzMax_c= %1 В/м") return " EzMax_c = %1 V/m";
+  return source;
+}
+
+// The window writes the texts of a computation again in its own language
+// from the params; the default locale gives the trace's texts exactly.
+TEST(ComputeParametersTexts, FollowTheWindowsLocale) {
+  ModelParams params;
+  ComputeTrace trace;
+  ComputeParameters(InputTexts{}, params, trace);
+  EXPECT_EQ(DepthLabelText(params), *trace.depth);
+  EXPECT_EQ(RatioLabelText(params), *trace.ratio);
+  EXPECT_EQ(RatioPanelText(params), *trace.statusRatio);
+  EXPECT_EQ(EzMaxFlatPanelText(params), *trace.statusEzmaxFlat);
+  EXPECT_EQ(EzMaxCylinderPanelText(params), *trace.statusEzmaxCylinder);
+
+  const TextLocale english{EnglishResults, '.'};
+  EXPECT_EQ(DepthLabelText(params, english), "Skin depth δ = 0.2953 mm");
+  EXPECT_EQ(RatioLabelText(params, english), "Ratio δ/R = 0.2953");
+  EXPECT_EQ(RatioPanelText(params, english), " R/d= 3.387");
+  EXPECT_EQ(EzMaxFlatPanelText(params, english), " EzMax_p = 2.959E+01 V/m");
+  EXPECT_EQ(EzMaxCylinderPanelText(params, english), " EzMax_c = 5.489E+00 V/m");
+}
+
 }  // namespace
 }  // namespace skin

@@ -153,5 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{1e1000L, 4, 2, "1,000E+1000"}));
 // clang-format on
 
+// An English interface writes the point where the comma stands, in every
+// notation, the fixed one's fallback to the general notation included.
+TEST(NumberSeparator, ReplacesTheCommaInBothNotations) {
+  EXPECT_EQ(FormatFixed(0.29529, 4, 4, '.'), "0.2953");
+  EXPECT_EQ(FormatFixed(-3.38651, 8, 3, '.'), "-3.387");
+  EXPECT_EQ(FormatFixed(-71176.3, 4, 4, '.'), "-7.118E0004");
+  EXPECT_EQ(FormatExponent(29.5926, 4, 2, '.'), "2.959E+01");
+  EXPECT_EQ(FormatExponent(1e-5, 4, 2, '.'), "1.000E-05");
+}
+
 }  // namespace
 }  // namespace skin
