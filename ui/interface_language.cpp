@@ -50,6 +50,11 @@ char InterfaceDecimalSeparator() {
   return separator.size() == 1 ? separator.front().toLatin1() : ',';
 }
 
+QLocale InterfaceNumberLocale() {
+  return InterfaceDecimalSeparator() == '.' ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                            : QLocale(QLocale::Russian, QLocale::Russia);
+}
+
 InterfaceTranslation::InterfaceTranslation(InterfaceLanguage language) {
   if (language == InterfaceLanguage::Russian) {
     InstallRussianTranslation(translator_);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QLocale>
 #include <QStringView>
 #include <QTranslator>
 
@@ -28,6 +29,8 @@ InterfaceLanguage StartLanguage();
 // The decimal separator of the numbers the interface shows and the fields
 // take: the comma in Russian, the point in English.
 char InterfaceDecimalSeparator();
+// The locale of the spin boxes, which writes that separator.
+QLocale InterfaceNumberLocale();
 
 // Puts the interface in a language while the object lives: English through
 // the program's own translation, Russian as the texts are written, with Qt's
