@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>поле «%1» содержит «%2», а в поле ввода можно набрать только цифры, знаки + и -, букву E и одну запятую</source>
-        <translation>field “%1” holds “%2”, but an input field takes only digits, the signs + and -, the letter E and one decimal separator</translation>
+        <translation>field “%1” holds “%2”, but a number in the file may hold only digits, the signs + and -, the letter E and one comma as the decimal separator</translation>
     </message>
     <message>
         <source>поле «%1» должно быть &quot;field&quot;, &quot;amplitude&quot; или &quot;loss&quot;</source>
@@ -976,6 +976,10 @@ Source: %2</translation>
         <source>Параметры не сохранены в файл «%1»: %2.</source>
         <translation>The parameters were not saved to file “%1”: %2.</translation>
     </message>
+    <message>
+        <source>поле «%1» содержит «%2», а в поле ввода можно набрать только цифры, знаки + и -, букву E и одну запятую</source>
+        <translation>field “%1” holds “%2”, but a number in the file may hold only digits, the signs + and -, the letter E and one comma as the decimal separator</translation>
+    </message>
 </context>
 <context>
     <name>skin::PictureSizeDialog</name>
@@ -1103,7 +1107,7 @@ Source: %2</translation>
     </message>
     <message>
         <source>t = %1 с = %2 τ (τ = %3 с); в слое √(t/μ₀μσ) = %4 мм = %5 R: %6</source>
-        <translation>t = %1 s = %2 τ (τ = %3 s); in the layer √(t/μ₀μσ) = %4 mm = %5 R: %6</translation>
+        <translation>t = %1 s = %2 τ (τ = %3 s); share of the current in the surface layer √(t/μ₀μσ) = %4 mm = %5 R: %6</translation>
     </message>
     <message>
         <source>; огибающая при f = %1 Гц</source>
@@ -1111,7 +1115,7 @@ Source: %2</translation>
     </message>
     <message>
         <source>t = %1 τ; в слое √(t/μ₀μσ) = %2 R: %3</source>
-        <translation>t = %1 τ; in the layer √(t/μ₀μσ) = %2 R: %3</translation>
+        <translation>t = %1 τ; share of the current in the surface layer √(t/μ₀μσ) = %2 R: %3</translation>
     </message>
 </context>
 <context>
