@@ -13,10 +13,10 @@ if(NOT status EQUAL 0)
 endif()
 
 # Each lagging message by its source text's first line.
-file(STRINGS ${copy} lines REGEX "<source>|<translation")
+file(STRINGS ${copy} lines ENCODING UTF-8 REGEX "<source>|<translation")
 set(lagging "")
 foreach(line IN LISTS lines)
-  if(line MATCHES "<source>(.*)")
+  if(line MATCHES "<source>([^<]*)")
     set(source "${CMAKE_MATCH_1}")
   elseif(line MATCHES "type=\"(unfinished|vanished|obsolete)\"")
     string(APPEND lagging "  ${CMAKE_MATCH_1}: ${source}\n")
