@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Частота тока</source>
-        <translation>Current frequency</translation>
+        <translation>Frequency</translation>
     </message>
     <message>
         <source>Проводимость</source>
@@ -529,7 +529,7 @@ Version %1  %2, %3
     </message>
     <message>
         <source>Частота тока, Гц </source>
-        <translation>Current frequency, Hz </translation>
+        <translation>Frequency, Hz </translation>
     </message>
     <message>
         <source>больше 0</source>
@@ -545,7 +545,7 @@ Version %1  %2, %3
     </message>
     <message>
         <source>Время процесса, с </source>
-        <translation>Process time, s </translation>
+        <translation>Observation time, s </translation>
     </message>
     <message>
         <source>Время наблюдения за процессом</source>
@@ -1289,7 +1289,7 @@ Source: %2</translation>
     </message>
     <message>
         <source>Значения при текущей частоте</source>
-        <translation>Values at the current frequency</translation>
+        <translation>Values at the operating frequency</translation>
     </message>
     <message>
         <source>Строка состояния</source>
