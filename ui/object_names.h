@@ -71,14 +71,10 @@ inline constexpr char kViewSeparator1[] = "N10";
 inline constexpr char kNextFrameItem[] = "MmSledKadr";      // «Следующий кадр»
 inline constexpr char kPreviousFrameItem[] = "MmPredKadr";  // «Предыдущий кадр»
 inline constexpr char kViewSeparator2[] = "N11";
-inline constexpr char kSectionItem[] = "MmSechenie";  // «Сечение проводника…»
-inline constexpr char kLanguageSeparator[] = "MmRazdelYazyk";  // separator
-inline constexpr char kLanguageMenu[] = "MmYazyk";             // «Язык»
-inline constexpr char kRussianItem[] = "MmYazykRus";           // «Русский»
-inline constexpr char kEnglishItem[] = "MmYazykAngl";          // «English»
-inline constexpr char kMaterialMenu[] = "MmMaterial";          // «Материал»
-inline constexpr char kMaterialItem[] = "MmMaterialItem";      // followed by the preset's index
-inline constexpr char kAnalysisMenu[] = "MmAnaliz";            // «Анализ»
+inline constexpr char kSectionItem[] = "MmSechenie";   // «Сечение проводника…»
+inline constexpr char kMaterialMenu[] = "MmMaterial";  // «Материал»
+inline constexpr char kMaterialItem[] = "MmMaterialItem";  // followed by the preset's index
+inline constexpr char kAnalysisMenu[] = "MmAnaliz";        // «Анализ»
 inline constexpr char kFrequencyResponseItem[] = "MmSChastHar";  // «Частотные характеристики…»
 inline constexpr char kTubeItem[] = "MmPolyi";  // «Полый проводник…»
 inline constexpr char kWindingItem[] = "MmObmotka";  // «Обмотка (эффект близости)…»
@@ -201,5 +197,11 @@ inline constexpr char kCopySummaryButton[] = "BtKopirovat";  // «Копиров
 inline constexpr char kSaveSummaryButton[] = "BtSohrPdf";    // «Сохранить PDF…»
 inline constexpr char kSaveSummaryDialog[] = "SdItogi";
 inline constexpr char kOpenActivityDialog[] = "OdZanyatie";
+
+// «Вид › Язык», after a separator at the end of «Вид».
+inline constexpr char kLanguageSeparator[] = "MmRazdelYazyk";
+inline constexpr char kLanguageMenu[] = "MmYazyk";     // «Язык»
+inline constexpr char kRussianItem[] = "MmYazykRus";   // «Русский»
+inline constexpr char kEnglishItem[] = "MmYazykAngl";  // «English»
 
 }  // namespace skin::names
