@@ -36,8 +36,6 @@ constexpr double kLatestTime = 1000;
 
 const char* const kSectionModes[] = {"field", "amplitude", "loss"};
 
-QString Tr(const char* text) { return QCoreApplication::translate("skin::ActivityFile", text); }
-
 // Why the file is refused; thrown from the checks and caught by the reader.
 struct Refusal {
   QString reason;
@@ -60,32 +58,44 @@ class Node {
     for (const QString& key : object_.keys()) {
       bool known = false;
       for (const char* allowed : keys) known = known || key == QLatin1String(allowed);
-      if (!known) Refuse(Tr("неизвестное поле «%1»").arg(pathOf(key)));
+      if (!known)
+        Refuse(QCoreApplication::translate("skin::ActivityFile", "неизвестное поле «%1»")
+                   .arg(pathOf(key)));
     }
   }
 
   QJsonValue required(const QString& key) const {
-    if (!has(key)) Refuse(Tr("нет поля «%1»").arg(pathOf(key)));
+    if (!has(key))
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "нет поля «%1»").arg(pathOf(key)));
     return object_.value(key);
   }
 
   QString text(const QString& key) const {
     const QJsonValue value = required(key);
-    if (!value.isString()) Refuse(Tr("поле «%1» должно быть строкой").arg(pathOf(key)));
+    if (!value.isString())
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть строкой")
+                 .arg(pathOf(key)));
     const QString text = value.toString();
-    if (text.trimmed().isEmpty()) Refuse(Tr("поле «%1» пусто").arg(pathOf(key)));
+    if (text.trimmed().isEmpty())
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» пусто").arg(pathOf(key)));
     if (text.contains(QChar::Null)) {
-      Refuse(Tr("поле «%1» содержит нулевой символ").arg(pathOf(key)));
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» содержит нулевой символ")
+                 .arg(pathOf(key)));
     }
     if (text.size() > kLongestText) {
-      Refuse(Tr("поле «%1» длиннее %2 знаков").arg(pathOf(key)).arg(kLongestText));
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» длиннее %2 знаков")
+                 .arg(pathOf(key))
+                 .arg(kLongestText));
     }
     return text;
   }
 
   bool flag(const QString& key) const {
     const QJsonValue value = required(key);
-    if (!value.isBool()) Refuse(Tr("поле «%1» должно быть true или false").arg(pathOf(key)));
+    if (!value.isBool())
+      Refuse(
+          QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть true или false")
+              .arg(pathOf(key)));
     return value.toBool();
   }
 
@@ -93,7 +103,8 @@ class Node {
     const QJsonValue value = required(key);
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || !(number >= least && number <= most)) {
-      Refuse(Tr("поле «%1» должно быть числом от %2 до %3")
+      Refuse(QCoreApplication::translate("skin::ActivityFile",
+                                         "поле «%1» должно быть числом от %2 до %3")
                  .arg(pathOf(key), QString::number(least), QString::number(most)));
     }
     return number;
@@ -102,21 +113,26 @@ class Node {
   // A number above 0 and at most `most`.
   double positive(const QString& key, double most) const {
     const double value = number(key, 0, most);
-    if (value == 0) Refuse(Tr("поле «%1» должно быть больше нуля").arg(pathOf(key)));
+    if (value == 0)
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть больше нуля")
+                 .arg(pathOf(key)));
     return value;
   }
 
   int whole(const QString& key, int least, int most) const {
     const double value = number(key, least, most);
     if (std::trunc(value) != value) {
-      Refuse(Tr("поле «%1» должно быть целым числом").arg(pathOf(key)));
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть целым числом")
+                 .arg(pathOf(key)));
     }
     return static_cast<int>(value);
   }
 
   Node child(const QString& key) const {
     const QJsonValue value = required(key);
-    if (!value.isObject()) Refuse(Tr("поле «%1» должно быть объектом").arg(pathOf(key)));
+    if (!value.isObject())
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть объектом")
+                 .arg(pathOf(key)));
     return Node(value.toObject(), pathOf(key));
   }
 
@@ -124,7 +140,8 @@ class Node {
     const QJsonValue value = required(key);
     const QJsonArray array = value.toArray();
     if (!value.isArray() || array.size() < fewest || array.size() > most) {
-      Refuse(Tr("поле «%1» должно быть списком из %2–%3 элементов")
+      Refuse(QCoreApplication::translate("skin::ActivityFile",
+                                         "поле «%1» должно быть списком из %2–%3 элементов")
                  .arg(pathOf(key))
                  .arg(fewest)
                  .arg(most));
@@ -134,7 +151,9 @@ class Node {
 
   Node element(const QJsonArray& array, const QString& key, int index) const {
     const QString path = QStringLiteral("%1[%2]").arg(pathOf(key)).arg(index + 1);
-    if (!array.at(index).isObject()) Refuse(Tr("поле «%1» должно быть объектом").arg(path));
+    if (!array.at(index).isObject())
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть объектом")
+                 .arg(path));
     return Node(array.at(index).toObject(), path);
   }
 
@@ -149,7 +168,8 @@ QuantityRequest ReadQuantity(const Node& node) {
   const QJsonValue name = node.required(QStringLiteral("name"));
   const std::optional<QuantityKind> kind = QuantityByKey(name.toString().toStdString());
   if (!name.isString() || !kind) {
-    Refuse(Tr("поле «%1» не называет величину, которую вычисляет программа")
+    Refuse(QCoreApplication::translate(
+               "skin::ActivityFile", "поле «%1» не называет величину, которую вычисляет программа")
                .arg(node.pathOf(QStringLiteral("name"))));
   }
   QuantityRequest request{*kind};
@@ -161,7 +181,7 @@ QuantityRequest ReadQuantity(const Node& node) {
       return true;
     }
     if (node.has(field)) {
-      Refuse(Tr("величина «%1» не берёт поля «%2»")
+      Refuse(QCoreApplication::translate("skin::ActivityFile", "величина «%1» не берёт поля «%2»")
                  .arg(QLatin1String(InfoOf(*kind).key), node.pathOf(field)));
     }
     return false;
@@ -201,14 +221,16 @@ Prediction ReadPrediction(const Node& node) {
     prediction.relativeTolerance = node.number(QStringLiteral("relative_tolerance"), 0, 1);
     prediction.absoluteTolerance = node.number(QStringLiteral("absolute_tolerance"), 0, 1e300);
     if (prediction.relativeTolerance == 0 && prediction.absoluteTolerance == 0) {
-      Refuse(Tr("поля «%1» и «%2» не могут быть оба нулями")
+      Refuse(QCoreApplication::translate("skin::ActivityFile",
+                                         "поля «%1» и «%2» не могут быть оба нулями")
                  .arg(node.pathOf(QStringLiteral("relative_tolerance")),
                       node.pathOf(QStringLiteral("absolute_tolerance"))));
     }
     return prediction;
   }
   if (kind != QLatin1String("choice")) {
-    Refuse(Tr("поле «%1» должно быть \"number\" или \"choice\"")
+    Refuse(QCoreApplication::translate("skin::ActivityFile",
+                                       "поле «%1» должно быть \"number\" или \"choice\"")
                .arg(node.pathOf(QStringLiteral("kind"))));
   }
   prediction.kind = Prediction::Kind::Choice;
@@ -224,8 +246,10 @@ Prediction ReadPrediction(const Node& node) {
   for (int i = 0; i < options.size(); ++i) {
     if (!options.at(i).isString() || options.at(i).toString().trimmed().isEmpty() ||
         options.at(i).toString().size() > kLongestText) {
-      Refuse(
-          Tr("поле «%1[%2]» должно быть непустой строкой").arg(node.pathOf(optionsKey)).arg(i + 1));
+      Refuse(QCoreApplication::translate("skin::ActivityFile",
+                                         "поле «%1[%2]» должно быть непустой строкой")
+                 .arg(node.pathOf(optionsKey))
+                 .arg(i + 1));
     }
     prediction.options << options.at(i).toString();
   }
@@ -254,8 +278,10 @@ void ReadSettings(const Node& node, ActivityStep& step) {
       if (!inputs.has(key)) continue;
       const QString text = inputs.text(key);
       if (!MayHoldFieldText(text.toStdString())) {
-        Refuse(Tr("поле «%1» содержит «%2», а в поле ввода можно набрать только цифры, знаки + и "
-                  "-, букву E и одну запятую")
+        Refuse(QCoreApplication::translate(
+                   "skin::ActivityFile",
+                   "поле «%1» содержит «%2», а в поле ввода можно набрать только цифры, знаки + и "
+                   "-, букву E и одну запятую")
                    .arg(inputs.pathOf(key), Quoted(text)));
       }
       step.inputs.*kInputFields[i] = text.toStdString();
@@ -277,8 +303,10 @@ void ReadSettings(const Node& node, ActivityStep& step) {
       if (mode == QLatin1String(kSectionModes[i])) step.views.section = i;
     }
     if (!step.views.section) {
-      Refuse(Tr("поле «%1» должно быть \"field\", \"amplitude\" или \"loss\"")
-                 .arg(node.pathOf(QStringLiteral("section"))));
+      Refuse(
+          QCoreApplication::translate("skin::ActivityFile",
+                                      "поле «%1» должно быть \"field\", \"amplitude\" или \"loss\"")
+              .arg(node.pathOf(QStringLiteral("section"))));
     }
   }
   if (node.has(QStringLiteral("frame"))) {
@@ -294,26 +322,33 @@ void CheckComputes(const ActivityStep& step, const QString& where) {
     ComputeTrace trace;
     ComputeParameters(step.inputs, params, trace);
     if (step.frame && !FrameWithinRun(*step.frame, params)) {
-      Refuse(Tr("поле «%1» называет кадр %2, а прогон кончается раньше")
+      Refuse(QCoreApplication::translate("skin::ActivityFile",
+                                         "поле «%1» называет кадр %2, а прогон кончается раньше")
                  .arg(where + QStringLiteral(".set.frame"))
                  .arg(*step.frame));
     }
     ComputeAnswer(step);
   } catch (const ModelError& error) {
-    Refuse(Tr("для входных данных шага «%1» программа не вычисляет ответ (%2)")
-               .arg(where, QString::fromStdString(error.what())));
+    Refuse(
+        QCoreApplication::translate(
+            "skin::ActivityFile", "для входных данных шага «%1» программа не вычисляет ответ (%2)")
+            .arg(where, QString::fromStdString(error.what())));
   }
 }
 
 Activity ReadActivity(const QJsonObject& object) {
   const Node root(object, {});
-  if (object.value(QStringLiteral("format")) != kFormat) Refuse(Tr("это не файл занятия"));
+  if (object.value(QStringLiteral("format")) != kFormat)
+    Refuse(QCoreApplication::translate("skin::ActivityFile", "это не файл занятия"));
   const QJsonValue version = object.value(QStringLiteral("version"));
-  if (!version.isDouble()) Refuse(Tr("поле «version» должно быть числом"));
+  if (!version.isDouble())
+    Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «version» должно быть числом"));
   if (version.toDouble() != kVersion) {
-    Refuse(Tr("версия формата %1 не поддерживается, программа знает версию %2")
-               .arg(QString::number(version.toDouble(), 'g', 17))
-               .arg(kVersion));
+    Refuse(
+        QCoreApplication::translate(
+            "skin::ActivityFile", "версия формата %1 не поддерживается, программа знает версию %2")
+            .arg(QString::number(version.toDouble(), 'g', 17))
+            .arg(kVersion));
   }
   root.allowOnly({"format", "version", "title", "goal", "steps"});
   Activity activity;
@@ -338,8 +373,9 @@ Activity ReadActivity(const QJsonObject& object) {
     } else {
       for (const char* key : {"right", "wrong"}) {
         if (node.has(QLatin1String(key))) {
-          Refuse(
-              Tr("поле «%1» стоит в шаге без предсказания").arg(node.pathOf(QLatin1String(key))));
+          Refuse(QCoreApplication::translate("skin::ActivityFile",
+                                             "поле «%1» стоит в шаге без предсказания")
+                     .arg(node.pathOf(QLatin1String(key))));
         }
       }
     }
@@ -352,7 +388,9 @@ Activity ReadActivity(const QJsonObject& object) {
 }
 
 ActivityReading Refused(const QString& name, const QString& reason) {
-  return {std::nullopt, Tr("Занятие из файла «%1» не открыто: %2.").arg(name, reason)};
+  return {std::nullopt,
+          QCoreApplication::translate("skin::ActivityFile", "Занятие из файла «%1» не открыто: %2.")
+              .arg(name, reason)};
 }
 
 }  // namespace
@@ -360,8 +398,9 @@ ActivityReading Refused(const QString& name, const QString& reason) {
 ActivityReading ParseActivity(const QByteArray& bytes, const QString& name) {
   const auto refused = [&name](const QString& reason) { return Refused(name, reason); };
   QJsonObject object;
-  const QString problem =
-      ReadJsonObject(bytes, kLargestActivityFile, Tr("это не файл занятия"), object);
+  const QString problem = ReadJsonObject(
+      bytes, kLargestActivityFile,
+      QCoreApplication::translate("skin::ActivityFile", "это не файл занятия"), object);
   if (!problem.isEmpty()) return refused(problem);
   try {
     return {ReadActivity(object), {}};
@@ -374,7 +413,9 @@ ActivityReading ReadActivityFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   const FileReading reading = ReadRegularFile(path, kLargestActivityFile + 1);
   if (reading.error != 0) {
-    return Refused(name, Tr("файл не удалось прочитать (%1)").arg(SystemErrorText(reading.error)));
+    return Refused(
+        name, QCoreApplication::translate("skin::ActivityFile", "файл не удалось прочитать (%1)")
+                  .arg(SystemErrorText(reading.error)));
   }
   return ParseActivity(reading.bytes, name);
 }

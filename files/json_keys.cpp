@@ -57,19 +57,20 @@ std::optional<QString> RepeatedKey(const QByteArray& json) {
 
 QString ReadJsonObject(const QByteArray& bytes, qint64 limit, const QString& notObject,
                        QJsonObject& object) {
-  const auto tr = [](const char* text) {
-    return QCoreApplication::translate("skin::JsonFile", text);
-  };
-  if (bytes.isEmpty()) return tr("файл пуст");
-  if (bytes.size() > limit) return tr("файл больше %1 КБ").arg(limit / 1024);
+  if (bytes.isEmpty()) return QCoreApplication::translate("skin::JsonFile", "файл пуст");
+  if (bytes.size() > limit) {
+    return QCoreApplication::translate("skin::JsonFile", "файл больше %1 КБ").arg(limit / 1024);
+  }
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
-    return tr("это не JSON (ошибка в позиции %1)").arg(error.offset);
+    return QCoreApplication::translate("skin::JsonFile", "это не JSON (ошибка в позиции %1)")
+        .arg(error.offset);
   }
   if (!document.isObject()) return notObject;
   if (const std::optional<QString> key = RepeatedKey(bytes)) {
-    return tr("поле «%1» встречается в файле дважды").arg(Quoted(*key));
+    return QCoreApplication::translate("skin::JsonFile", "поле «%1» встречается в файле дважды")
+        .arg(Quoted(*key));
   }
   object = document.object();
   return {};

@@ -80,7 +80,8 @@ QString CheckObject(const QJsonObject& object, ParameterSet& set) {
           .arg(key);
     }
     if (!MayHoldFieldText(text.toStdString())) {
-      return QStringLiteral(
+      return QCoreApplication::translate(
+                 "skin::ParameterFile",
                  "поле «%1» содержит «%2», а в поле ввода можно набрать только "
                  "цифры, знаки + и -, букву E и одну запятую")
           .arg(key, Quoted(text));

@@ -1,6 +1,19 @@
 #include "run/inputs.h"
 
+#include "model/number_text.h"
+
 namespace skin {
+
+QString ShownFieldText(std::string_view held, char separator) {
+  QString shown = QString::fromUtf8(held.data(), static_cast<qsizetype>(held.size()));
+  return shown.replace(QLatin1Char(kDecimalSeparator), QLatin1Char(separator));
+}
+
+std::string HeldFieldText(const QString& shown, char separator) {
+  return QString(shown)
+      .replace(QLatin1Char(separator), QLatin1Char(kDecimalSeparator))
+      .toStdString();
+}
 
 Inputs::Inputs(QObject* parent) : QObject(parent) {}
 

@@ -1,13 +1,23 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <QObject>
+#include <QString>
 
 #include "model/compute_parameters.h"
 #include "model/geometry.h"
 
 namespace skin {
+
+// A field's text as the field shows it: the record, parameter files and
+// activities hold numbers with the decimal comma, while the fields show them
+// with the interface's separator (the point in English). The two convert
+// only here.
+QString ShownFieldText(std::string_view held, char separator);
+// The text the record holds for what a field shows.
+std::string HeldFieldText(const QString& shown, char separator);
 
 // Why the inputs may not be changed. Each reason locks and unlocks on its
 // own: Stop lifts the run's lock and leaves an activity step's in place.

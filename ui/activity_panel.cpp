@@ -28,7 +28,9 @@
 #include "model/field_text.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
+#include "run/inputs.h"
 #include "ui/file_dialogs.h"
+#include "ui/interface_language.h"
 #include "ui/key_filter.h"
 #include "ui/object_names.h"
 #include "ui/report_page.h"
@@ -258,8 +260,8 @@ bool ActivityPanel::predictionIsRight(const StepAnswer& answer) const {
     return optionButtons_->checkedId() == answer.rightOption;
   }
   try {
-    const double predicted =
-        static_cast<double>(ReadNumber(predictionField_->text().toStdString()));
+    const double predicted = static_cast<double>(
+        ReadNumber(HeldFieldText(predictionField_->text(), InterfaceDecimalSeparator())));
     return IsRightNumber(prediction, answer.value, predicted);
   } catch (const ModelError&) {
     return false;

@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -27,6 +26,7 @@
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
 #include "ui/interface_locale.h"
+#include "ui/interface_language.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
@@ -51,7 +51,7 @@ QDoubleSpinBox* MakeRatioBox(QWidget* parent, const char* name, const QString& a
   auto* box = new QDoubleSpinBox(parent);
   box->setObjectName(QLatin1String(name));
   box->setAccessibleName(accessibleName);
-  box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  box->setLocale(InterfaceNumberLocale());
   box->setRange(kSmallestRatio, kLargestRatio);
   box->setDecimals(kRatioDecimals);
   box->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);

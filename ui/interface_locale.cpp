@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "ui/interface_language.h"
+
 namespace skin {
 namespace {
 
@@ -12,12 +14,8 @@ std::string TranslateText(const char* context, const char* text) {
 
 }  // namespace
 
-char DecimalSeparator() {
-  //: The decimal separator of the numbers the program shows: "." in English.
-  const QString separator = QCoreApplication::translate("skin::Numbers", ",");
-  return separator == QLatin1String(".") ? '.' : kDecimalSeparator;
+TextLocale InterfaceTextLocale() {
+  return TextLocale{TranslateText, InterfaceDecimalSeparator()};
 }
-
-TextLocale InterfaceTextLocale() { return TextLocale{TranslateText, DecimalSeparator()}; }
 
 }  // namespace skin

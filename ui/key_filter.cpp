@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 
 #include "model/field_text.h"
+#include "run/inputs.h"
+#include "ui/interface_language.h"
 
 namespace skin {
 namespace {
@@ -42,7 +44,10 @@ KeyVerdict FilterNumberKey(char32_t c, std::uint8_t length, std::uint8_t commaPo
 }
 
 NumberKeyFilter::NumberKeyFilter(QLineEdit* field, std::uint8_t limit)
-    : QObject(field), field_(field), limit_(limit) {
+    : QObject(field),
+      field_(field),
+      limit_(limit),
+      separator_(QLatin1Char(InterfaceDecimalSeparator())) {
   field->setAcceptDrops(false);
   field->installEventFilter(this);
 }
@@ -82,11 +87,11 @@ bool NumberKeyFilter::filterKey(const QKeyEvent& key) {
       field_->hasSelectedText() ? field_->selectionStart() : field_->cursorPosition();
   const auto wrap = [](qsizetype n) { return static_cast<std::uint8_t>(n & 0xFF); };
   switch (FilterNumberKey(text.toUcs4().value(0), wrap(current.size()),
-                          wrap(current.indexOf(QLatin1Char(',')) + 1), wrap(insertion), limit_)) {
+                          wrap(current.indexOf(separator_) + 1), wrap(insertion), limit_)) {
     case KeyVerdict::Pass:
       return false;
     case KeyVerdict::PassAsComma:
-      field_->insert(QStringLiteral(","));
+      field_->insert(separator_);
       return true;
     case KeyVerdict::Discard:
       return true;
@@ -126,14 +131,15 @@ void NumberKeyFilter::showContextMenu(const QPoint& globalPosition) {
 void NumberKeyFilter::paste(const QString& clipboardText) {
   const std::optional<std::string> pasted = PastedFieldText(clipboardText.toStdString());
   if (!pasted) return;
-  const QString insert = QString::fromStdString(*pasted);
+  const char separator = separator_.toLatin1();
+  const QString insert = ShownFieldText(*pasted, separator);
   QString result = field_->text();
   if (field_->hasSelectedText()) {
     result.replace(field_->selectionStart(), field_->selectedText().size(), insert);
   } else {
     result.insert(field_->cursorPosition(), insert);
   }
-  if (MayHoldFieldText(result.toStdString())) field_->insert(insert);
+  if (MayHoldFieldText(HeldFieldText(result, separator))) field_->insert(insert);
 }
 
 }  // namespace skin

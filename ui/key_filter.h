@@ -23,13 +23,16 @@ enum class KeyVerdict { Pass, PassAsComma, Discard };
 //   backspace                -> pass
 //   digit, + - E e           -> pass unless a comma stands before the insertion
 //                               point with more than `limit` characters after it
-//   , or .                   -> a comma, unless there is one already or the
-//                               insertion point or the text is empty at the start
+//   , or .                   -> the decimal separator, unless there is one
+//                               already or the insertion point or the text is
+//                               empty at the start
 //   anything else            -> discard
 KeyVerdict FilterNumberKey(char32_t c, std::uint8_t length, std::uint8_t commaPosition,
                            std::uint8_t insertionPoint, std::uint8_t limit);
 
-// Applies FilterNumberKey to the characters typed into a line edit. Keys that
+// Applies FilterNumberKey to the characters typed into a line edit, the
+// decimal separator being the interface's (the comma, or the point in
+// English). Keys that
 // produce no character (arrows, Home, End, Delete) and Tab pass untouched, and
 // so do the editing shortcuts of any line edit: copy, cut, select all, undo
 // and redo. Other characters typed with Ctrl are refused.
@@ -56,6 +59,7 @@ class NumberKeyFilter final : public QObject {
 
   QLineEdit* field_;
   std::uint8_t limit_;
+  QChar separator_;
 };
 
 }  // namespace skin

@@ -2,13 +2,12 @@
 #include <QCommandLineParser>
 #include <QScreen>
 #include <QStyle>
-#include <QTranslator>
 
 #include "files/activity_file.h"
 #include "resources/pictures.h"
 #include "ui/info_texts.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
-#include "ui/russian_translation.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -17,8 +16,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationVersion(QStringLiteral(SKIN_EFFECT_VERSION));
   QApplication::setWindowIcon(QIcon(QString::fromLatin1(skin::kWindowIconPath)));
 
-  QTranslator qtTranslator;
-  skin::InstallRussianTranslation(qtTranslator);
+  const skin::InterfaceTranslation translation(skin::StartLanguage());
 
   QCommandLineParser parser;
   parser.setApplicationDescription(skin::ProgramName());

@@ -21,6 +21,7 @@
 #include "ui/about_window.h"
 #include "ui/authors_window.h"
 #include "ui/info_texts.h"
+#include "ui/interface_language.h"
 #include "ui/key_filter.h"
 #include "ui/named_combo_box.h"
 #include "ui/paint_box.h"
@@ -187,7 +188,7 @@ void MainWindow::createParamPanel() {
     SetBackground(row.field, kFieldColor, QPalette::Base);
     connect(row.field, &QLineEdit::textChanged, this,
             [this, member = kInputFields[i]](const QString& text) {
-              inputs_->setText(member, text.toStdString());
+              inputs_->setText(member, HeldFieldText(text, InterfaceDecimalSeparator()));
             });
   }
 

@@ -101,6 +101,7 @@ class MainWindow final : public QMainWindow {
   void createStatusBar();
   void createMenus();
   void createViewItems();
+  void createLanguageItems();
   void createFileItems(QMenu* file);
   void createMaterialItems();
   void createAnalysisItems();
@@ -138,6 +139,7 @@ class MainWindow final : public QMainWindow {
 
   void onEnvelopeToggled(bool on);
   void onLegendToggled(bool on);
+  void onLanguageChosen(QAction* item);
   void onNextFrameTriggered();
   void onPreviousFrameTriggered();
   void onSectionTriggered();

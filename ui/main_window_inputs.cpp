@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "ui/from_std.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/status_panels.h"
 
@@ -33,7 +33,8 @@ const MainWindow::InputRow& MainWindow::inputRow(std::string InputTexts::*field)
 // undo history while it already holds its text, as it does while typing.
 void MainWindow::showInputs() {
   for (std::size_t i = 0; i < inputRows_.size(); ++i) {
-    const QString text = FromStd(inputs_->texts().*kInputFields[i]);
+    const QString text =
+        ShownFieldText(inputs_->texts().*kInputFields[i], InterfaceDecimalSeparator());
     if (inputRows_[i].field->text() != text) inputRows_[i].field->setText(text);
   }
   const int index = static_cast<int>(inputs_->geometry());

@@ -8,6 +8,7 @@
 
 #include "model/materials.h"
 #include "model/number_text.h"
+#include "ui/interface_language.h"
 #include "ui/interface_locale.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
@@ -24,7 +25,7 @@ QString Translated(std::string_view text) {
 // A value of the table with the interface's decimal separator.
 QString Number(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-      .replace(QLatin1Char(kDecimalSeparator), QLatin1Char(DecimalSeparator()));
+      .replace(QLatin1Char(kDecimalSeparator), QLatin1Char(InterfaceDecimalSeparator()));
 }
 
 QString Values(const Material& material) {

@@ -54,6 +54,7 @@ void MainWindow::createMenus() {
 
   viewMenu_ = AddMenu(bar, names::kViewMenu, tr("&Вид"));
   createViewItems();
+  createLanguageItems();
   bar->addMenu(viewMenu_);
   materialMenu_ = AddMenu(bar, names::kMaterialMenu, tr("&Материал"));
   createMaterialItems();

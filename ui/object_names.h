@@ -199,4 +199,10 @@ inline constexpr char kSaveSummaryButton[] = "BtSohrPdf";     // «Сохран�
 inline constexpr char kSaveSummaryDialog[] = "SdItogi";
 inline constexpr char kOpenActivityDialog[] = "OdZanyatie";
 
+// «Вид › Язык», after a separator at the end of «Вид».
+inline constexpr char kLanguageSeparator[] = "MmRazdelYazyk";
+inline constexpr char kLanguageMenu[] = "MmYazyk";     // «Язык»
+inline constexpr char kRussianItem[] = "MmYazykRus";   // «Русский»
+inline constexpr char kEnglishItem[] = "MmYazykAngl";  // «English»
+
 }  // namespace skin::names

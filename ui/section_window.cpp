@@ -34,9 +34,11 @@ struct ModeItem {
   const char* caption;
 };
 constexpr ModeItem kModes[] = {
-    {SectionMode::Instantaneous, "мгновенная плотность тока Jz/Jmax"},
-    {SectionMode::Amplitude, "амплитуда плотности тока |J|/|J(R)|"},
-    {SectionMode::Loss, "плотность потерь |J|²/|J(R)|²"},
+    {SectionMode::Instantaneous,
+     QT_TRANSLATE_NOOP("skin::SectionWindow", "мгновенная плотность тока Jz/Jmax")},
+    {SectionMode::Amplitude,
+     QT_TRANSLATE_NOOP("skin::SectionWindow", "амплитуда плотности тока |J|/|J(R)|")},
+    {SectionMode::Loss, QT_TRANSLATE_NOOP("skin::SectionWindow", "плотность потерь |J|²/|J(R)|²")},
 };
 
 }  // namespace
@@ -63,7 +65,7 @@ void SectionWindow::createControls() {
   modeSelector_ = new NamedComboBox(this);
   modeSelector_->setObjectName(QLatin1String(names::kSectionModeSelector));
   modeSelector_->setAccessibleName(tr("Режим"));
-  for (const ModeItem& item : kModes) modeSelector_->addItem(QString::fromUtf8(item.caption));
+  for (const ModeItem& item : kModes) modeSelector_->addItem(tr(item.caption));
   for (int k = 0; k < modeSelector_->count(); ++k) {
     if (kModes[k].mode == mode_) modeSelector_->setCurrentIndex(k);
   }

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -19,6 +18,7 @@
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
 #include "ui/interface_locale.h"
+#include "ui/interface_language.h"
 #include "ui/named_combo_box.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
@@ -82,7 +82,7 @@ void TubeWindow::createControls() {
   bore_ = new QDoubleSpinBox(this);
   bore_->setObjectName(QLatin1String(names::kTubeBoreBox));
   bore_->setAccessibleName(tr("Отношение внутреннего радиуса к внешнему a/R"));
-  bore_->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  bore_->setLocale(InterfaceNumberLocale());
   bore_->setDecimals(kBoreDecimals);
   bore_->setSingleStep(kBoreStep);
   bore_->setRange(0, kLargestBore);

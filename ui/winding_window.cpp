@@ -7,7 +7,6 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -21,6 +20,7 @@
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
 #include "ui/interface_locale.h"
+#include "ui/interface_language.h"
 #include "ui/named_combo_box.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
@@ -78,7 +78,7 @@ QDoubleSpinBox* MakeNumberBox(QWidget* parent, const char* name, const QString& 
   auto* box = new QDoubleSpinBox(parent);
   box->setObjectName(QLatin1String(name));
   box->setAccessibleName(accessibleName);
-  box->setLocale(QLocale(QLocale::Russian, QLocale::Russia));
+  box->setLocale(InterfaceNumberLocale());
   box->setKeyboardTracking(false);
   return box;
 }

@@ -40,6 +40,26 @@ class InputsTest : public QObject {
     QCOMPARE(inputs.geometry(), Geometry::Typed);
   }
 
+  // The fields show the record's comma as the interface's separator and give
+  // it back as the comma; other characters pass as they are.
+  void fieldsShowTheInterfacesSeparator_data() {
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Russian") << "5,81E+7" << ',' << "5,81E+7";
+    QTest::newRow("English") << "5,81E+7" << '.' << "5.81E+7";
+    QTest::newRow("English, a lone comma") << "," << '.' << ".";
+    QTest::newRow("English, no comma") << "-1e-3" << '.' << "-1e-3";
+    QTest::newRow("English, empty") << "" << '.' << "";
+  }
+  void fieldsShowTheInterfacesSeparator() {
+    QFETCH(QString, held);
+    QFETCH(char, separator);
+    QFETCH(QString, shown);
+    QCOMPARE(skin::ShownFieldText(held.toStdString(), separator), shown);
+    QCOMPARE(skin::HeldFieldText(shown, separator), held.toStdString());
+  }
+
   // A run's end lifts the run's lock and leaves an activity step's in place;
   // the record tells only when it becomes locked or free as a whole.
   void locksAreKeptPerReason() {

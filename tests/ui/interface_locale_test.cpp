@@ -13,6 +13,7 @@
 #include "picture/frame_views.h"
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
+#include "ui/interface_language.h"
 #include "ui/interface_locale.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
@@ -31,7 +32,7 @@ class EnglishTranslator final : public QTranslator {
   QString translate(const char* context, const char* sourceText, const char* = nullptr,
                     int = -1) const override {
     static const QHash<QString, QString> kEnglish = {
-        {QStringLiteral("skin::Numbers|,"), QStringLiteral(".")},
+        {QStringLiteral("skin::InterfaceLanguage|,"), QStringLiteral(".")},
         {QStringLiteral("skin::Results|Глубина скин-слоя d= %1 мм"),
          QStringLiteral("Skin depth d= %1 mm")},
         {QStringLiteral("skin::Results|Отношение d/R= %1"), QStringLiteral("Ratio d/R= %1")},
@@ -69,11 +70,11 @@ class InterfaceLocaleTest : public QObject {
   }
 
   void theSeparatorFollowsTheTranslation() {
-    QCOMPARE(skin::DecimalSeparator(), ',');
+    QCOMPARE(skin::InterfaceDecimalSeparator(), ',');
     QCOMPARE(skin::TimeReadout(5e-6, 12, skin::InterfaceTextLocale()),
              std::string("t = 5,000E-06 с,  ωt = 90,0°,  кадр 12"));
     QCoreApplication::installTranslator(&english_);
-    QCOMPARE(skin::DecimalSeparator(), '.');
+    QCOMPARE(skin::InterfaceDecimalSeparator(), '.');
     QCOMPARE(skin::TimeReadout(5e-6, 12, skin::InterfaceTextLocale()),
              std::string("t = 5.000E-06 s,  ωt = 90.0°,  frame 12"));
   }

@@ -116,18 +116,7 @@ class MenuTest : public QObject {
   // Every menu and every item has an access key, none twice in one menu;
   // screen readers hear the captions without the «&».
   void everyEntryHasItsOwnAccessKey() {
-    QList<QWidget*> menus{window_->menuBar()};
-    for (QMenu* menu : window_->findChildren<QMenu*>()) menus << menu;
-    for (const QWidget* menu : menus) {
-      QStringList keys;
-      for (const QAction* action : menu->actions()) {
-        if (action->isSeparator()) continue;
-        const QString key = QKeySequence::mnemonic(action->text()).toString();
-        QVERIFY2(!key.isEmpty(), qPrintable(action->text()));
-        QVERIFY2(!keys.contains(key), qPrintable(action->text()));
-        keys << key;
-      }
-    }
+    QCOMPARE(skin::testing::EntriesWithoutOwnAccessKey(*window_), QStringList{});
     QCOMPARE(QAccessible::queryAccessibleInterface(Find<QMenu>(window_.get(), names::kFileMenu))
                  ->child(0)
                  ->text(QAccessible::Name),

@@ -53,6 +53,24 @@ inline void PressLetter(QWidget* widget, QChar letter, Qt::KeyboardModifiers mod
   QTest::sendKeyEvent(QTest::Release, widget, key, QString(letter), modifiers);
 }
 
+// The entries of the window's menus (the bar's included) that have no access
+// key, or one that an entry before them in the same menu has.
+inline QStringList EntriesWithoutOwnAccessKey(MainWindow& window) {
+  QList<QWidget*> menus{window.menuBar()};
+  for (QMenu* menu : window.findChildren<QMenu*>()) menus << menu;
+  QStringList entries;
+  for (const QWidget* menu : menus) {
+    QStringList keys;
+    for (const QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      const QString key = QKeySequence::mnemonic(action->text()).toString();
+      if (key.isEmpty() || keys.contains(key)) entries << action->text();
+      keys << key;
+    }
+  }
+  return entries;
+}
+
 // Closes the next modal box that opens while `action` runs, by a click on its
 // button `button` (or with the Escape key when none is given), and returns the
 // box's text; empty when no box opened.
