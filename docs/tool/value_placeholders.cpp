@@ -281,6 +281,12 @@ const QHash<QString, Handler>& Handlers() {
       {QStringLiteral("tube_r"), [](const Args& a) { return Formatted(a, TubeResistance(a)); }},
       {QStringLiteral("tube_x"),
        [](const Args& a) { return Formatted(a, TubeValue(a).reactance); }},
+      {QStringLiteral("tube_series_terms"),
+       [](const Args&) { return QString::number(TubeImpedance::kSeriesTerms); }},
+      {QStringLiteral("tube_series_limit"),
+       [](const Args& a) { return Formatted(a, TubeImpedance::kSeriesUpTo); }},
+      {QStringLiteral("tube_thick_from"),
+       [](const Args& a) { return Formatted(a, TubeImpedance::kThickFrom); }},
       {QStringLiteral("tube_rac_wire"),
        [](const Args& a) {
          return Formatted(a, OverWireResistance(TubeValue(a).resistance, TubeBore(a)) /
