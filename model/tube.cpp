@@ -14,8 +14,6 @@ using Complex = std::complex<double>;
 
 // Below this bore an isolated tube is the solid wire (tube.h).
 constexpr double kSolidBelow = 1e-8;
-// Up to this wall ratio (R - a)/delta the impedance is summed as a series.
-constexpr double kSeriesUpTo = 0.5;
 
 // e^(-(1+j) p).
 Complex DecayingExponential(double p) {
@@ -24,7 +22,7 @@ Complex DecayingExponential(double p) {
 }
 
 // Clenshaw-Curtis quadrature on the Chebyshev points x_i = -cos(pi i/(M-1))
-// of [-1, 1]: left(i, j) = int_-1^x_i l_j, right(i, j) = int_x_i^1 l_j, l_j the
+// of [-1, 1]: left[j][i] = int_-1^x_i l_j, right[j][i] = int_x_i^1 l_j, l_j the
 // Lagrange polynomials of the points, from the Chebyshev coefficients of l_j
 // and the antiderivatives of T_k (int T_0 = T_1, int T_1 = T_2/4,
 // int T_k = T_(k+1)/(2(k+1)) - T_(k-1)/(2(k-1))).
@@ -61,12 +59,12 @@ const Quadrature& PanelQuadrature() {
       for (int i = 0; i < m; ++i) {
         long double value = 0;
         for (int k = 0; k <= m; ++k) value += b[k] * (std::cos(k * angle(i)) - (k % 2 ? -1 : 1));
-        qd.left[i][j] = static_cast<double>(value);
+        qd.left[j][i] = static_cast<double>(value);
       }
     }
-    for (int j = 0; j < m; ++j) qd.weight[j] = qd.left[m - 1][j];
-    for (int i = 0; i < m; ++i) {
-      for (int j = 0; j < m; ++j) qd.right[i][j] = qd.weight[j] - qd.left[i][j];
+    for (int j = 0; j < m; ++j) qd.weight[j] = qd.left[j][m - 1];
+    for (int j = 0; j < m; ++j) {
+      for (int i = 0; i < m; ++i) qd.right[j][i] = qd.weight[j] - qd.left[j][i];
     }
     return qd;
   }();
@@ -102,7 +100,8 @@ Wall MakeWall(double bore) {
   return wall;
 }
 
-// int_alpha^rho g (from the bore) or int_rho^1 g (from the surface) at every point.
+// int_alpha^rho g (from the bore) or int_rho^1 g (from the surface) at every
+// point, column by column so that the points' sums go on side by side.
 std::vector<double> Cumulative(const Wall& wall, const std::vector<double>& g, bool fromBore) {
   const Quadrature& qd = PanelQuadrature();
   const int panels = static_cast<int>(wall.halfLength.size());
@@ -112,10 +111,12 @@ std::vector<double> Cumulative(const Wall& wall, const std::vector<double>& g, b
     const int p = fromBore ? step : panels - 1 - step;
     const auto& matrix = fromBore ? qd.left : qd.right;
     const int base = p * kPanelPoints;
+    std::array<double, kPanelPoints> sums{};
+    for (int j = 0; j < kPanelPoints; ++j) {
+      for (int i = 0; i < kPanelPoints; ++i) sums[i] += matrix[j][i] * g[base + j];
+    }
     for (int i = 0; i < kPanelPoints; ++i) {
-      double sum = 0;
-      for (int j = 0; j < kPanelPoints; ++j) sum += matrix[i][j] * g[base + j];
-      result[base + i] = carried + wall.halfLength[p] * sum;
+      result[base + i] = carried + wall.halfLength[p] * sums[i];
     }
     carried = result[base + (fromBore ? kPanelPoints - 1 : 0)];
   }
@@ -183,22 +184,31 @@ RelativeImpedance TubeImpedance::operator()(double q) const {
   if (!std::isfinite(magnitude)) throw ModelError(kOverflowMessage);
   if (solid_) return WireImpedance(magnitude);
   const double wallRatio = (1 - bore_) * magnitude;
+  if (path_ == TubeReturn::Outside && wallRatio > kThickFrom) {
+    const RelativeImpedance wire = WireImpedance(magnitude);
+    const double area = (1 - bore_) * (1 + bore_);
+    return {CheckedDouble(area * wire.resistance), CheckedDouble(area * wire.reactance)};
+  }
   const RelativeImpedance z = wallRatio <= kSeriesUpTo ? series(wallRatio) : closedForm(magnitude);
   return {CheckedDouble(z.resistance), CheckedDouble(z.reactance)};
 }
 
-// sum_n c_n (j y)^n / (1 + sum_n m_n (j y)^n), y = 2 w^2, by Horner's rule.
+// sum_n c_n (j y)^n / (1 + sum_n m_n (j y)^n), y = 2 w^2. With j^2 = -1 the
+// odd powers make the imaginary parts and the even ones the real parts, each
+// a polynomial in v = -y^2: four short chains of Horner's rule that go on
+// side by side instead of one long one.
 RelativeImpedance TubeImpedance::series(double wallRatio) const {
+  static_assert(kSeriesTerms % 2 == 0);
   const double y = 2 * wallRatio * wallRatio;
-  double cRe = 0, cIm = 0, mRe = 0, mIm = 0;
-  for (int n = kSeriesTerms - 1; n >= 0; --n) {
-    const double cNextRe = -cIm * y;
-    cIm = (cRe + resistanceSeries_[n]) * y;
-    cRe = cNextRe;
-    const double mNextRe = -mIm * y;
-    mIm = (mRe + meanSeries_[n]) * y;
-    mRe = mNextRe;
+  const double v = -y * y;
+  double cOdd = 0, cEven = 0, mOdd = 0, mEven = 0;
+  for (int k = kSeriesTerms / 2 - 1; k >= 0; --k) {
+    cOdd = cOdd * v + resistanceSeries_[2 * k];
+    cEven = cEven * v + resistanceSeries_[2 * k + 1];
+    mOdd = mOdd * v + meanSeries_[2 * k];
+    mEven = mEven * v + meanSeries_[2 * k + 1];
   }
+  const double cRe = v * cEven, cIm = y * cOdd, mRe = v * mEven, mIm = y * mOdd;
   const double denRe = 1 + mRe;
   const double scale = 1 / (denRe * denRe + mIm * mIm);
   return {1 + (cRe * denRe + cIm * mIm) * scale, (cIm * denRe - cRe * mIm) * scale};

@@ -42,29 +42,35 @@ void CheckBore(double bore, TubeReturn path);
 
 // Z / Rdc of a tube of one bore and return path as a function of q.
 //
-// Wall ratio w = (R - a)/delta = (1 - alpha) q <= 0.5: a power series in
+// Wall ratio w = (R - a)/delta = (1 - alpha) q <= kSeriesUpTo: a power series in
 // sigma = (k (R - a))^2 = 2j w^2. With E normalised to 1 at the wall r_0 that
 // carries no field, E = 1 + sum_n s^n f_n(r/R), s = (kR)^2, where
 //   (rho f_n')' = rho f_(n-1),   f_0 = 1,   f_n(rho_0) = f_n'(rho_0) = 0,
 // and
 //   Z/Rdc - 1 = sum_n c_n s^n / (1 + sum_n m_n s^n),
 //   m_n = <f_n>,   c_n = f_n(rho_s) - <f_n> = <f_n(rho_s) - f_n(rho)>,
-// 18 terms. Every f_n keeps one sign and grows from rho_0 to rho_s, so each
+// kSeriesTerms terms. Every f_n keeps one sign and grows from rho_0 to rho_s, so each
 // coefficient is an integral of a function of one sign: they are formed by
 // Clenshaw-Curtis quadrature on 32 points in each of the panels
 // [alpha, 2 alpha], [2 alpha, 4 alpha], ..., [., 1] (one panel for
 // alpha >= 1/2), exactly for every wall however thin, and the 1 is added to
 // the real part only, so that omega Li/Rdc ~ w^2 keeps its relative accuracy
-// however small w is. The series converges for |sigma| up to at least
-// pi^2 (the slab's first pole), 20 times the largest sigma taken.
-// w > 0.5: the closed form in scaled Bessel functions (diagonal_bessel.h),
+// however small w is. Numerator and denominator are summed apart: each is
+// an entire function of sigma (E at fixed r is), whose scaled coefficients
+// fall about as the slab's 1/(2n)!, so at w = 7 (|sigma| = 98) the first
+// term left out is below 1e-20. The terms' moduli add up to about
+// e^((sqrt2 - 1) w) times the sums (cosh |u| against |cosh u|, u = (1+j) w),
+// which costs at most 40 units in the last place at w = 7.
+// w > kSeriesUpTo: the closed form in scaled Bessel functions (diagonal_bessel.h),
 // z_R = (1+j) q, z_a = alpha z_R, e = e^(-2 (z_R - z_a)) (which underflows
 // harmlessly for thick walls), i_nu, k_nu the scaled values:
 //   Outside: Z/Rdc = z_R (1 - alpha^2)/2 (i0(z_R) k1(z_a) + e k0(z_R) i1(z_a))
 //                                        / (i1(z_R) k1(z_a) - e k1(z_R) i1(z_a))
 //   Inside:  Z/Rdc = -z_R (1 - alpha^2)/(2 alpha) (e i0(z_a) k1(z_R) + k0(z_a) i1(z_R))
 //                                        / (e i1(z_a) k1(z_R) - k1(z_a) i1(z_R))
-// An isolated tube of bore below 1e-8 is taken as the solid wire
+// For an isolated tube with w > kThickFrom the terms in e change the result
+// by less than e^(-2w) < 5e-18 relative: Z/Rdc = (1 - alpha^2) times the
+// wire's (WireImpedance). An isolated tube of bore below 1e-8 is taken as the solid wire
 // (WireImpedance): the bore changes its impedance by less than
 // alpha^2 ln(1/alpha) < 2e-15.
 //
@@ -80,7 +86,10 @@ class TubeImpedance {
   RelativeImpedance operator()(double q) const;
   double bore() const { return bore_; }
 
-  static constexpr int kSeriesTerms = 18;
+  // The wall ratios where the method changes (see above).
+  static constexpr double kSeriesUpTo = 7;
+  static constexpr int kSeriesTerms = 30;
+  static constexpr double kThickFrom = 20;
 
  private:
   RelativeImpedance closedForm(double q) const;

@@ -41,6 +41,7 @@ void MainWindow::createMenus() {
   theory->addMenu(flat);
   theory->addMenu(cylinder);
   AddSeparator(theory, names::kTheorySeparator);
+  document(theory, names::kTubeTheoryItem, tr("П&олый проводник"), documents::kTubeTheory);
   document(theory, names::kWindingTheoryItem, tr("&Эффект близости в обмотках"),
            documents::kWindingTheory);
   document(theory, names::kSwitchOnTheoryItem, tr("&Включение тока: диффузия поля"),

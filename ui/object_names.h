@@ -51,6 +51,7 @@ inline constexpr char kCylinderTheory1[] = "tc11";
 inline constexpr char kCylinderTheory2[] = "tc21";
 inline constexpr char kCylinderTheory3[] = "tc31";
 inline constexpr char kTheorySeparator[] = "MmRazdelTeoriya";  // before the new theory documents
+inline constexpr char kTubeTheoryItem[] = "tTube";             // «Полый проводник»
 inline constexpr char kWindingTheoryItem[] = "MmTObmotka";  // «Эффект близости в обмотках»
 inline constexpr char kSwitchOnTheoryItem[] = "tStep";  // «Включение тока: диффузия поля»
 inline constexpr char kOpenParameters[] = "MmOtkrytParam";  // «Открыть параметры…»

@@ -6,6 +6,7 @@
 #include "docs/tool/impedance_figures.h"
 #include "docs/tool/program_picture.h"
 #include "docs/tool/sketch_figures.h"
+#include "docs/tool/tube_figures.h"
 #include "docs/tool/winding_figures.h"
 #include "docs/tool/window_figure.h"
 
@@ -35,6 +36,9 @@ const QHash<QString, Figure>& Catalog() {
       {QStringLiteral("comparison_frames"), {{470, 240}, DrawComparisonAnimationFrames}},
       {QStringLiteral("winding_factor"), {{440, 280}, DrawWindingFactor}},
       {QStringLiteral("winding_layers"), {{470, 300}, DrawWindingLayersFigure}},
+      {QStringLiteral("tube_sections"), {{470, 230}, DrawTubeSections}},
+      {QStringLiteral("tube_profiles"), {{470, 200}, DrawTubeProfiles}},
+      {QStringLiteral("tube_response"), {{440, 280}, DrawTubeResponseFigure}},
   };
   return catalog;
 }

@@ -14,6 +14,8 @@
 #include "model/kelvin.h"
 #include "model/materials.h"
 #include "model/number_text.h"
+#include "model/tube.h"
+#include "model/tube_response.h"
 #include "model/winding.h"
 
 namespace skin::docs {
@@ -201,6 +203,62 @@ QString WindingFactorTable() {
   return table.Latex();
 }
 
+// Half-bore tubes beside the solid wire: Rac over each one's own Rdc, the
+// isolated tube's Rac also over the wire's Rdc, and both tubes' omega Li/Rdc.
+QString TubeImpedanceTable() {
+  constexpr double kBore = 0.5;
+  const TubeImpedance outside(kBore, TubeReturn::Outside);
+  const TubeImpedance inside(kBore, TubeReturn::Inside);
+  Table table(
+      QStringLiteral("@{}rrrrrrr@{}"),
+      {QStringLiteral("$q = R/δ$"), kRac + QStringLiteral(" провода"),
+       kRac + QStringLiteral(" (1)"), QStringLiteral("$\\Rac/R_{0\\,\\text{пр}}$ (1)"),
+       kRac + QStringLiteral(" (2)"), kXi + QStringLiteral(" (1)"), kXi + QStringLiteral(" (2)")},
+      Table::Width::Wide);
+  for (const double q : {0.5, 1.0, 2.0, 3.0, 5.0, 10.0, 20.0, 50.0}) {
+    const RelativeImpedance out = outside(q);
+    const RelativeImpedance in = inside(q);
+    table.Row(
+        {FixedText(q, q < 1 ? 2 : 3), NumberText(WireImpedance(q).resistance, 4),
+         NumberText(out.resistance, 4), NumberText(OverWireResistance(out.resistance, kBore), 4),
+         NumberText(in.resistance, 4), NumberText(out.reactance, 4), NumberText(in.reactance, 4)});
+  }
+  return table.Latex();
+}
+
+// Isolated tubes of growing bore at R = 10 delta: the metal they keep, the
+// wall in skin depths, Rac over their own and over the solid wire's Rdc, and
+// (Rac S) over that of the wire.
+QString TubeBoreTable() {
+  constexpr double kRatio = 10;
+  const double wire = WireImpedance(kRatio).resistance;
+  Table table(QStringLiteral("@{}rrrrrr@{}"),
+              {QStringLiteral("$a/R$"), QStringLiteral("$S/S_{\\text{пр}}$"),
+               QStringLiteral("$(R - a)/δ$"), kRac, QStringLiteral("$\\Rac/R_{0\\,\\text{пр}}$"),
+               QStringLiteral("$\\Rac S/(\\Rac S)_{\\text{пр}}$")});
+  for (const double bore : {0.0, 0.3, 0.5, 0.6, 0.7, 0.8, 0.85, 0.9, 0.95}) {
+    const double ratio = TubeImpedance(bore, TubeReturn::Outside)(kRatio).resistance;
+    table.Row({FixedText(bore, 2), NumberText((1 - bore) * (1 + bore), 4),
+               NumberText((1 - bore) * kRatio, 3), NumberText(ratio, 4),
+               NumberText(OverWireResistance(ratio, bore), 4),
+               NumberText(MetalRatio(ratio, wire), 4)});
+  }
+  return table.Latex();
+}
+
+// The Kelvin functions of the second kind, as the program computes them.
+QString KelvinSecondKindTable() {
+  Table table(QStringLiteral("@{}rrrrr@{}"),
+              {QStringLiteral("$x$"), QStringLiteral("$\\ker x$"), QStringLiteral("$\\kei x$"),
+               QStringLiteral("$\\ker' x$"), QStringLiteral("$\\kei' x$")});
+  for (const double x : {0.1, 0.5, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
+    const KelvinSecondKind k = KelvinKerKei(x);
+    table.Row({FixedText(x, x < 10 ? 1 : 2), NumberText(k.ker, 6), NumberText(k.kei, 6),
+               NumberText(k.kerPrime, 6), NumberText(k.keiPrime, 6)});
+  }
+  return table.Latex();
+}
+
 QString WireImpedanceTable() {
   Table table(QStringLiteral("@{}rrrrrr@{}"),
               {QStringLiteral("$q = R/δ$"), kRac, QStringLiteral("$1 + q^4/48$"),
@@ -242,6 +300,9 @@ const QHash<QString, Builder>& Builders() {
       {QStringLiteral("slab_impedance"), SlabImpedanceTable},
       {QStringLiteral("wire_impedance"), WireImpedanceTable},
       {QStringLiteral("winding_factor"), WindingFactorTable},
+      {QStringLiteral("tube_impedance"), TubeImpedanceTable},
+      {QStringLiteral("tube_bores"), TubeBoreTable},
+      {QStringLiteral("kelvin_second_kind"), KelvinSecondKindTable},
       {QStringLiteral("copper_slab_h1"),
        [] { return CopperExamples(1, SlabImpedance, QStringLiteral("h")); }},
       {QStringLiteral("copper_slab_h5"),

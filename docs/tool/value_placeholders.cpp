@@ -23,6 +23,8 @@
 #include "model/roots.h"
 #include "model/slab_shares.h"
 #include "model/switch_on.h"
+#include "model/tube.h"
+#include "model/tube_response.h"
 #include "model/winding.h"
 #include "picture/frequency_plot.h"
 #include "picture/picture_file.h"
@@ -218,6 +220,32 @@ double OptimumThickness(const Args& a) {
          std::sqrt(a.Number(QStringLiteral("eta"), 1)) * static_cast<double>(kMillimetresPerMetre);
 }
 
+// The tube's bore a/R: bore= directly, or a= in mm with R=.
+double TubeBore(const Args& args) {
+  return args.Has(QStringLiteral("a"))
+             ? args.Number(QStringLiteral("a")) / args.Number(QStringLiteral("R"))
+             : args.Number(QStringLiteral("bore"));
+}
+
+// Z/Rdc of the tube (TubeBore, return=outside or return=inside) at the ratio
+// q = R/delta, over the tube's own Rdc.
+RelativeImpedance TubeValue(const Args& args) {
+  const QString path = args.Text(QStringLiteral("return"));
+  if (path != u"outside" && path != u"inside") {
+    args.Fail(QStringLiteral("needs return=outside or return=inside"));
+  }
+  return TubeImpedance(TubeBore(args),
+                       path == u"outside" ? TubeReturn::Outside : TubeReturn::Inside)(args.Ratio());
+}
+
+// The tube's Rac over its own Rdc, or with over=wire over the Rdc of the
+// solid wire of the same outer radius.
+double TubeResistance(const Args& args) {
+  const double ratio = TubeValue(args).resistance;
+  return args.Text(QStringLiteral("over")) == u"wire" ? OverWireResistance(ratio, TubeBore(args))
+                                                      : ratio;
+}
+
 using Handler = std::function<QString(const Args&)>;
 
 const QHash<QString, Handler>& Handlers() {
@@ -249,6 +277,25 @@ const QHash<QString, Handler>& Handlers() {
       {QStringLiteral("wind_foil"),
        [](const Args& a) {
          return Formatted(a, EquivalentFoilThickness(a.Number(QStringLiteral("D"))));
+       }},
+      {QStringLiteral("tube_r"), [](const Args& a) { return Formatted(a, TubeResistance(a)); }},
+      {QStringLiteral("tube_x"),
+       [](const Args& a) { return Formatted(a, TubeValue(a).reactance); }},
+      {QStringLiteral("tube_series_terms"),
+       [](const Args&) { return QString::number(TubeImpedance::kSeriesTerms); }},
+      {QStringLiteral("tube_series_limit"),
+       [](const Args& a) { return Formatted(a, TubeImpedance::kSeriesUpTo); }},
+      {QStringLiteral("tube_thick_from"),
+       [](const Args& a) { return Formatted(a, TubeImpedance::kThickFrom); }},
+      {QStringLiteral("tube_rac_wire"),
+       [](const Args& a) {
+         return Formatted(a, OverWireResistance(TubeValue(a).resistance, TubeBore(a)) /
+                                 WireImpedance(a.Ratio()).resistance);
+       }},
+      {QStringLiteral("tube_metal"),
+       [](const Args& a) {
+         return Formatted(a,
+                          MetalRatio(TubeValue(a).resistance, WireImpedance(a.Ratio()).resistance));
        }},
       {QStringLiteral("slab_r"),
        [](const Args& a) { return Formatted(a, SlabImpedance(a.Ratio()).resistance); }},

@@ -74,6 +74,25 @@ TEST(SwitchOnValues, QuoteTheModel) {
   EXPECT_THROW(Value("switch_on", "geometry=tube s=0.1"), std::runtime_error);
 }
 
+// The tube as the theory document quotes it, at a/R = 0,61 and R/delta = 2,9
+// (mpmath 1.3.0, mp.dps = 50): the isolated tube's Rac/Rdc 1,10540007 over
+// its own Rdc and 1,76047152 over the solid wire's (divided by 1 - 0,61^2),
+// the coaxial line's outer conductor's omega Li/Rdc 1,05463465, the metal
+// ratio 1,10540007/1,71561645 = 0,64431655 and the ratio of the two Rac
+// 1,02614516; a bore given as a in mm with R, and an unknown return path
+// refused.
+TEST(TubeValues, QuoteTheModel) {
+  EXPECT_EQ(Value("tube_r", "bore=0.61 q=2.9 return=outside digits=6").toStdString(), "1,10540");
+  EXPECT_EQ(Value("tube_r", "a=6.1 R=10 q=2.9 return=outside over=wire digits=6").toStdString(),
+            "1,76047");
+  EXPECT_EQ(Value("tube_x", "bore=0.61 q=2.9 return=inside digits=6").toStdString(), "1,05463");
+  EXPECT_EQ(Value("tube_metal", "bore=0.61 q=2.9 return=outside digits=6").toStdString(),
+            "0,644317");
+  EXPECT_EQ(Value("tube_rac_wire", "bore=0.61 q=2.9 return=outside digits=6").toStdString(),
+            "1,02615");
+  EXPECT_THROW(Value("tube_r", "bore=0.61 q=2.9 return=sideways"), std::runtime_error);
+}
+
 // The PDF's author names the department and the program's version.
 TEST(MacroFile, DefinesTheAuthorsAndTheVersion) {
   const QString file = QString::fromUtf8(MacroFile({}));

@@ -35,8 +35,10 @@ void PrintTo(const TubeRow& row, std::ostream* out) {
 class TubeAccuracy : public testing::TestWithParam<TubeRow> {};
 
 // Both parts to a few tens of units in the last place (the closed form takes
-// products of four scaled Bessel functions), over both methods: the series
-// for wall ratios (1 - a/R) q up to 0.5 and the closed form beyond.
+// products of four scaled Bessel functions, the series' terms add up to some
+// ten times its sum at its far end), over every method: the series for wall
+// ratios (1 - a/R) q up to 7, the closed form beyond, and for the isolated
+// tube from 20 on the wire's impedance.
 TEST_P(TubeAccuracy, MatchesHighPrecisionValues) {
   constexpr double kTolerance = 64 * DBL_EPSILON;
   const TubeRow& row = GetParam();
@@ -164,7 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
         TubeRow{TubeReturn::Inside, 0.998, 8.3, {1.0000000067563852055, 0.00018389066738780514979}},
         TubeRow{TubeReturn::Inside, 0.998, 55, {1.0000130271786734052, 0.0080747162364835401204}},
         TubeRow{TubeReturn::Inside, 0.998, 710, {1.3137242216774129509, 1.2262282362196134805}},
-        TubeRow{TubeReturn::Inside, 0.998, 9100, {18.217233506341434838, 18.218236431534895675}}));
+        TubeRow{TubeReturn::Inside, 0.998, 9100, {18.217233506341434838, 18.218236431534895675}},
+        TubeRow{TubeReturn::Outside, 0.5, 12.6, {4.918084976013499331157, 4.718984822844225071097}},
+        TubeRow{TubeReturn::Inside, 0.5, 12.6, {8.744135183962038753517, 9.411789920406969460577}},
+        TubeRow{TubeReturn::Inside, 0.001, 6.5065065065065065065, {33.19988373510215710282, 203.4036870516957698493}},
+        TubeRow{TubeReturn::Outside, 0.3, 30, {13.88034155362671158846, 13.64705938952242627011}},
+        TubeRow{TubeReturn::Outside, 0.95, 420, {20.4993967633115607746, 20.47497818470857669563}}));
 // clang-format on
 
 TEST(Tube, DirectCurrentIsExactlyTheResistance) {
@@ -221,17 +228,21 @@ TEST(Tube, ThinWallIsTheSlab) {
   }
 }
 
-// Where the series hands over to the closed form, at a wall ratio of 0.5,
-// the two agree to the last bits.
+// Where the series hands over to the closed form, and where the isolated
+// tube's closed form to the wire's, the two sides agree to the last bits.
 TEST(Tube, IsContinuousWhereTheMethodChanges) {
-  for (const TubeReturn path : {TubeReturn::Outside, TubeReturn::Inside}) {
-    for (const double bore : {0.001, 0.3, 0.9}) {
-      const TubeImpedance tube(bore, path);
-      const double at = 0.5 / (1 - bore);
-      const RelativeImpedance below = tube(std::nextafter(at, 0.0));
-      const RelativeImpedance above = tube(std::nextafter(at, 1.0));
-      EXPECT_LE(RelativeError(below.resistance, above.resistance), 32 * DBL_EPSILON) << bore;
-      EXPECT_LE(RelativeError(below.reactance, above.reactance), 32 * DBL_EPSILON) << bore;
+  for (const double wallRatio : {TubeImpedance::kSeriesUpTo, TubeImpedance::kThickFrom}) {
+    for (const TubeReturn path : {TubeReturn::Outside, TubeReturn::Inside}) {
+      for (const double bore : {0.001, 0.05, 0.3, 0.9, 0.99}) {
+        const TubeImpedance tube(bore, path);
+        const double at = wallRatio / (1 - bore);
+        const RelativeImpedance below = tube(std::nextafter(at, 0.0));
+        const RelativeImpedance above = tube(std::nextafter(at, at + 1));
+        EXPECT_LE(RelativeError(below.resistance, above.resistance), 32 * DBL_EPSILON)
+            << wallRatio << ' ' << bore;
+        EXPECT_LE(RelativeError(below.reactance, above.reactance), 32 * DBL_EPSILON)
+            << wallRatio << ' ' << bore;
+      }
     }
   }
 }

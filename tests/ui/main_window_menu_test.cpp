@@ -83,10 +83,8 @@ class MenuTest : public QObject {
                           "Сохранить профиль…", "Копировать результаты", "Печать…", "-", "Теория>",
                           "Справка", "-", "Выход"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kTheoryMenu)),
-             (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>", "-",
-                          "Эффект близости в обмотках",
-
-                          "Включение тока: диффузия поля"}));
+             (QStringList{"Плоская геометрия>", "Цилиндрическая геометрия>", "-", "Полый проводник",
+                          "Эффект близости в обмотках", "Включение тока: диффузия поля"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kFlatTheoryMenu)),
              (QStringList{"часть 1", "часть 2", "часть 3"}));
     QCOMPARE(Entries(Find<QMenu>(window_.get(), names::kCylinderTheoryMenu)),
@@ -203,6 +201,7 @@ class MenuTest : public QObject {
     QTest::newRow("cylinder 1") << names::kCylinderTheory1 << documents::kCylinderPart1;
     QTest::newRow("cylinder 2") << names::kCylinderTheory2 << documents::kCylinderPart2;
     QTest::newRow("cylinder 3") << names::kCylinderTheory3 << documents::kCylinderPart3;
+    QTest::newRow("tube") << names::kTubeTheoryItem << documents::kTubeTheory;
     QTest::newRow("winding") << names::kWindingTheoryItem << documents::kWindingTheory;
     QTest::newRow("switch-on") << names::kSwitchOnTheoryItem << documents::kSwitchOnTheory;
     QTest::newRow("reference") << names::kReferenceItem << documents::kReference;
