@@ -956,6 +956,10 @@ Source: %2</translation>
         <source>Листок задания есть только у встроенных занятий: листки набираются вместе с документами программы.</source>
         <translation>Only the built-in activities have task sheets: the sheets are typeset together with the program’s documents.</translation>
     </message>
+    <message>
+        <source>П&amp;олый проводник</source>
+        <translation>&amp;Hollow conductor</translation>
+    </message>
 </context>
 <context>
     <name>skin::Materials</name>
