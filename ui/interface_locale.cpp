@@ -14,8 +14,6 @@ std::string TranslateText(const char* context, const char* text) {
 
 }  // namespace
 
-TextLocale InterfaceTextLocale() {
-  return TextLocale{TranslateText, InterfaceDecimalSeparator()};
-}
+TextLocale InterfaceTextLocale() { return TextLocale{TranslateText, InterfaceDecimalSeparator()}; }
 
 }  // namespace skin
