@@ -6,6 +6,7 @@
 #include "model/geometry.h"
 #include "model/model_params.h"
 #include "picture/canvas.h"
+#include "picture/picture_style.h"
 #include "picture/scene_geometry.h"
 
 namespace skin {
@@ -33,15 +34,16 @@ struct FrameContent {
   // for a painter that draws finer than the picture's pixels (a larger
   // export, a printer), rather than through whole pixels.
   bool fineCurves = false;
+  PictureStyle style = kNormalStyle;
 };
 
-// The frame: the box wiped when asked, then the envelope, the curves with a
-// pen kCurvePenWidth wide, and last the legend and the time on a translucent
-// white panel, so that no curve strikes them through, in the corner of the
-// box that the run's envelope crosses least (the top-left one where several
-// tie), which stays the same through a run; all of them clipped to the graph
-// box with its outline, so that nothing is left outside it that the next
-// frame's wipe would miss. Leaves the canvas unclipped.
+// The frame in its style: the box wiped when asked, then the envelope, the
+// curves with a pen the style's curve width wide (as polylines where the
+// style dashes them, so that the dashes run along each curve), and last the legend and the time on
+// a translucent white panel, so that no curve strikes them through, in the corner of the box that
+// the run's envelope crosses least (the top-left one where several tie), which stays the same
+// through a run; all of them clipped to the graph box with its outline, so that nothing is left
+// outside it that the next frame's wipe would miss. Leaves the canvas unclipped.
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame);
 
 // The time readout of frame n: "t = 4,167E-07 с" in the program's exponent
