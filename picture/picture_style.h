@@ -30,20 +30,24 @@ struct PictureStyle {
   // style keeps the places tuned to its 11-pixel font, where the picture has
   // always put them.
   bool measuredLabels = false;
+  // The character height of the windows' panels beside the pictures: their
+  // labels, fields, results and status panels.
+  int panelTextSize = kCanvasTextSize;
 };
 
 inline constexpr PictureStyle kNormalStyle{};
 
 // The slab dark red and solid, the wire a lighter blue and dashed; relative
 // luminances 0,097 and 0,27, a contrast ratio of 2,1 between them.
-inline constexpr PictureStyle kLectureHallStyle{20,
-                                                2,
-                                                4,
-                                                kWhite,
-                                                {{180, 0, 0}, PenStyle::Solid},
-                                                {{50, 140, 255}, PenStyle::Dash},
-                                                PenStyle::Dot,
-                                                true};
+inline constexpr PictureStyle kLectureHallStyle{.textSize = 20,
+                                                .lineWidth = 2,
+                                                .curveWidth = 4,
+                                                .background = kWhite,
+                                                .flat = {{180, 0, 0}, PenStyle::Solid},
+                                                .wire = {{50, 140, 255}, PenStyle::Dash},
+                                                .envelope = PenStyle::Dot,
+                                                .measuredLabels = true,
+                                                .panelTextSize = 17};
 
 // A text row in the style's size: the canvas's line height and a pixel.
 inline int TextRow(const Canvas& canvas) { return canvas.textHeight() + 1; }

@@ -22,6 +22,7 @@ namespace {
 
 const QString kEnvelopeKey = QStringLiteral("views/envelope");
 const QString kLegendKey = QStringLiteral("views/legend");
+const QString kLectureHallKey = QStringLiteral("views/lectureHall");
 
 QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption,
                            const QString& key) {
@@ -52,6 +53,23 @@ void MainWindow::createViewItems() {
   AddSeparator(viewMenu_, names::kViewSeparator2);
   connect(AddItem(viewMenu_, names::kSectionItem, tr("Се&чение проводника…")), &QAction::triggered,
           this, &MainWindow::onSectionTriggered);
+  AddSeparator(viewMenu_, names::kLectureHallSeparator);
+  lectureHallItem_ =
+      AddRememberedItem(viewMenu_, names::kLectureHallItem, tr("&Для проектора"), kLectureHallKey);
+  connect(lectureHallItem_, &QAction::toggled, this, &MainWindow::onLectureHallToggled);
+}
+
+const PictureStyle& MainWindow::pictureStyle() const {
+  return lectureHallItem_->isChecked() ? kLectureHallStyle : kNormalStyle;
+}
+
+// The picture is laid out anew in the new style, and the frame on show, if
+// any, drawn again into it.
+void MainWindow::onLectureHallToggled(bool on) {
+  QSettings().setValue(kLectureHallKey, on);
+  showPanelsStyle();
+  paintScene();
+  run_->redrawShownFrame();
 }
 
 FrameViews MainWindow::frameViews() const {
