@@ -63,13 +63,14 @@ const PictureStyle& MainWindow::pictureStyle() const {
   return lectureHallItem_->isChecked() ? kLectureHallStyle : kNormalStyle;
 }
 
-// The picture is laid out anew in the new style, and the frame on show, if
-// any, drawn again into it.
+// The picture is laid out anew in the new style, for the size the panels
+// leave it, and the frame on show, if any, drawn again into it.
 void MainWindow::onLectureHallToggled(bool on) {
   QSettings().setValue(kLectureHallKey, on);
+  const std::optional<int> frame = run_->shownFrame();
   showPanelsStyle();
   paintScene();
-  run_->redrawShownFrame();
+  if (frame) run_->redrawFrame(*frame);
 }
 
 FrameViews MainWindow::frameViews() const {
