@@ -13,11 +13,21 @@
 namespace skin {
 namespace {
 
-// Room around the plotting area for the labels and titles.
+// Room around the plotting area for the labels and titles, at the normal
+// style's text size; the labels' rows and widths grow with the text.
 constexpr int kLeftRoom = 52;
 constexpr int kRightRoom = 18;
-constexpr int kTopRoom = 2 * kPlotTextRow + 10;
-constexpr int kBottomRoom = 2 * kPlotTextRow + 10;
+constexpr int kTitleGap = 10;
+
+struct Rooms {
+  int left, right, top, bottom;
+};
+
+Rooms RoomsFor(const PictureStyle& style) {
+  const int row = PlotTextRow(style);
+  return {kLeftRoom * style.textSize / kCanvasTextSize, kRightRoom, 2 * row + kTitleGap,
+          2 * row + kTitleGap};
+}
 constexpr int kInnerMargin = 6;  // of the legend and the marker's texts from the area's edges
 constexpr int kMarkerGap = 5;    // between the marker and its texts
 
@@ -25,9 +35,6 @@ constexpr int kMarkerGap = 5;    // between the marker and its texts
 constexpr double kLowestDecade = -307;
 constexpr double kHighestDecade = 308;
 
-constexpr int kCurveWidth = 2;
-constexpr Rgb kFlatColor = kPureRed;
-constexpr Rgb kCylinderColor = kPureBlue;
 constexpr Rgb kMarkerColor{90, 90, 90};
 constexpr PenStyle kResistanceStyle = PenStyle::Solid;
 constexpr PenStyle kReactanceStyle = PenStyle::DashDot;
@@ -80,12 +87,14 @@ void DrawApproximations(Canvas& canvas, const PlotFrame& frame, const FrequencyP
 }
 
 void DrawExactCurves(Canvas& canvas, const PlotFrame& frame, const FrequencyPlotData& data) {
-  for (const auto& [geometry, color] : {std::pair{&ResponsePoint::flat, kFlatColor},
-                                        std::pair{&ResponsePoint::cylinder, kCylinderColor}}) {
+  const int width = data.style.curveWidth;
+  for (const auto& [geometry, color] :
+       {std::pair{&ResponsePoint::flat, data.style.flat.color},
+        std::pair{&ResponsePoint::cylinder, data.style.wire.color}}) {
     DrawPlotCurve(canvas, frame, Curve(data.samples, geometry, &RelativeImpedance::resistance),
-                  {color, kCurveWidth, kResistanceStyle});
+                  {color, width, kResistanceStyle});
     DrawPlotCurve(canvas, frame, Curve(data.samples, geometry, &RelativeImpedance::reactance),
-                  {color, kCurveWidth, kReactanceStyle});
+                  {color, width, kReactanceStyle});
   }
 }
 
@@ -103,7 +112,8 @@ std::string PointValues(const ResponsePoint& point) {
 // The vertical line at the operating point and its values beside it, at
 // the bottom of the area, where the curves of low values leave room: to the
 // right of the line, or to its left in the right part of the area.
-void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& marker) {
+void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& marker,
+                const PictureStyle& style) {
   const double x = frame.toCanvas({*marker.frequency, frame.y.min}).x;
   if (!(x >= frame.area.left && x <= frame.area.right)) return;
   const std::array<PointF, 2> line = {PointF{x, static_cast<double>(frame.area.top)},
@@ -116,25 +126,28 @@ void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& mar
   const double textX = leftward ? x - kMarkerGap : x + kMarkerGap;
   const std::array<std::pair<std::string, Rgb>, 3> lines = {{
       {PointValues(marker), kBlack},
-      {GeometryValues("пластина", marker.flat), kFlatColor},
-      {GeometryValues("провод", marker.cylinder), kCylinderColor},
+      {GeometryValues("пластина", marker.flat), style.flat.color},
+      {GeometryValues("провод", marker.cylinder), style.wire.color},
   }};
-  double bottom = frame.area.bottom - kInnerMargin - (lines.size() - 1.0) * kPlotTextRow;
+  const int row = PlotTextRow(style);
+  double bottom = frame.area.bottom - kInnerMargin - (lines.size() - 1.0) * row;
   for (const auto& [text, color] : lines) {
     canvas.setPenColor(color);
     canvas.text({textX, bottom}, text, align);
-    bottom += kPlotTextRow;
+    bottom += row;
   }
   canvas.setPenColor(kBlack);
 }
 
-LabelRoom AcrossRoom(const PlotFrame& frame) {
-  return {static_cast<double>(frame.area.right - frame.area.left), LabelFlow::SideBySide};
+LabelRoom AcrossRoom(const PlotFrame& frame, const PictureStyle& style) {
+  return {static_cast<double>(frame.area.right - frame.area.left), LabelFlow::SideBySide,
+          style.textSize};
 }
 
 // The ratio's decades above the area: R/delta grows as the square root of
 // the frequency, f = f0 (q / q0)^2 through the operating point.
-std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& marker) {
+std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& marker,
+                                 const PictureStyle& style) {
   const auto frequencyOf = [&](double ratio) {
     const double scale = ratio / marker.ratio;
     return *marker.frequency * scale * scale;
@@ -143,7 +156,7 @@ std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& ma
     return marker.ratio * std::sqrt(frequency) / std::sqrt(*marker.frequency);
   };
   std::vector<PlotTick> ticks =
-      DecadeTicks(ratioOf(frame.x.min), ratioOf(frame.x.max), AcrossRoom(frame));
+      DecadeTicks(ratioOf(frame.x.min), ratioOf(frame.x.max), AcrossRoom(frame, style));
   for (PlotTick& tick : ticks) tick.value = frequencyOf(tick.value);
   return ticks;
 }
@@ -184,42 +197,46 @@ PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int heigh
       std::clamp(std::floor(std::log10(low)), kLowestDecade, kHighestDecade - 1);
   const double topDecade =
       std::clamp(std::ceil(std::log10(high)), bottomDecade + 1, kHighestDecade);
-  return {{kLeftRoom, kTopRoom, width - 1 - kRightRoom, height - 1 - kBottomRoom},
+  const Rooms room = RoomsFor(data.style);
+  return {{room.left, room.top, width - 1 - room.right, height - 1 - room.bottom},
           {*data.samples.front().frequency, *data.samples.back().frequency, AxisScale::Logarithmic},
           {std::pow(10.0, bottomDecade), std::pow(10.0, topDecade), AxisScale::Logarithmic}};
 }
 
 void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const PlotFrame& frame) {
+  const PictureStyle& style = data.style;
+  const Rooms room = RoomsFor(style);
   canvas.setPenColor(kWhite);
   canvas.setBrushColor(kWhite);
   canvas.setBrushStyle(BrushStyle::Solid);
-  canvas.rectangle(0, 0, frame.area.right + kRightRoom, frame.area.bottom + kBottomRoom);
+  canvas.rectangle(0, 0, frame.area.right + room.right, frame.area.bottom + room.bottom);
   PlotAxes axes;
-  axes.xTicks = LogTicks(frame.x.min, frame.x.max, AcrossRoom(frame));
-  axes.yTicks =
-      LogTicks(frame.y.min, frame.y.max,
-               {static_cast<double>(frame.area.bottom - frame.area.top), LabelFlow::Stacked});
-  axes.topTicks = RatioTicks(frame, data.marker);
+  axes.xTicks = LogTicks(frame.x.min, frame.x.max, AcrossRoom(frame, style));
+  axes.yTicks = LogTicks(frame.y.min, frame.y.max,
+                         {static_cast<double>(frame.area.bottom - frame.area.top),
+                          LabelFlow::Stacked, style.textSize});
+  axes.topTicks = RatioTicks(frame, data.marker, style);
   axes.xTitle = "f, Гц";
   axes.yTitle = "R~/R=, ωLi/R=";
   axes.topTitle = "R/δ, h/δ";
+  axes.style = style;
   DrawPlotAxes(canvas, frame, axes);
 
   std::vector<LegendEntry> legend = {
-      {"пластина", {kFlatColor, kCurveWidth, PenStyle::Solid}},
-      {"провод", {kCylinderColor, kCurveWidth, PenStyle::Solid}},
-      {"R~/R=", {kBlack, kCurveWidth, kResistanceStyle}},
-      {"ωLi/R=", {kBlack, kCurveWidth, kReactanceStyle}},
+      {"пластина", {style.flat.color, style.curveWidth, PenStyle::Solid}},
+      {"провод", {style.wire.color, style.curveWidth, PenStyle::Solid}},
+      {"R~/R=", {kBlack, style.curveWidth, kResistanceStyle}},
+      {"ωLi/R=", {kBlack, style.curveWidth, kReactanceStyle}},
   };
   if (data.approximations) legend.push_back({"приближения", kApproximationPen});
   DrawPlotLegend(canvas,
                  {frame.area.left + static_cast<double>(kInnerMargin),
                   frame.area.top + static_cast<double>(kInnerMargin)},
-                 legend);
+                 legend, PlotTextRow(style));
 
   DrawExactCurves(canvas, frame, data);
   if (data.approximations) DrawApproximations(canvas, frame, data);
-  DrawMarker(canvas, frame, data.marker);
+  DrawMarker(canvas, frame, data.marker, style);
 }
 
 void DrawReadoutLine(Canvas& canvas, const PlotFrame& frame, double frequency) {

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QScreen>
 #include <QShortcut>
 #include <QStatusTipEvent>
 #include <QToolButton>
@@ -286,12 +285,7 @@ void MainWindow::showPanelsStyle() {
   paramPanel_->setFont(font);
   statusPanels_->setFont(font);
   for (QLabel* label : {depthLabel_, ratioLabel_}) label->adjustSize();
-  QSize wanted = size() + (kDesignedClientSize * panelScale_ - client_->size()).expandedTo({0, 0});
-  if (const QScreen* screen = this->screen()) {
-    const QSize frame = frameGeometry().size() - size();
-    wanted = wanted.boundedTo(screen->availableGeometry().size() - frame).expandedTo(size());
-  }
-  resize(wanted);
+  GrowWithinScreen(this, size() + GrownForText(kDesignedClientSize, textSize) - client_->size());
   arrangePanels();
   arrangeParamControls();
   placeResultLabels(resultLabelLeft_);

@@ -10,6 +10,7 @@
 #include "model/compute_parameters.h"
 #include "model/model_error.h"
 #include "run/run_controller.h"
+#include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -71,6 +72,7 @@ void MainWindow::onLectureHallToggled(bool on) {
   showPanelsStyle();
   paintScene();
   if (frame) run_->redrawFrame(*frame);
+  if (frequencyWindow_) frequencyWindow_->setPictureStyle(pictureStyle());
 }
 
 FrameViews MainWindow::frameViews() const {
