@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "picture/canvas.h"
 
 namespace skin {
@@ -51,5 +53,23 @@ inline constexpr PictureStyle kLectureHallStyle{.textSize = 20,
 
 // A text row in the style's size: the canvas's line height and a pixel.
 inline int TextRow(const Canvas& canvas) { return canvas.textHeight() + 1; }
+
+// A length of a picture's layout made for the normal text size, grown in
+// proportion to the style's.
+inline int GrownLength(int pixels, const PictureStyle& style) {
+  return pixels * style.textSize / kCanvasTextSize;
+}
+
+// A label of a small picture: in the normal style at the top-left corner
+// tuned to the 11-pixel font, on the brush (textOut); in a style with
+// measured labels in the pen colour, its box's `align` point at `anchor`.
+inline void DrawLabel(Canvas& canvas, const PictureStyle& style, int tunedX, int tunedY,
+                      PointF anchor, TextAlign align, std::string_view text) {
+  if (style.measuredLabels) {
+    canvas.text(anchor, text, align);
+  } else {
+    canvas.textOut(tunedX, tunedY, text);
+  }
+}
 
 }  // namespace skin

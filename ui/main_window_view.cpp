@@ -73,6 +73,7 @@ void MainWindow::onLectureHallToggled(bool on) {
   paintScene();
   if (frame) run_->redrawFrame(*frame);
   if (frequencyWindow_) frequencyWindow_->setPictureStyle(pictureStyle());
+  if (sectionWindow_) sectionWindow_->setPictureStyle(pictureStyle());
 }
 
 FrameViews MainWindow::frameViews() const {
@@ -92,6 +93,7 @@ void MainWindow::onLegendToggled(bool on) {
 void MainWindow::onSectionTriggered() {
   if (!sectionWindow_) {
     sectionWindow_ = new SectionWindow(this);
+    sectionWindow_->setPictureStyle(pictureStyle());
     OpenBeside(sectionWindow_, this, resultGroup_);
   }
   sectionWindow_->show();

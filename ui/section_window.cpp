@@ -73,7 +73,7 @@ void SectionWindow::createControls() {
       [this](Canvas& canvas, int width, int height) {
         DrawSection(canvas, width, height,
                     {mode_, conductor_, profile_ ? &*profile_ : nullptr, params_.ModelTime, frame_,
-                     message_});
+                     message_, style_});
       },
       this);
   sectionView_->setObjectName(QLatin1String(names::kSectionMap));
@@ -81,7 +81,8 @@ void SectionWindow::createControls() {
   sectionView_->setAccessibleName(tr("Сечение проводника"));
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
-        DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, conductor_);
+        DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, conductor_,
+                          style_);
       },
       this);
   plotView_->setObjectName(QLatin1String(names::kSectionPlot));
@@ -150,6 +151,14 @@ QString SectionWindow::description() const {
   QString text = modeSelector_->currentText();
   return text + QStringLiteral(";  ") +
          QString::fromStdString(TimeReadout(params_.ModelTime, frame_));
+}
+
+void SectionWindow::setPictureStyle(const PictureStyle& style) {
+  style_ = style;
+  setFont(ProgramFont(style.panelTextSize));
+  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  sectionView_->update();
+  plotView_->update();
 }
 
 }  // namespace skin
