@@ -88,8 +88,10 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
   canvas.setPenColor(style.background);
   canvas.setPenWidth(1);
   canvas.rectangle(0, 0, width - 1, height - 1);
-  const Box box{GrownLength(kLeft, style), GrownLength(kTop, style),
-                width - GrownLength(kRight, style), height - GrownLength(kBottom, style)};
+  // Measured, the legend's row and half a label of the scales above the box.
+  const int top = style.measuredLabels ? 2 * TextRow(canvas) : kTop;
+  const Box box{GrownLength(kLeft, style), top, width - GrownLength(kRight, style),
+                height - GrownLength(kBottom, style)};
   if (box.right <= box.left || box.bottom <= box.top) return;
 
   const std::vector<AmplitudeSample> samples =

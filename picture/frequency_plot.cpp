@@ -120,15 +120,21 @@ void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& mar
                                       PointF{x, static_cast<double>(frame.area.bottom)}};
   canvas.setPenColor(kMarkerColor);
   canvas.polyline(line);
-  const bool leftward = x > (frame.area.left + 3.0 * frame.area.right) / 4;
-  const TextAlign align{leftward ? HorizontalAlign::Right : HorizontalAlign::Left,
-                        VerticalAlign::Bottom};
-  const double textX = leftward ? x - kMarkerGap : x + kMarkerGap;
   const std::array<std::pair<std::string, Rgb>, 3> lines = {{
       {PointValues(marker), kBlack},
       {GeometryValues("пластина", marker.flat), style.flat.color},
       {GeometryValues("провод", marker.cylinder), style.wire.color},
   }};
+  // Measured, the texts go left wherever they would run past the area's
+  // right edge.
+  int widest = 0;
+  for (const auto& line : lines) widest = std::max(widest, canvas.textWidth(line.first));
+  const bool leftward = style.measuredLabels
+                            ? x + kMarkerGap + widest > frame.area.right - kInnerMargin
+                            : x > (frame.area.left + 3.0 * frame.area.right) / 4;
+  const TextAlign align{leftward ? HorizontalAlign::Right : HorizontalAlign::Left,
+                        VerticalAlign::Bottom};
+  const double textX = leftward ? x - kMarkerGap : x + kMarkerGap;
   const int row = PlotTextRow(style);
   double bottom = frame.area.bottom - kInnerMargin - (lines.size() - 1.0) * row;
   for (const auto& [text, color] : lines) {
