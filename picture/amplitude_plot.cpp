@@ -81,13 +81,17 @@ void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* profile,
-                       Geometry conductor, const TextLocale& locale) {
+                       Geometry conductor, const TextLocale& locale, const PictureStyle& style) {
+  canvas.setTextSize(style.textSize);
   canvas.setBrushStyle(BrushStyle::Solid);
-  canvas.setBrushColor(kLight3D);
-  canvas.setPenColor(kLight3D);
+  canvas.setBrushColor(style.background);
+  canvas.setPenColor(style.background);
   canvas.setPenWidth(1);
   canvas.rectangle(0, 0, width - 1, height - 1);
-  const Box box{kLeft, kTop, width - kRight, height - kBottom};
+  // Measured, the legend's row and half a label of the scales above the box.
+  const int top = style.measuredLabels ? 2 * TextRow(canvas) : kTop;
+  const Box box{GrownLength(kLeft, style), top, width - GrownLength(kRight, style),
+                height - GrownLength(kBottom, style)};
   if (box.right <= box.left || box.bottom <= box.top) return;
 
   const std::vector<AmplitudeSample> samples =
@@ -103,34 +107,52 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
 
   canvas.setPenColor(kBlack);
   canvas.setBrushColor(kWhite);
+  canvas.setPenWidth(style.lineWidth);
   canvas.rectangle(box.left, box.top, box.right, box.bottom);
   canvas.setBrushColor(kLight3D);
+  constexpr TextAlign kUnder{HorizontalAlign::Center, VerticalAlign::Top};
+  constexpr TextAlign kLeftOf{HorizontalAlign::Right, VerticalAlign::Middle};
+  constexpr TextAlign kRightOf{HorizontalAlign::Left, VerticalAlign::Middle};
+  const int under = box.bottom + kTickLength + 1;
   for (const double share : {0.0, 0.5, 1.0}) {
     const std::string text = ScaleText(share, locale);
-    Line(canvas, box.x(share), box.bottom, box.x(share), box.bottom + kTickLength);
-    canvas.textOut(box.x(share) - 4, box.bottom + kTickLength + 1, text);
-    Line(canvas, box.left - kTickLength, box.y(share), box.left, box.y(share));
-    canvas.textOut(box.left - kTickLength - 22, box.y(share) - kHalfTextHeight, text);
+    const int x = box.x(share);
+    const int y = box.y(share);
+    Line(canvas, x, box.bottom, x, box.bottom + kTickLength);
+    DrawLabel(canvas, style, x - 4, under, {double(x), double(under)}, kUnder, text);
+    Line(canvas, box.left - kTickLength, y, box.left, y);
+    const int beside = box.left - kTickLength - 2;
+    DrawLabel(canvas, style, beside - 20, y - kHalfTextHeight, {double(beside), double(y)}, kLeftOf,
+              text);
   }
   for (int k = 0; k * lag.step <= lag.top * (1 + 1e-9); ++k) {
     const int y = box.y(k * lag.step / lag.top);
+    const int beside = box.right + kTickLength + 2;
     Line(canvas, box.right, y, box.right + kTickLength, y);
-    canvas.textOut(box.right + kTickLength + 2, y - kHalfTextHeight,
-                   ScaleText(k * lag.step, locale));
+    DrawLabel(canvas, style, beside, y - kHalfTextHeight, {double(beside), double(y)}, kRightOf,
+              ScaleText(k * lag.step, locale));
   }
-  canvas.textOut(box.x(0.75), box.bottom + kTickLength + 1, "r/R");
+  DrawLabel(canvas, style, box.x(0.75), under, {double(box.x(0.75)), double(under)},
+            {HorizontalAlign::Left, VerticalAlign::Top}, "r/R");
 
-  // The legend above the box: the amplitude solid, the lag dashed.
-  const int legendY = kTop / 2 - 1;
-  canvas.setPenWidth(kCurvePenWidth);
-  Line(canvas, box.left, legendY, box.left + kSampleLength, legendY);
-  canvas.textOut(box.left + kSampleLength + 4, legendY - kHalfTextHeight, "|E|/|E(R)|");
-  canvas.setPenWidth(1);
+  // The legend above the box: the amplitude solid, the lag dashed; in a
+  // measured style the second entry follows the first one's text.
+  const int legendY = box.top / 2 - 1;
+  const int sample = GrownLength(kSampleLength, style);
+  const int firstText = box.left + sample + 4;
+  const int second = style.measuredLabels ? firstText + canvas.textWidth("|E|/|E(R)|") + sample
+                                          : box.left + kLegendGap;
+  canvas.setPenWidth(style.curveWidth);
+  Line(canvas, box.left, legendY, box.left + sample, legendY);
+  DrawLabel(canvas, style, firstText, legendY - kHalfTextHeight,
+            {double(firstText), double(legendY)}, kRightOf, "|E|/|E(R)|");
+  canvas.setPenWidth(style.lineWidth);
   canvas.setPenStyle(PenStyle::Dash);
-  Line(canvas, box.left + kLegendGap, legendY, box.left + kLegendGap + kSampleLength, legendY);
+  Line(canvas, second, legendY, second + sample, legendY);
   canvas.setPenStyle(PenStyle::Solid);
-  canvas.textOut(
-      box.left + kLegendGap + kSampleLength + 4, legendY - kHalfTextHeight,
+  DrawLabel(
+      canvas, style, second + sample + 4, legendY - kHalfTextHeight,
+      {double(second + sample + 4), double(legendY)}, kRightOf,
       locale.text("skin::Picture", SKIN_TRANSLATE_NOOP("skin::Picture", "отставание фазы, °")));
 
   if (samples.size() < 2) return;
@@ -138,17 +160,17 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
   const auto curves = [&](Rgb color, double AmplitudeSample::*amplitude,
                           double AmplitudeSample::*lagDegrees) {
     canvas.setPenColor(color);
-    canvas.setPenWidth(kCurvePenWidth);
+    canvas.setPenWidth(style.curveWidth);
     Curve(canvas, box, samples, radius, [&](const AmplitudeSample& at) { return at.*amplitude; });
-    canvas.setPenWidth(1);
+    canvas.setPenWidth(style.lineWidth);
     canvas.setPenStyle(PenStyle::Dash);
     Curve(canvas, box, samples, radius,
           [&](const AmplitudeSample& at) { return at.*lagDegrees / lag.top; });
     canvas.setPenStyle(PenStyle::Solid);
   };
-  if (flat) curves(kPureRed, &AmplitudeSample::plane, &AmplitudeSample::planeLagDegrees);
+  if (flat) curves(style.flat.color, &AmplitudeSample::plane, &AmplitudeSample::planeLagDegrees);
   if (cylinder) {
-    curves(kPureBlue, &AmplitudeSample::cylinder, &AmplitudeSample::cylinderLagDegrees);
+    curves(style.wire.color, &AmplitudeSample::cylinder, &AmplitudeSample::cylinderLagDegrees);
   }
 }
 

@@ -20,6 +20,9 @@ inline constexpr Rgb kPureBlue{0, 0, 255};  // the wire's curve
 // The light edge of 3-D elements: the panels' colour and the picture's background.
 inline constexpr Rgb kLight3D{227, 227, 227};
 
+// The character height of the canvas's text, in pixels, until setTextSize.
+inline constexpr int kCanvasTextSize = 11;
+
 enum class BrushStyle { Solid, Clear };
 
 // How a line is drawn: in full, or in dashes, dashes and dots, or dots whose
@@ -98,6 +101,11 @@ class Canvas {
   virtual void translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) = 0;
   // How far a text drawn by text() or textOut reaches to the right, in pixels.
   virtual int textWidth(std::string_view text) const = 0;
+  // The character height in pixels of the text drawn after it; a new canvas
+  // writes kCanvasTextSize pixels high.
+  virtual void setTextSize(int pixels) = 0;
+  // How far a line of text reaches down from its top, in pixels.
+  virtual int textHeight() const = 0;
 };
 
 }  // namespace skin

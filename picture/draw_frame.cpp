@@ -34,22 +34,35 @@ constexpr int kHalfDegreesPerFrame = 720 / kFramesPerPeriod;
 constexpr char kContext[] = "skin::Picture";
 
 struct LegendLine {
-  Rgb color;
+  CurveLook look;
   std::string name;
 };
 
-std::vector<LegendLine> LegendLines(Geometry conductor, const TextLocale& locale) {
+std::vector<LegendLine> LegendLines(Geometry conductor, const PictureStyle& style,
+                                    const TextLocale& locale) {
   std::vector<LegendLine> entries;
   if (ShowsFlat(conductor)) {
-    entries.push_back({kPureRed, locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture",
-                                                                           "плоский проводник"))});
+    entries.push_back({style.flat, locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture",
+                                                                             "плоский проводник"))});
   }
   if (ShowsCylinder(conductor)) {
     entries.push_back(
-        {kPureBlue,
+        {style.wire,
          locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "цилиндрический проводник"))});
   }
   return entries;
+}
+
+// The legend's line step and the middle of a line below its top: the
+// normal style's tuned to its font, the others measured.
+int ReadoutLineHeight(const Canvas& canvas, const PictureStyle& style) {
+  return style.measuredLabels ? TextRow(canvas) : kReadoutLineHeight;
+}
+int TextMiddle(const Canvas& canvas, const PictureStyle& style) {
+  return style.measuredLabels ? canvas.textHeight() / 2 : kTextMiddle;
+}
+int SampleLength(const PictureStyle& style) {
+  return kSampleLength * style.textSize / kCanvasTextSize;
 }
 
 // The corners in the order they are preferred when the envelope crosses
@@ -129,13 +142,16 @@ Corner LegendCorner(const SceneGeometry& g, const std::vector<AmplitudeSample>& 
 // frame.
 void DrawLegend(Canvas& canvas, const SceneGeometry& g, const FrameContent& frame,
                 const std::vector<AmplitudeSample>& amplitudes, const TextLocale& locale) {
-  const std::vector<LegendLine> entries = LegendLines(frame.conductor, locale);
+  const PictureStyle& style = frame.style;
+  const std::vector<LegendLine> entries = LegendLines(frame.conductor, style, locale);
+  const int sampleLength = SampleLength(style);
+  const int lineHeight = ReadoutLineHeight(canvas, style);
   int namesWidth = 0;
   for (const LegendLine& entry : entries) {
-    namesWidth = std::max(namesWidth, kSampleLength + kSampleGap + canvas.textWidth(entry.name));
+    namesWidth = std::max(namesWidth, sampleLength + kSampleGap + canvas.textWidth(entry.name));
   }
   const std::string readout = TimeReadout(frame.params.ModelTime, frame.number, locale);
-  const int height = 2 * kPanelPadding + kReadoutLineHeight * static_cast<int>(entries.size() + 1);
+  const int height = 2 * kPanelPadding + lineHeight * static_cast<int>(entries.size() + 1);
   const Corner corner =
       LegendCorner(g, amplitudes, frame.conductor, 2 * kPanelPadding + namesWidth, height);
   const PixelBox panel = PanelAt(
@@ -144,15 +160,18 @@ void DrawLegend(Canvas& canvas, const SceneGeometry& g, const FrameContent& fram
 
   const int x = panel.left + kPanelPadding;
   int y = panel.top + kPanelPadding;
-  canvas.setPenWidth(kCurvePenWidth);
+  const int middle = TextMiddle(canvas, style);
+  canvas.setPenWidth(style.curveWidth);
   for (const LegendLine& entry : entries) {
-    canvas.setPenColor(entry.color);
-    canvas.moveTo(x, y + kTextMiddle);
-    canvas.lineTo(x + kSampleLength, y + kTextMiddle);
+    canvas.setPenColor(entry.look.color);
+    if (entry.look.pen != PenStyle::Solid) canvas.setPenStyle(entry.look.pen);
+    canvas.moveTo(x, y + middle);
+    canvas.lineTo(x + sampleLength, y + middle);
+    if (entry.look.pen != PenStyle::Solid) canvas.setPenStyle(PenStyle::Solid);
     canvas.setPenColor(kBlack);
-    canvas.text({static_cast<double>(x + kSampleLength + kSampleGap), static_cast<double>(y)},
+    canvas.text({static_cast<double>(x + sampleLength + kSampleGap), static_cast<double>(y)},
                 entry.name, {});
-    y += kReadoutLineHeight;
+    y += lineHeight;
   }
   canvas.setPenColor(kBlack);
   canvas.text({static_cast<double>(x), static_cast<double>(y)}, readout, {});
@@ -166,8 +185,8 @@ void DrawEnvelope(Canvas& canvas, const SceneGeometry& g, const FrameContent& fr
   const int verticalScale = kTicksPerUnit * g.TickStepY;
   const std::vector<AmplitudeSample>& amplitudes = profile.Amplitudes();
   if (amplitudes.empty()) return;
-  canvas.setPenWidth(1);
-  canvas.setPenStyle(PenStyle::Dash);
+  canvas.setPenWidth(frame.style.lineWidth);
+  canvas.setPenStyle(frame.style.envelope);
   const auto envelope = [&](Rgb color, double AmplitudeSample::*amplitude) {
     canvas.setPenColor(color);
     for (const int side : {1, -1}) {
@@ -195,8 +214,8 @@ void DrawEnvelope(Canvas& canvas, const SceneGeometry& g, const FrameContent& fr
       }
     }
   };
-  if (ShowsFlat(frame.conductor)) envelope(kPureRed, &AmplitudeSample::plane);
-  if (ShowsCylinder(frame.conductor)) envelope(kPureBlue, &AmplitudeSample::cylinder);
+  if (ShowsFlat(frame.conductor)) envelope(frame.style.flat.color, &AmplitudeSample::plane);
+  if (ShowsCylinder(frame.conductor)) envelope(frame.style.wire.color, &AmplitudeSample::cylinder);
   canvas.setPenStyle(PenStyle::Solid);
 }
 
@@ -218,17 +237,20 @@ void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const ModelParams& param
 
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame,
                const TextLocale& locale) {
-  if (frame.wipeBox) DrawAxes(canvas, geometry);
+  if (frame.wipeBox) DrawAxes(canvas, geometry, frame.style);
   ClipToGraphBox(canvas, geometry);
+  const bool dashed =
+      frame.style.flat.pen != PenStyle::Solid || frame.style.wire.pen != PenStyle::Solid;
+  const bool fine = frame.fineCurves || dashed;
   std::optional<RunProfile> ownProfile;
   const RunProfile* profile = frame.profile;
-  if (!profile && (frame.views.envelope || frame.views.legend || frame.fineCurves))
+  if (!profile && (frame.views.envelope || frame.views.legend || fine))
     profile = &ownProfile.emplace(RunProfile::ForFrames(frame.params));
   if (frame.views.envelope) DrawEnvelope(canvas, geometry, frame, *profile);
-  canvas.setPenWidth(kCurvePenWidth);
-  if (frame.fineCurves) {
+  canvas.setPenWidth(frame.style.curveWidth);
+  if (fine) {
     DrawFineProfiles(canvas, geometry, profile->At(frame.params.ModelTime), frame.params.Radius,
-                     frame.conductor);
+                     frame.conductor, frame.style);
   } else if (profile) {
     DrawProfiles(canvas, geometry, profile->At(frame.params.ModelTime), frame.params.Radius,
                  frame.conductor);

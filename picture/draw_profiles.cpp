@@ -66,13 +66,14 @@ void DrawProfiles(Canvas& canvas, const SceneGeometry& geometry,
 }
 
 void DrawFineProfiles(Canvas& canvas, const SceneGeometry& geometry,
-                      const std::vector<ProfileSample>& samples, double radius,
-                      Geometry conductor) {
+                      const std::vector<ProfileSample>& samples, double radius, Geometry conductor,
+                      const PictureStyle& style) {
   if (!HasPointsOnTheConductor(radius)) return;
   const double horizontalScale = kTicksPerUnit * geometry.TickStepX;
   const double verticalScale = kTicksPerUnit * geometry.TickStepY;
-  const auto curve = [&](Rgb color, double ProfileSample::*field) {
-    canvas.setPenColor(color);
+  const auto curve = [&](const CurveLook& look, double ProfileSample::*field) {
+    canvas.setPenColor(look.color);
+    canvas.setPenStyle(look.pen);
     for (const int half : {1, -1}) {
       std::vector<PointF> points;
       points.reserve(samples.size());
@@ -83,8 +84,9 @@ void DrawFineProfiles(Canvas& canvas, const SceneGeometry& geometry,
       canvas.polyline(points);
     }
   };
-  if (ShowsFlat(conductor)) curve(kPureRed, &ProfileSample::plane);
-  if (ShowsCylinder(conductor)) curve(kPureBlue, &ProfileSample::cylinder);
+  if (ShowsFlat(conductor)) curve(style.flat, &ProfileSample::plane);
+  if (ShowsCylinder(conductor)) curve(style.wire, &ProfileSample::cylinder);
+  canvas.setPenStyle(PenStyle::Solid);
 }
 
 }  // namespace skin

@@ -94,7 +94,7 @@ void DrawScene(Canvas& canvas, const SceneState& state, SceneGeometry& geometry)
   DrawWire(canvas, state.width, geometry);
   DrawGenerator(canvas, state.background, geometry);
   DrawSwitch(canvas, state, geometry);
-  DrawAxes(canvas, geometry);
+  DrawAxes(canvas, geometry, state.style);
 }
 
 }  // namespace skin

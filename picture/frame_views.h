@@ -7,6 +7,7 @@
 #include "model/model_params.h"
 #include "model/text_locale.h"
 #include "picture/canvas.h"
+#include "picture/picture_style.h"
 #include "picture/scene_geometry.h"
 
 namespace skin {
@@ -34,16 +35,18 @@ struct FrameContent {
   // for a painter that draws finer than the picture's pixels (a larger
   // export, a printer), rather than through whole pixels.
   bool fineCurves = false;
+  PictureStyle style = kNormalStyle;
 };
 
-// The frame: the box wiped when asked, then the envelope, the curves with a
-// pen kCurvePenWidth wide, and last the legend and the time on a translucent
-// white panel, so that no curve strikes them through, in the corner of the
-// box that the run's envelope crosses least (the top-left one where several
-// tie), which stays the same through a run; all of them clipped to the graph
-// box with its outline, so that nothing is left outside it that the next
-// frame's wipe would miss. Leaves the canvas unclipped. The legend's texts
-// are in the locale's language.
+// The frame in its style: the box wiped when asked, then the envelope, the
+// curves with a pen the style's curve width wide (as polylines where the
+// style dashes them, so that the dashes run along each curve), and last the
+// legend and the time on a translucent white panel, so that no curve strikes
+// them through, in the corner of the box that the run's envelope crosses
+// least (the top-left one where several tie), which stays the same through a
+// run; all of them clipped to the graph box with its outline, so that nothing
+// is left outside it that the next frame's wipe would miss. Leaves the canvas
+// unclipped. The legend's texts are in the locale's language.
 void DrawFrame(Canvas& canvas, SceneGeometry& geometry, const FrameContent& frame,
                const TextLocale& locale = {});
 

@@ -16,11 +16,21 @@ namespace {
 // The context under which the interface translates the texts below.
 constexpr char kContext[] = "skin::FrequencyPlot";
 
-// Room around the plotting area for the labels and titles.
+// Room around the plotting area for the labels and titles, at the normal
+// style's text size; the labels' rows and widths grow with the text.
 constexpr int kLeftRoom = 52;
 constexpr int kRightRoom = 18;
-constexpr int kTopRoom = 2 * kPlotTextRow + 10;
-constexpr int kBottomRoom = 2 * kPlotTextRow + 10;
+constexpr int kTitleGap = 10;
+
+struct Rooms {
+  int left, right, top, bottom;
+};
+
+Rooms RoomsFor(const PictureStyle& style) {
+  const int row = PlotTextRow(style);
+  return {kLeftRoom * style.textSize / kCanvasTextSize, kRightRoom, 2 * row + kTitleGap,
+          2 * row + kTitleGap};
+}
 constexpr int kInnerMargin = 6;  // of the legend and the marker's texts from the area's edges
 constexpr int kMarkerGap = 5;    // between the marker and its texts
 
@@ -28,9 +38,6 @@ constexpr int kMarkerGap = 5;    // between the marker and its texts
 constexpr double kLowestDecade = -307;
 constexpr double kHighestDecade = 308;
 
-constexpr int kCurveWidth = 2;
-constexpr Rgb kFlatColor = kPureRed;
-constexpr Rgb kCylinderColor = kPureBlue;
 constexpr Rgb kMarkerColor{90, 90, 90};
 constexpr PenStyle kResistanceStyle = PenStyle::Solid;
 constexpr PenStyle kReactanceStyle = PenStyle::DashDot;
@@ -83,12 +90,14 @@ void DrawApproximations(Canvas& canvas, const PlotFrame& frame, const FrequencyP
 }
 
 void DrawExactCurves(Canvas& canvas, const PlotFrame& frame, const FrequencyPlotData& data) {
-  for (const auto& [geometry, color] : {std::pair{&ResponsePoint::flat, kFlatColor},
-                                        std::pair{&ResponsePoint::cylinder, kCylinderColor}}) {
+  const int width = data.style.curveWidth;
+  for (const auto& [geometry, color] :
+       {std::pair{&ResponsePoint::flat, data.style.flat.color},
+        std::pair{&ResponsePoint::cylinder, data.style.wire.color}}) {
     DrawPlotCurve(canvas, frame, Curve(data.samples, geometry, &RelativeImpedance::resistance),
-                  {color, kCurveWidth, kResistanceStyle});
+                  {color, width, kResistanceStyle});
     DrawPlotCurve(canvas, frame, Curve(data.samples, geometry, &RelativeImpedance::reactance),
-                  {color, kCurveWidth, kReactanceStyle});
+                  {color, width, kReactanceStyle});
   }
 }
 
@@ -117,38 +126,47 @@ std::string PointValues(const ResponsePoint& point, const TextLocale& locale) {
 // the bottom of the area, where the curves of low values leave room: to the
 // right of the line, or to its left in the right part of the area.
 void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& marker,
-                const TextLocale& locale) {
+                const PictureStyle& style, const TextLocale& locale) {
   const double x = frame.toCanvas({*marker.frequency, frame.y.min}).x;
   if (!(x >= frame.area.left && x <= frame.area.right)) return;
   const std::array<PointF, 2> line = {PointF{x, static_cast<double>(frame.area.top)},
                                       PointF{x, static_cast<double>(frame.area.bottom)}};
   canvas.setPenColor(kMarkerColor);
   canvas.polyline(line);
-  const bool leftward = x > (frame.area.left + 3.0 * frame.area.right) / 4;
+  const std::array<std::pair<std::string, Rgb>, 3> lines = {{
+      {PointValues(marker, locale), kBlack},
+      {GeometryValues(SlabName(locale), marker.flat, locale), style.flat.color},
+      {GeometryValues(WireName(locale), marker.cylinder, locale), style.wire.color},
+  }};
+  // Measured, the texts go left wherever they would run past the area's
+  // right edge.
+  int widest = 0;
+  for (const auto& line : lines) widest = std::max(widest, canvas.textWidth(line.first));
+  const bool leftward = style.measuredLabels
+                            ? x + kMarkerGap + widest > frame.area.right - kInnerMargin
+                            : x > (frame.area.left + 3.0 * frame.area.right) / 4;
   const TextAlign align{leftward ? HorizontalAlign::Right : HorizontalAlign::Left,
                         VerticalAlign::Bottom};
   const double textX = leftward ? x - kMarkerGap : x + kMarkerGap;
-  const std::array<std::pair<std::string, Rgb>, 3> lines = {{
-      {PointValues(marker, locale), kBlack},
-      {GeometryValues(SlabName(locale), marker.flat, locale), kFlatColor},
-      {GeometryValues(WireName(locale), marker.cylinder, locale), kCylinderColor},
-  }};
-  double bottom = frame.area.bottom - kInnerMargin - (lines.size() - 1.0) * kPlotTextRow;
+  const int row = PlotTextRow(style);
+  double bottom = frame.area.bottom - kInnerMargin - (lines.size() - 1.0) * row;
   for (const auto& [text, color] : lines) {
     canvas.setPenColor(color);
     canvas.text({textX, bottom}, text, align);
-    bottom += kPlotTextRow;
+    bottom += row;
   }
   canvas.setPenColor(kBlack);
 }
 
-LabelRoom AcrossRoom(const PlotFrame& frame) {
-  return {static_cast<double>(frame.area.right - frame.area.left), LabelFlow::SideBySide};
+LabelRoom AcrossRoom(const PlotFrame& frame, const PictureStyle& style) {
+  return {static_cast<double>(frame.area.right - frame.area.left), LabelFlow::SideBySide,
+          style.textSize};
 }
 
 // The ratio's decades above the area: R/delta grows as the square root of
 // the frequency, f = f0 (q / q0)^2 through the operating point.
-std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& marker) {
+std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& marker,
+                                 const PictureStyle& style) {
   const auto frequencyOf = [&](double ratio) {
     const double scale = ratio / marker.ratio;
     return *marker.frequency * scale * scale;
@@ -157,7 +175,7 @@ std::vector<PlotTick> RatioTicks(const PlotFrame& frame, const ResponsePoint& ma
     return marker.ratio * std::sqrt(frequency) / std::sqrt(*marker.frequency);
   };
   std::vector<PlotTick> ticks =
-      DecadeTicks(ratioOf(frame.x.min), ratioOf(frame.x.max), AcrossRoom(frame));
+      DecadeTicks(ratioOf(frame.x.min), ratioOf(frame.x.max), AcrossRoom(frame, style));
   for (PlotTick& tick : ticks) tick.value = frequencyOf(tick.value);
   return ticks;
 }
@@ -198,33 +216,37 @@ PlotFrame FrequencyPlotFrame(const FrequencyPlotData& data, int width, int heigh
       std::clamp(std::floor(std::log10(low)), kLowestDecade, kHighestDecade - 1);
   const double topDecade =
       std::clamp(std::ceil(std::log10(high)), bottomDecade + 1, kHighestDecade);
-  return {{kLeftRoom, kTopRoom, width - 1 - kRightRoom, height - 1 - kBottomRoom},
+  const Rooms room = RoomsFor(data.style);
+  return {{room.left, room.top, width - 1 - room.right, height - 1 - room.bottom},
           {*data.samples.front().frequency, *data.samples.back().frequency, AxisScale::Logarithmic},
           {std::pow(10.0, bottomDecade), std::pow(10.0, topDecade), AxisScale::Logarithmic}};
 }
 
 void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const PlotFrame& frame,
                        const TextLocale& locale) {
+  const PictureStyle& style = data.style;
+  const Rooms room = RoomsFor(style);
   canvas.setPenColor(kWhite);
   canvas.setBrushColor(kWhite);
   canvas.setBrushStyle(BrushStyle::Solid);
-  canvas.rectangle(0, 0, frame.area.right + kRightRoom, frame.area.bottom + kBottomRoom);
+  canvas.rectangle(0, 0, frame.area.right + room.right, frame.area.bottom + room.bottom);
   PlotAxes axes;
-  axes.xTicks = LogTicks(frame.x.min, frame.x.max, AcrossRoom(frame));
-  axes.yTicks =
-      LogTicks(frame.y.min, frame.y.max,
-               {static_cast<double>(frame.area.bottom - frame.area.top), LabelFlow::Stacked});
-  axes.topTicks = RatioTicks(frame, data.marker);
+  axes.xTicks = LogTicks(frame.x.min, frame.x.max, AcrossRoom(frame, style));
+  axes.yTicks = LogTicks(frame.y.min, frame.y.max,
+                         {static_cast<double>(frame.area.bottom - frame.area.top),
+                          LabelFlow::Stacked, style.textSize});
+  axes.topTicks = RatioTicks(frame, data.marker, style);
   axes.xTitle = locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::FrequencyPlot", "f, Гц"));
   axes.yTitle = "R~/R=, ωLi/R=";
   axes.topTitle = "R/δ, h/δ";
+  axes.style = style;
   DrawPlotAxes(canvas, frame, axes, locale);
 
   std::vector<LegendEntry> legend = {
-      {SlabName(locale), {kFlatColor, kCurveWidth, PenStyle::Solid}},
-      {WireName(locale), {kCylinderColor, kCurveWidth, PenStyle::Solid}},
-      {"R~/R=", {kBlack, kCurveWidth, kResistanceStyle}},
-      {"ωLi/R=", {kBlack, kCurveWidth, kReactanceStyle}},
+      {SlabName(locale), {style.flat.color, style.curveWidth, PenStyle::Solid}},
+      {WireName(locale), {style.wire.color, style.curveWidth, PenStyle::Solid}},
+      {"R~/R=", {kBlack, style.curveWidth, kResistanceStyle}},
+      {"ωLi/R=", {kBlack, style.curveWidth, kReactanceStyle}},
   };
   if (data.approximations) {
     legend.push_back(
@@ -234,11 +256,11 @@ void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const Plot
   DrawPlotLegend(canvas,
                  {frame.area.left + static_cast<double>(kInnerMargin),
                   frame.area.top + static_cast<double>(kInnerMargin)},
-                 legend);
+                 legend, PlotTextRow(style));
 
   DrawExactCurves(canvas, frame, data);
   if (data.approximations) DrawApproximations(canvas, frame, data);
-  DrawMarker(canvas, frame, data.marker, locale);
+  DrawMarker(canvas, frame, data.marker, style, locale);
 }
 
 void DrawReadoutLine(Canvas& canvas, const PlotFrame& frame, double frequency) {

@@ -20,6 +20,7 @@ struct FrequencyPlotData {
   std::vector<ResponsePoint> samples;  // frequencies rising, each with its ratio
   ResponsePoint marker;                // the operating point, with its frequency
   bool approximations = false;
+  PictureStyle style = kNormalStyle;  // its text and lines, and the conductors' colours
 };
 
 // Whether the data can be plotted: at least two samples with frequencies

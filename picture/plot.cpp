@@ -214,11 +214,12 @@ std::vector<PlotTick> LinearTicks(double min, double max) {
 std::vector<PlotTick> DecadeTicks(double min, double max, LabelRoom room) {
   std::vector<PlotTick> ticks = DecadeTicks(min, max);
   if (ticks.size() < 2) return ticks;
-  double need = kPlotTextRow;
+  const double grown = static_cast<double>(room.textSize) / kCanvasTextSize;
+  double need = kPlotTextRow * grown;
   if (room.flow == LabelFlow::SideBySide) {
     double widest = 0;
     for (const PlotTick& tick : ticks) widest = std::max(widest, PlotLabelWidth(tick.label));
-    need = widest + kPlotLabelGap;
+    need = widest * grown + kPlotLabelGap;
   }
   const double decadePixels = room.length / (std::log10(max) - std::log10(min));
   int stride = 1;
@@ -260,6 +261,8 @@ double PlotLabelWidth(std::string_view label) {
 void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes,
                   const TextLocale& locale) {
   const PixelBox& a = frame.area;
+  const int row = PlotTextRow(axes.style);
+  canvas.setTextSize(axes.style.textSize);
   canvas.setPenStyle(PenStyle::Solid);
   canvas.setPenWidth(1);
   canvas.setPenColor(kWhite);
@@ -282,6 +285,7 @@ void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes,
   }
 
   canvas.setPenColor(kBlack);
+  canvas.setPenWidth(axes.style.lineWidth);
   canvas.setBrushStyle(BrushStyle::Clear);
   canvas.rectangle(a.left, a.top, a.right, a.bottom);
 
@@ -314,10 +318,10 @@ void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes,
     label(x, a.top - kLabelGap, tick, {HorizontalAlign::Center, VerticalAlign::Bottom});
   });
 
-  const double titleRow = a.top - kLabelGap - (axes.topTicks.empty() ? 0 : kPlotTextRow);
-  canvas.text(
-      {static_cast<double>(a.right), static_cast<double>(a.bottom + kLabelGap + kPlotTextRow)},
-      axes.xTitle, {HorizontalAlign::Right, VerticalAlign::Top});
+  canvas.setPenWidth(1);
+  const double titleRow = a.top - kLabelGap - (axes.topTicks.empty() ? 0 : row);
+  canvas.text({static_cast<double>(a.right), static_cast<double>(a.bottom + kLabelGap + row)},
+              axes.xTitle, {HorizontalAlign::Right, VerticalAlign::Top});
   canvas.text({static_cast<double>(a.left), titleRow}, axes.yTitle,
               {HorizontalAlign::Left, VerticalAlign::Bottom});
   canvas.text({static_cast<double>(a.right), titleRow}, axes.topTitle,
@@ -359,16 +363,17 @@ void DrawPlotCurve(Canvas& canvas, const PlotFrame& frame, std::span<const Point
   RestorePen(canvas);
 }
 
-void DrawPlotLegend(Canvas& canvas, PointF topLeft, std::span<const LegendEntry> entries) {
-  double y = topLeft.y + kPlotTextRow / 2.0;
+void DrawPlotLegend(Canvas& canvas, PointF topLeft, std::span<const LegendEntry> entries, int row) {
+  const double line = kLegendLine * static_cast<double>(row) / kPlotTextRow;
+  double y = topLeft.y + row / 2.0;
   for (const LegendEntry& entry : entries) {
     UsePen(canvas, entry.pen);
-    const std::array<PointF, 2> sample = {PointF{topLeft.x, y}, PointF{topLeft.x + kLegendLine, y}};
+    const std::array<PointF, 2> sample = {PointF{topLeft.x, y}, PointF{topLeft.x + line, y}};
     canvas.polyline(sample);
     RestorePen(canvas);
-    canvas.text({topLeft.x + kLegendLine + kLegendGap, y}, entry.label,
+    canvas.text({topLeft.x + line + kLegendGap, y}, entry.label,
                 {HorizontalAlign::Left, VerticalAlign::Middle});
-    y += kPlotTextRow;
+    y += row;
   }
 }
 

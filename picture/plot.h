@@ -7,6 +7,7 @@
 
 #include "model/text_locale.h"
 #include "picture/canvas.h"
+#include "picture/picture_style.h"
 
 // Plots with linear or logarithmic axes, drawn through the canvas: a frame
 // that maps data to pixels, the axes with their ticks and labels, curves cut
@@ -69,6 +70,7 @@ enum class LabelFlow { SideBySide, Stacked };
 struct LabelRoom {
   double length;
   LabelFlow flow;
+  int textSize = kCanvasTextSize;  // of the labels, which grow with it
 };
 
 // The decades from min to max as DecadeTicks gives them, thinned to fit the
@@ -99,17 +101,19 @@ inline constexpr Rgb kGridColor{215, 215, 215};
 
 // What the axes show besides the plotted data.
 struct PlotAxes {
-  std::vector<PlotTick> xTicks;    // below the area, grid lines where labelled
-  std::vector<PlotTick> yTicks;    // left of the area, grid lines where labelled
-  std::vector<PlotTick> topTicks;  // above the area, at x values of the x axis
-  std::string xTitle;              // below the x labels, at the right end
-  std::string yTitle;              // above the area, at the left end
-  std::string topTitle;            // above the top labels, at the right end
+  std::vector<PlotTick> xTicks;       // below the area, grid lines where labelled
+  std::vector<PlotTick> yTicks;       // left of the area, grid lines where labelled
+  std::vector<PlotTick> topTicks;     // above the area, at x values of the x axis
+  std::string xTitle;                 // below the x labels, at the right end
+  std::string yTitle;                 // above the area, at the left end
+  std::string topTitle;               // above the top labels, at the right end
+  PictureStyle style = kNormalStyle;  // the text size and the box's and ticks' line width
 };
 
 // The white area with its grid, the box around it, and the ticks, labels
 // and titles outside it, in black, the labels' decimal comma written as the
-// locale's separator. Leaves the pen solid, black, 1 pixel.
+// locale's separator. Leaves the pen solid, black, 1 pixel, and the canvas's
+// text in the style's size.
 void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes,
                   const TextLocale& locale = {});
 
@@ -124,11 +128,16 @@ struct LegendEntry {
   PlotPen pen;
 };
 
-// One row per entry from `topLeft` down: a short line in the entry's pen,
-// then its label.
-void DrawPlotLegend(Canvas& canvas, PointF topLeft, std::span<const LegendEntry> entries);
-
 // Height of one row of text in the canvas font, in pixels, with its spacing.
 inline constexpr int kPlotTextRow = 14;
+// The row in a style's text size: kPlotTextRow grown in proportion.
+inline int PlotTextRow(const PictureStyle& style) {
+  return kPlotTextRow * style.textSize / kCanvasTextSize;
+}
+
+// One row per entry from `topLeft` down, `row` pixels apart: a short line in
+// the entry's pen, then its label.
+void DrawPlotLegend(Canvas& canvas, PointF topLeft, std::span<const LegendEntry> entries,
+                    int row = kPlotTextRow);
 
 }  // namespace skin

@@ -25,8 +25,7 @@ namespace {
 
 constexpr int kWidestAntialiasedLine = 2;
 constexpr Rgb kTextColor = kBlack;  // the system's window-text colour
-constexpr int kFontPixelHeight = 11;
-constexpr double kDashLength = 4;  // in pen widths
+constexpr double kDashLength = 4;   // in pen widths
 
 Qt::PenStyle ToQtPenStyle(PenStyle style) {
   switch (style) {
@@ -47,7 +46,7 @@ Qt::PenStyle ToQtPenStyle(PenStyle style) {
 QColor ToQColor(Rgb color) { return QColor(color.r, color.g, color.b); }
 
 QPainterCanvas::QPainterCanvas(QPainter& painter) : painter_(painter) {
-  painter_.setFont(ProgramFont(kFontPixelHeight));
+  painter_.setFont(ProgramFont(kCanvasTextSize));
 }
 
 QPainterCanvas::~QPainterCanvas() { clearClip(); }
@@ -197,6 +196,10 @@ int QPainterCanvas::textWidth(std::string_view text) const {
       QFontMetricsF(painter_.font())
           .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))));
 }
+
+void QPainterCanvas::setTextSize(int pixels) { painter_.setFont(ProgramFont(pixels)); }
+
+int QPainterCanvas::textHeight() const { return QFontMetrics(painter_.font()).height(); }
 
 // Setting a pen on the painter costs more than many a short line, so the pen
 // is set again only when it has changed.

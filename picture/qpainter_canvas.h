@@ -42,8 +42,9 @@ QColor ToQColor(Rgb color);
 // between pixels where they are not whole. Dashed styles end their dashes
 // flat, so that a dash is as long as its pattern says.
 //
-// Text is in "MS Sans Serif" with a character height of 11 pixels, or the
-// platform's sans-serif font of that size where that font is missing: black
+// Text is in "MS Sans Serif" with a character height of 11 pixels (or the
+// size setTextSize gives), or the platform's sans-serif font of that size
+// where that font is missing: black
 // from textOut, in the pen colour from text. On an SVG paint device each text
 // goes to the engine as a marker (picture/svg_text.h) that WritePictureFile
 // replaces with the whole text.
@@ -77,6 +78,8 @@ class QPainterCanvas final : public Canvas {
   void clearClip() override;
   void translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) override;
   int textWidth(std::string_view text) const override;
+  void setTextSize(int pixels) override;
+  int textHeight() const override;
 
  private:
   void usePen(bool antialiased);

@@ -95,7 +95,7 @@ void DrawStrip(Canvas& canvas, const PixelBlock& box, const std::vector<double>&
 // distance from the centre; the corners keep the background. The four
 // quadrants mirror each other exactly, so one of them is computed.
 void DrawDisc(Canvas& canvas, const PixelBlock& box, const std::vector<double>& values,
-              const ColorTable& colors) {
+              const ColorTable& colors, Rgb background) {
   const int side = box.width;
   const double half = side / 2.0;
   std::vector<double> squares(side);  // ((x + 0.5 - R) / R)^2, the same down a column
@@ -103,7 +103,7 @@ void DrawDisc(Canvas& canvas, const PixelBlock& box, const std::vector<double>& 
     const double offset = (x + 0.5 - half) / half;
     squares[x] = offset * offset;
   }
-  std::vector<Rgb> pixels(static_cast<std::size_t>(side) * side, kLight3D);
+  std::vector<Rgb> pixels(static_cast<std::size_t>(side) * side, background);
   const auto row = [&](int y) { return pixels.data() + static_cast<std::ptrdiff_t>(y) * side; };
   for (int y = 0; y < (side + 1) / 2; ++y) {
     Rgb* upper = row(y);
@@ -150,7 +150,7 @@ const ColorTable& ColorTableOf(ColorScale scale) {
 }
 
 void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale,
-                  const TextLocale& locale) {
+                  const TextLocale& locale, const PictureStyle& style) {
   if (bar.width <= 0 || bar.height <= 1) return;
   const ScaleRange range = RangeOf(scale);
   std::vector<Rgb> pixels(static_cast<std::size_t>(bar.width) * bar.height);
@@ -167,6 +167,7 @@ void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale,
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(kLight3D);
   const int right = bar.x + bar.width - 1;
+  const int labelHeight = style.measuredLabels ? canvas.textHeight() : kLabelHeight;
   const std::span<const BarLabel> labels = scale == ColorScale::Diverging
                                                ? std::span<const BarLabel>(kDivergingLabels)
                                                : std::span<const BarLabel>(kSequentialLabels);
@@ -174,24 +175,27 @@ void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale,
   // that no two labels overlap.
   const double spacing = (bar.height - 1) / static_cast<double>(labels.size() - 1);
   std::size_t step = 1;
-  while (step < labels.size() - 1 && spacing * static_cast<double>(step) < kLabelHeight) step *= 2;
-  if (spacing * static_cast<double>(step) < kLabelHeight) step = labels.size();
+  while (step < labels.size() - 1 && spacing * static_cast<double>(step) < labelHeight) step *= 2;
+  if (spacing * static_cast<double>(step) < labelHeight) step = labels.size();
   for (std::size_t k = 0; k < labels.size(); k += step) {
     const BarLabel& label = labels[k];
     const int y = bar.y + RoundHalfEven((range.high - label.value) / (range.high - range.low) *
                                         (bar.height - 1));
     canvas.moveTo(right, y);
     canvas.lineTo(right + kTickLength, y);
-    canvas.textOut(right + kTickLength + kLabelGap, y - kHalfTextHeight, locale.number(label.text));
+    const int x = right + kTickLength + kLabelGap;
+    DrawLabel(canvas, style, x, y - kHalfTextHeight, {double(x), double(y)},
+              {HorizontalAlign::Left, VerticalAlign::Middle}, locale.number(label.text));
   }
 }
 
-SectionLayout LayOutSection(int width, int height, Geometry conductor) {
+SectionLayout LayOutSection(int width, int height, Geometry conductor, const PictureStyle& style) {
   SectionLayout layout;
   const int left = kMargin;
-  const int top = kCaptionHeight;
-  const int areaWidth = std::max(0, width - kBarAreaWidth - left);
-  const int areaHeight = std::max(0, height - kNameHeight - top);
+  const int top = GrownLength(kCaptionHeight, style);
+  const int barArea = GrownLength(kBarAreaWidth, style);
+  const int areaWidth = std::max(0, width - barArea - left);
+  const int areaHeight = std::max(0, height - GrownLength(kNameHeight, style) - top);
   const bool both = ShowsFlat(conductor) && ShowsCylinder(conductor);
   const int cellWidth = both ? areaWidth / 2 : areaWidth;
   const int side = std::max(0, std::min(cellWidth - 2 * kShapeGap, areaHeight));
@@ -201,22 +205,24 @@ SectionLayout LayOutSection(int width, int height, Geometry conductor) {
     layout.disc = {left + (both ? cellWidth : 0) + inset, top + (areaHeight - side) / 2, side,
                    side};
   }
-  layout.bar = {width - kBarAreaWidth + kBarInset, top, kBarWidth, areaHeight};
+  layout.bar = {width - barArea + kBarInset, top, GrownLength(kBarWidth, style), areaHeight};
   return layout;
 }
 
 void DrawSection(Canvas& canvas, int width, int height, const SectionContent& content,
                  const TextLocale& locale) {
+  const PictureStyle& style = content.style;
+  canvas.setTextSize(style.textSize);
   canvas.setBrushStyle(BrushStyle::Solid);
-  canvas.setBrushColor(kLight3D);
-  canvas.setPenColor(kLight3D);
+  canvas.setBrushColor(style.background);
+  canvas.setPenColor(style.background);
   canvas.setPenWidth(1);
   canvas.rectangle(0, 0, width - 1, height - 1);
 
-  const SectionLayout layout = LayOutSection(width, height, content.conductor);
+  const SectionLayout layout = LayOutSection(width, height, content.conductor, style);
   const ColorScale scale = ColorScaleOf(content.mode);
   if (!content.profile || content.profile->size() < 2) {
-    canvas.textOut(kMargin, kCaptionHeight, content.message);
+    canvas.textOut(kMargin, layout.bar.y, content.message);
   } else {
     canvas.textOut(kMargin, kMargin / 2, Caption(content, locale));
     const RadialValues values = ValuesOf(content);
@@ -232,12 +238,12 @@ void DrawSection(Canvas& canvas, int width, int height, const SectionContent& co
       name(layout.strip, locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "плоский")));
     }
     if (layout.disc.width > 1) {
-      DrawDisc(canvas, layout.disc, values.cylinder, colors);
+      DrawDisc(canvas, layout.disc, values.cylinder, colors, style.background);
       name(layout.disc,
            locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "цилиндрический")));
     }
   }
-  DrawColorBar(canvas, layout.bar, scale, locale);
+  DrawColorBar(canvas, layout.bar, scale, locale, style);
 }
 
 }  // namespace skin

@@ -7,6 +7,7 @@
 #include "model/text_locale.h"
 #include "picture/canvas.h"
 #include "picture/color_scale.h"
+#include "picture/picture_style.h"
 
 namespace skin {
 
@@ -41,7 +42,9 @@ struct SectionLayout {
   PixelBlock bar;    // the colour bar
 };
 
-SectionLayout LayOutSection(int width, int height, Geometry conductor);
+// The caption's, the names' and the bar labels' room grows with the style's text.
+SectionLayout LayOutSection(int width, int height, Geometry conductor,
+                            const PictureStyle& style = kNormalStyle);
 
 struct SectionContent {
   SectionMode mode = SectionMode::Instantaneous;
@@ -52,6 +55,7 @@ struct SectionContent {
   double modelTime = 0;  // the frame's, for the instantaneous map
   int frame = 0;
   std::string message;
+  PictureStyle style = kNormalStyle;
 };
 
 // The whole picture: background, the caption (the frame's time for the
@@ -70,13 +74,14 @@ const ColorTable& ColorTableOf(ColorScale scale);
 // The colour bar of the scale in `bar`, outlined, with its labels to the
 // right (as many as fit without overlapping).
 void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale,
-                  const TextLocale& locale = {});
+                  const TextLocale& locale = {}, const PictureStyle& style = kNormalStyle);
 
 // The small plot beside the maps: against r/R, the amplitude |E|/|E(R)|
 // (solid, scale on the left, 0 to 1) and the phase lag in degrees (dashed,
 // scale on the right, from 0 to a round number above the largest lag) of
 // each shown geometry in its colour.
 void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* profile,
-                       Geometry conductor, const TextLocale& locale = {});
+                       Geometry conductor, const TextLocale& locale = {},
+                       const PictureStyle& style = kNormalStyle);
 
 }  // namespace skin

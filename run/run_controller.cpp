@@ -144,9 +144,12 @@ void RunController::step(int direction) {
 }
 
 void RunController::redrawShownFrame() {
-  if (!shownFrame_) return;
+  if (shownFrame_) redrawFrame(*shownFrame_);
+}
+
+void RunController::redrawFrame(int frame) {
   try {
-    drawFrame(*shownFrame_, true);
+    drawFrame(frame, true);
   } catch (const std::exception& error) {
     emit errorOccurred(ErrorMessage(error));
   }

@@ -85,6 +85,9 @@ class RunController final : public QObject {
   void step(int direction);
   // Draws the frame on show again, if any (the views drawn have changed).
   void redrawShownFrame();
+  // Draws `frame`, the one on show before the box was emptied, again into a
+  // box laid out anew (the picture's look has changed).
+  void redrawFrame(int frame);
   // The graph box was emptied (a new scene is drawn); no frame is on show.
   void clearBox();
 

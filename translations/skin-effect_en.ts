@@ -960,6 +960,10 @@ Source: %2</translation>
         <source>П&amp;олый проводник</source>
         <translation>&amp;Hollow conductor</translation>
     </message>
+    <message>
+        <source>&amp;Для проектора</source>
+        <translation>Lecture-&amp;hall mode</translation>
+    </message>
 </context>
 <context>
     <name>skin::Materials</name>

@@ -201,6 +201,14 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void FrequencyWindow::setPictureStyle(const PictureStyle& style) {
+  style_ = style;
+  setFont(ProgramFont(style.panelTextSize));
+  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  recompute();
+  plot_->update();
+}
+
 void FrequencyWindow::onRangeChanged() {
   rememberRange();
   recompute();
@@ -232,6 +240,7 @@ void FrequencyWindow::recompute() {
   }
   point_ = curves.point;
   data_ = std::move(curves.data);
+  data_->style = style_;
   frame_ = FrequencyPlotFrame(*data_, plot_->width(), plot_->height());
   exportButton_->setEnabled(true);
   showStatus({});

@@ -39,6 +39,9 @@ class FrequencyWindow final : public QWidget {
   // Redraws the curves for these inputs (the time is not read), or keeps the
   // last ones and shows why the inputs give none.
   void setInputs(const InputTexts& inputs);
+  // Draws the plot and writes the controls in the style from now on, the
+  // window grown to hold them as far as the screen allows.
+  void setPictureStyle(const PictureStyle& style);
 
   // What is drawn: the last good curves, if any, and their frame.
   const std::optional<FrequencyPlotData>& plotData() const { return data_; }
@@ -70,6 +73,7 @@ class FrequencyWindow final : public QWidget {
   void exportTo(const QString& path, const QString& kind);
 
   InputTexts inputs_;
+  PictureStyle style_ = kNormalStyle;
   std::optional<OperatingPoint> point_;    // of the curves drawn
   std::optional<FrequencyPlotData> data_;  // the curves drawn
   PlotFrame frame_;

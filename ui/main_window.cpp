@@ -71,6 +71,7 @@ QLineEdit* MakeNumberField(QWidget* parent, const char* name, QLabel* label, int
   field->setAccessibleName(label->text());
   field->setToolTip(hint);
   field->resize(width, kFieldHeight);
+  field->setBaseSize(field->size());  // grown with the panels' text
   label->setBuddy(field);
   new NumberKeyFilter(field, kDecimalsLimit);
   return field;
@@ -116,6 +117,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
          kDesignedClientSize.height() + menuBar()->sizeHint().height());
   client_->resize(kDesignedClientSize);
   initialise();
+  showPanelsStyle();
   client_->installEventFilter(this);
 }
 
@@ -272,6 +274,22 @@ void MainWindow::initialise() {
   showRunState();
   setMinimumSize(size());
   showInputs();
+}
+
+// The panels' text in the size of the picture's style, their layout grown in
+// proportion, and the window grown to hold them as far as the screen allows;
+// a smaller style leaves the window as large as it is.
+void MainWindow::showPanelsStyle() {
+  const int textSize = pictureStyle().panelTextSize;
+  panelScale_ = static_cast<double>(textSize) / ProgramFont().pixelSize();
+  const QFont font = ProgramFont(textSize);
+  paramPanel_->setFont(font);
+  statusPanels_->setFont(font);
+  for (QLabel* label : {depthLabel_, ratioLabel_}) label->adjustSize();
+  GrowWithinScreen(this, size() + GrownForText(kDesignedClientSize, textSize) - client_->size());
+  arrangePanels();
+  arrangeParamControls();
+  placeResultLabels(resultLabelLeft_);
 }
 
 // The window has no QStatusBar to show status tips in: a menu item's tip

@@ -130,7 +130,12 @@ class MainWindow final : public QMainWindow {
   void drawAnimationFrame(int frame, bool wipeBox);
   void showFrame();
   void describePicture();
+  // The results' place, at the normal text size (the labels' left edge is
+  // scaled with the panels).
   void placeResultLabels(int left);
+  // A length of the panels' layout, made for the program's 11-pixel font, at
+  // the panels' text size.
+  int scaled(int pixels) const;
   void setInputsEnabled(bool enabled);
   void showInputs();
   void showError(const QString& message);
@@ -144,6 +149,9 @@ class MainWindow final : public QMainWindow {
   void onPreviousFrameTriggered();
   void onSectionTriggered();
   FrameViews frameViews() const;
+  void onLectureHallToggled(bool on);
+  const PictureStyle& pictureStyle() const;
+  void showPanelsStyle();
   void showSectionFrame();
   // The instant the windows that follow the run show: the frame in the graph
   // box, or while the box is empty t = 0 of the inputs as they stand; when
@@ -228,6 +236,8 @@ class MainWindow final : public QMainWindow {
   std::optional<ComputedInputs> resultInputs_;  // of the results on show; none before the first
   QImage picture_;
   int graphHeight_ = 0;
+  double panelScale_ = 1;    // the panels' text size over the program font's
+  int resultLabelLeft_ = 0;  // as placeResultLabels was last given it
   DocumentOpener opener_;
   // The Help menu's windows, made when first asked for; each a window of its
   // own beside this one, living as long as it.
@@ -259,6 +269,7 @@ class MainWindow final : public QMainWindow {
   QAction* legendItem_ = nullptr;
   QAction* nextFrameItem_ = nullptr;
   QAction* previousFrameItem_ = nullptr;
+  QAction* lectureHallItem_ = nullptr;
   SectionWindow* sectionWindow_ = nullptr;
   QMenu* materialMenu_ = nullptr;
   QActionGroup* materialItems_ = nullptr;

@@ -34,6 +34,7 @@ void MainWindow::createAnalysisItems() {
 void MainWindow::onFrequencyResponseTriggered() {
   if (!frequencyWindow_) {
     frequencyWindow_ = new FrequencyWindow(this);
+    frequencyWindow_->setPictureStyle(pictureStyle());
     frequencyWindow_->setInputs(inputs_->texts());
     OpenBeside(frequencyWindow_, this, resultGroup_);
   }

@@ -122,13 +122,13 @@ void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background,
   SceneGeometry geometry;
   DrawScene(canvas,
             {size.width(), size.height(), background, run_->latch() == Latch::Start,
-             run_->latch() == Latch::Stop},
+             run_->latch() == Latch::Stop, pictureStyle()},
             geometry);
   const std::optional<int> frame = run_->shownFrame();
   if (!frame) return;
   DrawFrame(canvas, geometry,
             FrameContent{run_->params(), inputs_->geometry(), *frame, run_->profile(), frameViews(),
-                         false, fineCurves},
+                         false, fineCurves, pictureStyle()},
             InterfaceTextLocale());
 }
 

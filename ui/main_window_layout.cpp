@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "picture/scene.h"
 #include "ui/main_window.h"
 #include "ui/paint_box.h"
 #include "ui/splitter_bar.h"
@@ -36,12 +37,14 @@ constexpr int kResultLabelTop = 16;
 constexpr int kResultLabelGap = 4;  // below the frame line
 constexpr int kResultLabelStep = 24;
 
-void FitLabel(QLabel* label) {
+void FitLabel(QLabel* label, int height) {
   label->adjustSize();
-  label->resize(label->width(), kFieldHeight);
+  label->resize(label->width(), height);
 }
 
 }  // namespace
+
+int MainWindow::scaled(int pixels) const { return RoundHalfEven(pixels * panelScale_); }
 
 void MainWindow::onClientResized() {
   arrangePanels();
@@ -50,8 +53,8 @@ void MainWindow::onClientResized() {
 
 void MainWindow::arrangePanels() {
   if (!paramPanel_->isHidden()) {
-    const int statusTop = client_->height() - kStatusBarHeight;
-    graphHeight_ = statusTop - kButtonBarHeight - kParamShare;
+    const int statusTop = client_->height() - scaled(kStatusBarHeight);
+    graphHeight_ = statusTop - kButtonBarHeight - scaled(kParamShare);
   }
   realign();
 }
@@ -59,11 +62,12 @@ void MainWindow::arrangePanels() {
 void MainWindow::realign() {
   const int w = client_->width();
   const int h = client_->height();
+  const int statusHeight = scaled(kStatusBarHeight);
   buttonBar_->setGeometry(0, 0, w, kButtonBarHeight);
-  statusPanels_->setGeometry(0, h - kStatusBarHeight, w, kStatusBarHeight);
+  statusPanels_->setGeometry(0, h - statusHeight, w, statusHeight);
   if (paramPanel_->isHidden()) {
     splitter_->hide();
-    graphPanel_->setGeometry(0, kButtonBarHeight, w, h - kButtonBarHeight - kStatusBarHeight);
+    graphPanel_->setGeometry(0, kButtonBarHeight, w, h - kButtonBarHeight - statusHeight);
     return;
   }
   // The graph panel goes last: its resize handler may raise its height to the
@@ -72,7 +76,7 @@ void MainWindow::realign() {
   const int paramTop = splitterTop + kSplitterHeight;
   splitter_->setGeometry(0, splitterTop, w, kSplitterHeight);
   splitter_->show();
-  paramPanel_->setGeometry(0, paramTop, w, qMax(0, h - kStatusBarHeight - paramTop));
+  paramPanel_->setGeometry(0, paramTop, w, qMax(0, h - statusHeight - paramTop));
   graphPanel_->setGeometry(0, kButtonBarHeight, w, graphHeight_);
 }
 
@@ -86,8 +90,9 @@ void MainWindow::onGraphPanelResized() {
 }
 
 void MainWindow::onSplitterDragged(int dy) {
-  const int room = client_->height() - kStatusBarHeight - kButtonBarHeight - kSplitterHeight;
-  graphHeight_ = qBound(0, graphHeight_ + dy, room - kParamFloor);
+  const int room =
+      client_->height() - scaled(kStatusBarHeight) - kButtonBarHeight - kSplitterHeight;
+  graphHeight_ = qBound(0, graphHeight_ + dy, room - scaled(kParamFloor));
   realign();
 }
 
@@ -98,7 +103,12 @@ void MainWindow::onParamPanelClicked() {
 
 void MainWindow::arrangeParamControls() {
   const int hp = paramPanel_->height();
-  const int secondColumn = kFirstColumn + 2 * kColumnStep;
+  const int columnStep = scaled(kColumnStep);
+  const int rowStep = scaled(kRowStep);
+  const int fieldHeight = scaled(kFieldHeight);
+  const int wideWidth = scaled(kWideControlWidth);
+  const int firstColumn = scaled(kFirstColumn);
+  const int secondColumn = firstColumn + 2 * columnStep;
 
   // Where each input stands: its column, and its row counted from the
   // panel's bottom. The first column's labels fit their texts; the second's
@@ -116,24 +126,27 @@ void MainWindow::arrangeParamControls() {
   for (const Place& place : kPlaces) {
     const InputRow& row = inputRow(place.field);
     if (place.column == 0) {
-      FitLabel(row.label);
+      FitLabel(row.label, fieldHeight);
     } else {
-      row.label->resize(kWideControlWidth, kFieldHeight);
+      row.label->resize(wideWidth, fieldHeight);
     }
-    const int left = place.column == 0 ? kFirstColumn : secondColumn;
-    row.label->move(left, hp - place.row * kRowStep);
-    row.field->move(left + kColumnStep, row.label->y());
+    const int left = place.column == 0 ? firstColumn : secondColumn;
+    row.label->move(left, hp - place.row * rowStep);
+    row.field->resize(scaled(row.field->baseSize().width()), fieldHeight);
+    row.field->move(left + columnStep, row.label->y());
   }
-  geometrySelector_->resize(kWideControlWidth, kFieldHeight);
-  geometrySelector_->move(secondColumn + kColumnStep / 2, hp - kRowStep);
-  resultGroup_->resize(paramPanel_->width() - 4 * kColumnStep, resultGroup_->height());
+  geometrySelector_->resize(wideWidth, fieldHeight);
+  geometrySelector_->move(secondColumn + columnStep / 2, hp - rowStep);
+  resultGroup_->resize(paramPanel_->width() - 4 * columnStep, resultGroup_->height());
   dockResultGroup();
 }
 
 void MainWindow::placeResultLabels(int left) {
-  const int top = qMax(kResultLabelTop, resultGroup_->contentsRect().top() + kResultLabelGap);
-  depthLabel_->move(left, top);
-  ratioLabel_->move(left, top + kResultLabelStep);
+  const int top =
+      qMax(scaled(kResultLabelTop), resultGroup_->contentsRect().top() + scaled(kResultLabelGap));
+  resultLabelLeft_ = left;
+  depthLabel_->move(scaled(left), top);
+  ratioLabel_->move(scaled(left), top + scaled(kResultLabelStep));
 }
 
 // The group of computed values keeps to the right side of the parameter

@@ -109,8 +109,13 @@ void MainWindow::paintScene() {
   if (picture_.size() != size.expandedTo({1, 1})) {
     picture_ = QImage(size.expandedTo({1, 1}), QImage::Format_RGB32);
   }
-  const SceneState state{size.width(), size.height(), kLight3D, run_->latch() == Latch::Start,
-                         run_->latch() == Latch::Stop};
+  const PictureStyle& style = pictureStyle();
+  const SceneState state{size.width(),
+                         size.height(),
+                         style.background,
+                         run_->latch() == Latch::Start,
+                         run_->latch() == Latch::Stop,
+                         style};
   picture_.fill(ToQColor(state.background));
   {
     QPainter painter(&picture_);
@@ -137,7 +142,7 @@ void MainWindow::drawAnimationFrame(int frame, bool wipeBox) {
   QPainterCanvas canvas(painter);
   DrawFrame(canvas, geometry_,
             FrameContent{run_->params(), inputs_->geometry(), frame, run_->profile(), frameViews(),
-                         wipeBox},
+                         wipeBox, false, pictureStyle()},
             InterfaceTextLocale());
 }
 

@@ -10,6 +10,7 @@
 #include "model/compute_parameters.h"
 #include "model/model_error.h"
 #include "run/run_controller.h"
+#include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -22,6 +23,7 @@ namespace {
 
 const QString kEnvelopeKey = QStringLiteral("views/envelope");
 const QString kLegendKey = QStringLiteral("views/legend");
+const QString kLectureHallKey = QStringLiteral("views/lectureHall");
 
 QAction* AddRememberedItem(QMenu* menu, const char* name, const QString& caption,
                            const QString& key) {
@@ -52,6 +54,26 @@ void MainWindow::createViewItems() {
   AddSeparator(viewMenu_, names::kViewSeparator2);
   connect(AddItem(viewMenu_, names::kSectionItem, tr("Се&чение проводника…")), &QAction::triggered,
           this, &MainWindow::onSectionTriggered);
+  AddSeparator(viewMenu_, names::kLectureHallSeparator);
+  lectureHallItem_ =
+      AddRememberedItem(viewMenu_, names::kLectureHallItem, tr("&Для проектора"), kLectureHallKey);
+  connect(lectureHallItem_, &QAction::toggled, this, &MainWindow::onLectureHallToggled);
+}
+
+const PictureStyle& MainWindow::pictureStyle() const {
+  return lectureHallItem_->isChecked() ? kLectureHallStyle : kNormalStyle;
+}
+
+// The picture is laid out anew in the new style, for the size the panels
+// leave it, and the frame on show, if any, drawn again into it.
+void MainWindow::onLectureHallToggled(bool on) {
+  QSettings().setValue(kLectureHallKey, on);
+  const std::optional<int> frame = run_->shownFrame();
+  showPanelsStyle();
+  paintScene();
+  if (frame) run_->redrawFrame(*frame);
+  if (frequencyWindow_) frequencyWindow_->setPictureStyle(pictureStyle());
+  if (sectionWindow_) sectionWindow_->setPictureStyle(pictureStyle());
 }
 
 FrameViews MainWindow::frameViews() const {
@@ -71,6 +93,7 @@ void MainWindow::onLegendToggled(bool on) {
 void MainWindow::onSectionTriggered() {
   if (!sectionWindow_) {
     sectionWindow_ = new SectionWindow(this);
+    sectionWindow_->setPictureStyle(pictureStyle());
     OpenBeside(sectionWindow_, this, resultGroup_);
   }
   sectionWindow_->show();

@@ -76,7 +76,7 @@ void SectionWindow::createControls() {
       [this](Canvas& canvas, int width, int height) {
         DrawSection(canvas, width, height,
                     {mode_, conductor_, profile_ ? &*profile_ : nullptr, params_.ModelTime, frame_,
-                     message_},
+                     message_, style_},
                     InterfaceTextLocale());
       },
       this);
@@ -86,7 +86,7 @@ void SectionWindow::createControls() {
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
         DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, conductor_,
-                          InterfaceTextLocale());
+                          InterfaceTextLocale(), style_);
       },
       this);
   plotView_->setObjectName(QLatin1String(names::kSectionPlot));
@@ -155,6 +155,14 @@ QString SectionWindow::description() const {
   QString text = modeSelector_->currentText();
   return text + QStringLiteral(";  ") +
          QString::fromStdString(TimeReadout(params_.ModelTime, frame_, InterfaceTextLocale()));
+}
+
+void SectionWindow::setPictureStyle(const PictureStyle& style) {
+  style_ = style;
+  setFont(ProgramFont(style.panelTextSize));
+  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  sectionView_->update();
+  plotView_->update();
 }
 
 }  // namespace skin

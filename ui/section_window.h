@@ -34,6 +34,9 @@ class SectionWindow final : public QWidget {
   SectionMode mode() const { return mode_; }
   // Shows `mode` as if chosen, without remembering it as the user's choice.
   void setMode(SectionMode mode);
+  // Draws both pictures and writes the controls in the style from now on,
+  // the window grown to hold them as far as the screen allows.
+  void setPictureStyle(const PictureStyle& style);
 
  private:
   void createControls();
@@ -47,6 +50,7 @@ class SectionWindow final : public QWidget {
   int frame_ = 0;
   std::optional<RunProfile> profile_;  // at kSectionRadii radii
   std::string message_;
+  PictureStyle style_ = kNormalStyle;
 
   QComboBox* modeSelector_ = nullptr;
   CanvasView* sectionView_ = nullptr;

@@ -1,9 +1,13 @@
 #include "ui/status_panels.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 
+#include "picture/program_font.h"
 #include "ui/object_names.h"
 
 namespace skin {
@@ -82,12 +86,22 @@ void StatusPanels::showMessage(const QString& text) {
 
 QString StatusPanels::text(int index) const { return panel(index)->text(); }
 
-void StatusPanels::resizeEvent(QResizeEvent*) {
+void StatusPanels::resizeEvent(QResizeEvent*) { arrange(); }
+
+void StatusPanels::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) arrange();
+}
+
+void StatusPanels::arrange() {
   int left = 0;
   const int h = height() - 2 * kGap;
+  const int base = ProgramFont().pixelSize();
+  const int textSize = std::max(base, font().pixelSize());
   for (std::size_t i = 0; i < kWidths.size(); ++i) {
-    panels_[i]->setGeometry(left, kGap, kWidths[i] - kGap, h);
-    left += kWidths[i];
+    const int panelWidth = kWidths[i] * textSize / base;
+    panels_[i]->setGeometry(left, kGap, panelWidth - kGap, h);
+    left += panelWidth;
   }
   panels_.back()->setGeometry(left, kGap, qMax(0, width() - left), h);
   message_->setGeometry(0, kGap, width(), h);

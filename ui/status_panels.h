@@ -9,7 +9,7 @@ class QLabel;
 namespace skin {
 
 // The status bar along the bottom of the main window: five sunken panels of
-// fixed widths from left to right, the last one reaching to the right end.
+// fixed widths (for the program's font) from left to right, the last one reaching to the right end.
 // A text wider than its panel is painted cut short with "…"; the panel's
 // text, its tooltip and what screen readers hear stay whole.
 class StatusPanels final : public QWidget {
@@ -30,8 +30,13 @@ class StatusPanels final : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  // The panels at kWidths, grown in proportion to a font larger than the
+  // program's 11 pixels.
+  void arrange();
+
   std::array<QLabel*, kCount> panels_{};
   QLabel* message_ = nullptr;
 };

@@ -4,9 +4,11 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 #include <QWidget>
 
+#include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
 #include "ui/object_names.h"
 
@@ -60,6 +62,20 @@ QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose) {
 void ShowLine(QLabel* line, const QString& text) {
   line->setText(text);
   line->setAccessibleName(text);
+}
+
+void GrowWithinScreen(QWidget* window, QSize size) {
+  QSize wanted = window->size().expandedTo(size);
+  if (const QScreen* screen = window->screen()) {
+    const QSize frame = window->frameGeometry().size() - window->size();
+    wanted =
+        wanted.boundedTo(screen->availableGeometry().size() - frame).expandedTo(window->size());
+  }
+  window->resize(wanted);
+}
+
+QSize GrownForText(QSize designed, int pixels) {
+  return designed * (static_cast<double>(pixels) / ProgramFont().pixelSize());
 }
 
 }  // namespace skin

@@ -9,6 +9,7 @@
 class QLabel;
 class QPainter;
 class QRect;
+class QSize;
 class QWidget;
 
 namespace skin {
@@ -41,5 +42,13 @@ QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose);
 
 // A new text for a line; the change of its name is announced to screen readers.
 void ShowLine(QLabel* line, const QString& text);
+
+// Grows the window to at least `size`, as far as its screen's free area
+// allows; it never shrinks.
+void GrowWithinScreen(QWidget* window, QSize size);
+
+// A size of a window made for the program's font, grown in proportion to
+// the text size of `pixels`.
+QSize GrownForText(QSize designed, int pixels);
 
 }  // namespace skin

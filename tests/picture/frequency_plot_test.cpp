@@ -310,5 +310,31 @@ TEST(FrequencyPlot, CannotPlotWithoutAPositiveValueOrARisingSpan) {
   EXPECT_FALSE(CanPlotResponse(data));
 }
 
+// In the lecture-hall style every text is in its size, the curves are as
+// thick as it says, in its colours, and the rooms around the area grow so
+// that every label stays on the canvas.
+TEST(FrequencyPlot, LectureHallStyleGrowsTextLinesAndRooms) {
+  Drawn drawn{DefaultData(false), {}, {}};
+  drawn.data.style = kLectureHallStyle;
+  Draw(drawn);
+  const std::vector<test::TextBox> texts = drawn.canvas.textBoxes();
+  ASSERT_FALSE(texts.empty());
+  for (const test::TextBox& text : texts) {
+    EXPECT_EQ(text.size, kLectureHallStyle.textSize) << text.text;
+    EXPECT_GE(text.left, 0) << text.text;
+    EXPECT_GE(text.top, 0) << text.text;
+    EXPECT_LT(text.right, kWidth) << text.text;
+    EXPECT_LT(text.bottom, kHeight) << text.text;
+  }
+  bool flat = false;
+  bool wire = false;
+  for (const test::Polyline& line : drawn.canvas.polylines()) {
+    if (line.width != kLectureHallStyle.curveWidth) continue;
+    flat = flat || line.color == kLectureHallStyle.flat.color;
+    wire = wire || line.color == kLectureHallStyle.wire.color;
+  }
+  EXPECT_TRUE(flat && wire);
+}
+
 }  // namespace
 }  // namespace skin

@@ -94,11 +94,19 @@ void RecordingCanvas::translucentFill(int x1, int y1, int x2, int y2, Rgb color,
       .color = color;
 }
 
-int RecordingCanvas::textWidth(std::string_view text) const {
+namespace {
+
+int WidthIn(std::string_view text, int size) {
   const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
     return (static_cast<unsigned char>(c) & 0xC0) != 0x80;  // not a UTF-8 continuation byte
   });
-  return kCharacterWidth * static_cast<int>(characters);
+  return RecordingCanvas::kCharacterWidth * static_cast<int>(characters) * size / kCanvasTextSize;
+}
+
+}  // namespace
+
+int RecordingCanvas::textWidth(std::string_view text) const {
+  return WidthIn(text, state_.textSize);
 }
 
 std::vector<Segment> RecordingCanvas::segments() const {
@@ -136,6 +144,24 @@ std::vector<PlacedText> RecordingCanvas::placedTexts() const {
       texts.push_back({call.points[0], call.text, call.align, call.state.penColor});
   }
   return texts;
+}
+
+std::vector<TextBox> RecordingCanvas::textBoxes() const {
+  std::vector<TextBox> boxes;
+  for (const Call& call : calls_) {
+    if (call.op != Op::TextOut && call.op != Op::Text) continue;
+    const double width = WidthIn(call.text, call.state.textSize);
+    const double height = call.state.textSize + 2;
+    double left = call.op == Op::Text ? call.points[0].x : call.args[0];
+    double top = call.op == Op::Text ? call.points[0].y : call.args[1];
+    if (call.align.horizontal == HorizontalAlign::Center) left -= width / 2;
+    if (call.align.horizontal == HorizontalAlign::Right) left -= width;
+    if (call.align.vertical == VerticalAlign::Middle) top -= height / 2;
+    if (call.align.vertical == VerticalAlign::Bottom) top -= height;
+    boxes.push_back(
+        {call.text, left, top, left + width - 1, top + height - 1, call.state.textSize});
+  }
+  return boxes;
 }
 
 std::vector<const Call*> RecordingCanvas::callsOf(Op op) const {

@@ -37,6 +37,7 @@ struct PenBrush {
   Rgb brushColor = kWhite;
   BrushStyle brushStyle = BrushStyle::Solid;
   PenStyle penStyle = PenStyle::Solid;
+  int textSize = kCanvasTextSize;  // set by setTextSize, which records no call
   friend bool operator==(const PenBrush&, const PenBrush&) = default;
 };
 
@@ -89,6 +90,14 @@ struct PlacedText {
   Rgb color;
 };
 
+// The box a text covers, as the recording canvas measures it: both edges
+// included, like a PixelBox, but between pixels.
+struct TextBox {
+  std::string text;
+  double left, top, right, bottom;
+  int size;  // the character height it was written in
+};
+
 // Keeps every call, starting from the canvas defaults: black solid pen 1 pixel
 // wide, solid white brush, pen position (0, 0), no clip.
 class RecordingCanvas final : public Canvas {
@@ -113,9 +122,13 @@ class RecordingCanvas final : public Canvas {
   // Recorded with the corners as args, the colour, and the opacity in
   // hundredths as the last arg.
   void translucentFill(int x1, int y1, int x2, int y2, Rgb color, double opacity) override;
-  // Six pixels a character, as a narrow font of 11 pixels gives about.
+  // Six pixels a character, as a narrow font of 11 pixels gives about, in
+  // proportion to the text size.
   int textWidth(std::string_view text) const override;
   static constexpr int kCharacterWidth = 6;
+  void setTextSize(int pixels) override { state_.textSize = pixels; }
+  // Two pixels more than the character height: 13 at 11 pixels.
+  int textHeight() const override { return state_.textSize + 2; }
 
   const std::vector<Call>& calls() const { return calls_; }
   const PenBrush& state() const { return state_; }
@@ -124,6 +137,8 @@ class RecordingCanvas final : public Canvas {
   std::vector<Text> texts() const;
   std::vector<Polyline> polylines() const;
   std::vector<PlacedText> placedTexts() const;
+  // The boxes of every text drawn, by textOut or text, in drawing order.
+  std::vector<TextBox> textBoxes() const;
   std::vector<const Call*> callsOf(Op op) const;
 
  private:

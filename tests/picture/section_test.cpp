@@ -236,5 +236,43 @@ TEST(AmplitudePlot, CurvesEndAtTheSurfaceValues) {
   EXPECT_LT(curves[1].points.front().y, 170);
 }
 
+// The cross-section and its amplitude plot in the lecture-hall style: on its
+// background, every text in its size, on the canvas and clear of the others.
+TEST(Section, LectureHallStyleLabelsStayApartOnTheCanvas) {
+  const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(3), kSectionRadii);
+  struct Picture {
+    const char* name;
+    int width;
+    int height;
+  };
+  for (const Picture& picture : {Picture{"section", 560, 340}, Picture{"plot", 560, 230}}) {
+    RecordingCanvas canvas;
+    if (picture.name == std::string_view("section")) {
+      SectionContent content{SectionMode::Instantaneous, Geometry::Comparison, &profile, 0, 3, {},
+                             kLectureHallStyle};
+      DrawSection(canvas, picture.width, picture.height, content);
+    } else {
+      DrawAmplitudePlot(canvas, picture.width, picture.height, &profile, Geometry::Comparison, {},
+                        kLectureHallStyle);
+    }
+    EXPECT_EQ(canvas.calls().front().state.brushColor, kLectureHallStyle.background)
+        << picture.name;
+    const std::vector<TextBox> texts = canvas.textBoxes();
+    ASSERT_FALSE(texts.empty()) << picture.name;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i].size, kLectureHallStyle.textSize) << texts[i].text;
+      EXPECT_GE(texts[i].left, 0) << texts[i].text;
+      EXPECT_GE(texts[i].top, 0) << texts[i].text;
+      EXPECT_LT(texts[i].right, picture.width) << texts[i].text;
+      EXPECT_LT(texts[i].bottom, picture.height) << texts[i].text;
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const bool apart = texts[i].right < texts[j].left || texts[j].right < texts[i].left ||
+                           texts[i].bottom < texts[j].top || texts[j].bottom < texts[i].top;
+        EXPECT_TRUE(apart) << picture.name << ": " << texts[i].text << " / " << texts[j].text;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace skin::test

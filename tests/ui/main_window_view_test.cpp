@@ -3,11 +3,15 @@
 // window «Сечение проводника» in step with the main window.
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
 #include "picture/frame_views.h"
+#include "run/run_controller.h"
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/main_window.h"
@@ -46,6 +50,7 @@ class ViewsTest : public QObject {
     QTest::addColumn<QString>("key");
     QTest::newRow("envelope") << names::kEnvelopeItem << "views/envelope";
     QTest::newRow("legend") << names::kLegendItem << "views/legend";
+    QTest::newRow("lecture hall") << names::kLectureHallItem << "views/lectureHall";
   }
   void viewItemsStartOffAndAreRemembered() {
     QFETCH(QString, item);
@@ -67,6 +72,48 @@ class ViewsTest : public QObject {
     }
     const auto window = ShownWindow();
     QVERIFY(!Find<QAction>(window.get(), name.constData())->isChecked());
+  }
+
+  // «Для проектора» takes effect at once: the panels' text grows, the
+  // window with it within the screen, and the paused frame is drawn again on
+  // white; switched off, the text is its old size again.
+  void lectureHallModeGrowsThePanelsAtOnce() {
+    const auto window = ShownWindow();
+    WindowDriver driver(*window);
+    driver.runAndPause(5);
+    auto* field = Find<QLineEdit>(window.get(), names::kRadiusField);
+    auto* panel = Find<QLabel>(window.get(), QByteArray(names::kStatusPanel).append('0'));
+    const int fieldText = field->fontInfo().pixelSize();
+    const int panelWidth = panel->width();
+    const int width = window->width();
+
+    driver.clickViewItem(names::kLectureHallItem);
+    QCOMPARE(window->picture().pixel(1, 1), QColor(Qt::white).rgb());
+    QCOMPARE(window->run().shownFrame(), std::optional<int>(4));
+    QVERIFY(field->fontInfo().pixelSize() > fieldText);
+    QVERIFY(field->height() > field->fontMetrics().height());
+    QVERIFY(panel->width() > panelWidth);
+    QVERIFY(window->width() > width);
+    QVERIFY(window->frameGeometry().width() <= window->screen()->availableGeometry().width());
+
+    driver.clickViewItem(names::kLectureHallItem);
+    QCOMPARE(field->fontInfo().pixelSize(), fieldText);
+    QCOMPARE(panel->width(), panelWidth);
+  }
+
+  // In a window that already fills the screen the window keeps its size:
+  // switched off, the paused frame is exactly the one drawn before it was on.
+  void lectureHallModeOffRestoresThePictureExactly() {
+    const auto window = ShownWindow();
+    window->resize(window->screen()->availableGeometry().size());
+    WindowDriver driver(*window);
+    driver.runAndPause(5);
+    const QImage plain = window->picture().copy();
+    driver.clickViewItem(names::kLectureHallItem);
+    QVERIFY(window->picture() != plain);
+    QCOMPARE(window->run().shownFrame(), std::optional<int>(4));
+    driver.clickViewItem(names::kLectureHallItem);
+    QCOMPARE(window->picture(), plain);
   }
 
   // A view switched on shows at once in the paused frame; switched off, the
