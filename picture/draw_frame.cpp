@@ -42,8 +42,9 @@ std::vector<LegendLine> LegendLines(Geometry conductor, const PictureStyle& styl
                                     const TextLocale& locale) {
   std::vector<LegendLine> entries;
   if (ShowsFlat(conductor)) {
-    entries.push_back({style.flat, locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture",
-                                                                             "плоский проводник"))});
+    entries.push_back(
+        {style.flat,
+         locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::Picture", "плоский проводник"))});
   }
   if (ShowsCylinder(conductor)) {
     entries.push_back(
