@@ -149,8 +149,8 @@ const ColorTable& ColorTableOf(ColorScale scale) {
   return scale == ColorScale::Diverging ? diverging : sequential;
 }
 
-void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale,
-                  const TextLocale& locale, const PictureStyle& style) {
+void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale, const TextLocale& locale,
+                  const PictureStyle& style) {
   if (bar.width <= 0 || bar.height <= 1) return;
   const ScaleRange range = RangeOf(scale);
   std::vector<Rgb> pixels(static_cast<std::size_t>(bar.width) * bar.height);
