@@ -50,9 +50,15 @@ char InterfaceDecimalSeparator() {
   return separator.size() == 1 ? separator.front().toLatin1() : ',';
 }
 
+InterfaceLanguage ShownLanguage() {
+  return InterfaceDecimalSeparator() == '.' ? InterfaceLanguage::English
+                                            : InterfaceLanguage::Russian;
+}
+
 QLocale InterfaceNumberLocale() {
-  return InterfaceDecimalSeparator() == '.' ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                            : QLocale(QLocale::Russian, QLocale::Russia);
+  return ShownLanguage() == InterfaceLanguage::English
+             ? QLocale(QLocale::English, QLocale::UnitedStates)
+             : QLocale(QLocale::Russian, QLocale::Russia);
 }
 
 InterfaceTranslation::InterfaceTranslation(InterfaceLanguage language) {

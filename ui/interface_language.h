@@ -26,8 +26,13 @@ void RememberLanguage(InterfaceLanguage language);
 // system locale's.
 InterfaceLanguage StartLanguage();
 
+// The language the interface shows: English while the program's English
+// translation is installed, Russian otherwise.
+InterfaceLanguage ShownLanguage();
+
 // The decimal separator of the numbers the interface shows and the fields
-// take: the comma in Russian, the point in English.
+// take: the comma in Russian, the point in English, as the installed
+// translation gives it.
 char InterfaceDecimalSeparator();
 // The locale of the spin boxes, which writes that separator.
 QLocale InterfaceNumberLocale();

@@ -13,6 +13,7 @@
 #include "ui/activity_panel.h"
 #include "ui/file_dialogs.h"
 #include "ui/frequency_window.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -42,7 +43,7 @@ void MainWindow::widenBy(int extra) {
 
 void MainWindow::createActivityItems() {
   constexpr int kDigitKeys = 9;
-  const QStringList paths = BuiltInActivities();
+  const QStringList paths = BuiltInActivities(ShownLanguage() == InterfaceLanguage::English);
   for (int i = 0; i < paths.size(); ++i) {
     const QString path = paths[i];
     // Access keys 1 to 9, then А, Б, … from the tenth activity on.

@@ -77,6 +77,8 @@ class InterfaceLanguageTest : public QObject {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("results");
     QTest::addColumn<QString>("radius");
+    QTest::addColumn<QString>("depth");
+    QTest::addColumn<QString>("activity");
     QTest::newRow("English") << InterfaceLanguage::English
                              << QStringList{"File",     "View",       "Material",
                                             "Analysis", "Activities", "Help"}
@@ -84,14 +86,18 @@ class InterfaceLanguageTest : public QObject {
                                 "starts."
                              << "Start"
                              << "Computed quantities"
-                             << "2.5";
+                             << "2.5"
+                             << "Skin depth d= 0.2953 mm"
+                             << "1 Skin depth and frequency";
     QTest::newRow("Russian") << InterfaceLanguage::Russian
                              << QStringList{"Файл",   "Вид",     "Материал",
                                             "Анализ", "Занятия", "Помощь"}
                              << "Язык интерфейса сменится при следующем запуске программы."
                              << "Пуск"
                              << "Расчетные величины"
-                             << "2,5";
+                             << "2,5"
+                             << "Глубина скин-слоя d= 0,2953 мм"
+                             << "1 Толщина скин-слоя и частота";
   }
   // Typed "2.5" shows with the interface's separator and is read as 2.5 mm:
   // the ratio δ/R of the results is the skin depth over 2.5. Choosing the
@@ -103,6 +109,8 @@ class InterfaceLanguageTest : public QObject {
     QFETCH(QString, start);
     QFETCH(QString, results);
     QFETCH(QString, radius);
+    QFETCH(QString, depth);
+    QFETCH(QString, activity);
     skin::RememberLanguage(language);
     const skin::InterfaceTranslation translation(skin::StartLanguage());
     skin::MainWindow window;
@@ -117,12 +125,16 @@ class InterfaceLanguageTest : public QObject {
     const bool english = language == InterfaceLanguage::English;
     QVERIFY(
         Find<QAction>(&window, english ? names::kEnglishItem : names::kRussianItem)->isChecked());
+    QCOMPARE(PlainCaption(
+                 Find<QAction>(&window, (std::string(names::kActivityItem) + '0').c_str())->text()),
+             activity);
 
     d.type(names::kRadiusField, QStringLiteral("2.5"));
     QCOMPARE(d.field(names::kRadiusField)->text(), radius);
     d.click(names::kStartButton);
     QCOMPARE(d.button(names::kStartButton)->text(), start);
     QCOMPARE(Find<QGroupBox>(&window, names::kResultGroup)->title(), results);
+    QCOMPARE(Find<QLabel>(&window, names::kSkinDepthLabel)->text(), depth);
     const QRegularExpression number(QStringLiteral("= *(\\d+)[.,](\\d+)"));
     const auto value = [&](const char* label) {
       const QRegularExpressionMatch match = number.match(Find<QLabel>(&window, label)->text());
