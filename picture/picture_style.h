@@ -26,6 +26,12 @@ struct PictureStyle {
   Rgb background = kLight3D;       // around the graph boxes and the maps
   CurveLook flat{kPureRed};        // the slab
   CurveLook wire{kPureBlue};       // the wire
+  // The hollow conductors compared with the solid wire: the isolated tube and
+  // the coaxial line's outer conductor.
+  CurveLook isolatedTube{{0, 140, 0}};
+  CurveLook coaxialOuter{{170, 0, 170}};
+  // The thin curves drawn for comparison beside a chosen thick one.
+  PenStyle comparison = PenStyle::Solid;
   PenStyle envelope = PenStyle::Dash;
   // The labels around the axes placed by the canvas's measure of their texts,
   // each left out where it would overlap one placed before it. The normal
@@ -40,13 +46,19 @@ struct PictureStyle {
 inline constexpr PictureStyle kNormalStyle{};
 
 // The slab dark red and solid, the wire a lighter blue and dashed; relative
-// luminances 0,097 and 0,27, a contrast ratio of 2,1 between them.
+// luminances 0,097 and 0,27, a contrast ratio of 2,1 between them. Beside the
+// wire the isolated tube a dark green, solid (0,11), and the coaxial line's
+// outer conductor a darker purple, dash-dotted (0,028): a contrast ratio of 2
+// between each two of the three.
 inline constexpr PictureStyle kLectureHallStyle{.textSize = 20,
                                                 .lineWidth = 2,
                                                 .curveWidth = 4,
                                                 .background = kWhite,
                                                 .flat = {{180, 0, 0}, PenStyle::Solid},
                                                 .wire = {{50, 140, 255}, PenStyle::Dash},
+                                                .isolatedTube = {{0, 108, 0}, PenStyle::Solid},
+                                                .coaxialOuter = {{88, 0, 88}, PenStyle::DashDot},
+                                                .comparison = PenStyle::Dash,
                                                 .envelope = PenStyle::Dot,
                                                 .measuredLabels = true,
                                                 .panelTextSize = 17};

@@ -363,8 +363,14 @@ void DrawPlotCurve(Canvas& canvas, const PlotFrame& frame, std::span<const Point
   RestorePen(canvas);
 }
 
+namespace {
+
+double LegendLineLength(int row) { return kLegendLine * static_cast<double>(row) / kPlotTextRow; }
+
+}  // namespace
+
 void DrawPlotLegend(Canvas& canvas, PointF topLeft, std::span<const LegendEntry> entries, int row) {
-  const double line = kLegendLine * static_cast<double>(row) / kPlotTextRow;
+  const double line = LegendLineLength(row);
   double y = topLeft.y + row / 2.0;
   for (const LegendEntry& entry : entries) {
     UsePen(canvas, entry.pen);
@@ -375,6 +381,12 @@ void DrawPlotLegend(Canvas& canvas, PointF topLeft, std::span<const LegendEntry>
                 {HorizontalAlign::Left, VerticalAlign::Middle});
     y += row;
   }
+}
+
+double PlotLegendWidth(const Canvas& canvas, std::span<const LegendEntry> entries, int row) {
+  int widest = 0;
+  for (const LegendEntry& entry : entries) widest = std::max(widest, canvas.textWidth(entry.label));
+  return LegendLineLength(row) + kLegendGap + widest;
 }
 
 }  // namespace skin

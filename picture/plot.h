@@ -97,6 +97,11 @@ struct PlotPen {
   PenStyle style = PenStyle::Solid;
 };
 
+// A curve of a conductor in its look, at the style's width of curves.
+inline PlotPen CurvePen(const CurveLook& look, const PictureStyle& style) {
+  return {look.color, style.curveWidth, look.pen};
+}
+
 inline constexpr Rgb kGridColor{215, 215, 215};
 
 // What the axes show besides the plotted data.
@@ -139,5 +144,9 @@ inline int PlotTextRow(const PictureStyle& style) {
 // the entry's pen, then its label.
 void DrawPlotLegend(Canvas& canvas, PointF topLeft, std::span<const LegendEntry> entries,
                     int row = kPlotTextRow);
+// How far that legend reaches right of its left edge, by the canvas's
+// measure of its labels.
+double PlotLegendWidth(const Canvas& canvas, std::span<const LegendEntry> entries,
+                       int row = kPlotTextRow);
 
 }  // namespace skin

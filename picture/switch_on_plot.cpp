@@ -15,10 +15,11 @@ namespace {
 // The context under which the interface translates the texts below.
 constexpr char kContext[] = "skin::SwitchOnPlot";
 
+// Room around the plotting areas at the normal text size; the labels' rows
+// and widths grow with the style's text.
 constexpr int kLeftRoom = 52;
 constexpr int kRightRoom = 18;
-constexpr int kTopRoom = kPlotTextRow + 10;
-constexpr int kBottomRoom = 2 * kPlotTextRow + 10;
+constexpr int kTitleGap = 10;
 constexpr int kPanelGap = 24;
 constexpr int kInnerMargin = 6;
 
@@ -26,9 +27,6 @@ constexpr int kProfileSamples = 101;
 constexpr double kLayerWidths = 6;
 constexpr int kSurfaceSamples = 161;
 
-constexpr int kCurveWidth = 2;
-constexpr Rgb kFlatColor = kPureRed;
-constexpr Rgb kCylinderColor = kPureBlue;
 constexpr Rgb kMarkerColor{90, 90, 90};
 constexpr int kDotRadius = 4;
 
@@ -88,44 +86,48 @@ double ProfileTop(const SwitchOnProfiles& profiles) {
   return 10 * decade;
 }
 
+int BottomRoom(const PictureStyle& style) { return 2 * PlotTextRow(style) + kTitleGap; }
+
 void DrawBackground(Canvas& canvas, const SwitchOnFrames& frames) {
   canvas.setPenColor(kWhite);
   canvas.setBrushColor(kWhite);
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.rectangle(0, 0, frames.surface.area.right + kRightRoom,
-                   frames.surface.area.bottom + kBottomRoom);
+                   frames.surface.area.bottom + BottomRoom(frames.style));
 }
 
-void DrawLegend(Canvas& canvas, const PlotFrame& frame, bool envelope, const TextLocale& locale) {
+void DrawLegend(Canvas& canvas, const PlotFrame& frame, bool envelope, const PictureStyle& style,
+                const TextLocale& locale) {
   std::vector<LegendEntry> legend = {
       {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot", "пластина")),
-       {kFlatColor, kCurveWidth, PenStyle::Solid}},
+       CurvePen(style.flat, style)},
       {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot", "провод")),
-       {kCylinderColor, kCurveWidth, PenStyle::Solid}},
+       CurvePen(style.wire, style)},
   };
   if (envelope) {
     legend.push_back(
         {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot",
                                                    "амплитуда переменного тока при δ = √(t/μ₀μσ)")),
-         {kBlack, 1, PenStyle::Dash}});
+         {kBlack, style.lineWidth, style.envelope}});
   }
   DrawPlotLegend(canvas,
                  {frame.area.left + static_cast<double>(kInnerMargin),
                   frame.area.top + static_cast<double>(kInnerMargin)},
-                 legend);
+                 legend, PlotTextRow(style));
 }
 
 // The diffusion length sqrt(t/(mu0 mu sigma)) = R sqrt(t/tau) from the surface.
 // Its name stands beside the line below the legend's `legendRows` rows, on
 // the side towards the middle, where the curves are low.
-void DrawDiffusionLength(Canvas& canvas, const PlotFrame& frame, double time, int legendRows) {
+void DrawDiffusionLength(Canvas& canvas, const PlotFrame& frame, double time, int legendRows,
+                         const PictureStyle& style) {
   const double depth = std::sqrt(time);
   if (!(depth < 1)) return;
   const std::array<PointF, 2> line = {PointF{1 - depth, frame.y.min},
                                       PointF{1 - depth, frame.y.max}};
-  DrawPlotCurve(canvas, frame, line, {kMarkerColor, 1, PenStyle::Dot});
+  DrawPlotCurve(canvas, frame, line, {kMarkerColor, style.lineWidth, PenStyle::Dot});
   const double x = frame.toCanvas({1 - depth, frame.y.max}).x;
-  const double y = frame.area.top + 2.0 * kInnerMargin + legendRows * kPlotTextRow;
+  const double y = frame.area.top + 2.0 * kInnerMargin + legendRows * PlotTextRow(style);
   canvas.setPenColor(kMarkerColor);
   canvas.text({x - kInnerMargin / 2.0, y}, "√(t/μ₀μσ)",
               {HorizontalAlign::Right, VerticalAlign::Top});
@@ -133,53 +135,58 @@ void DrawDiffusionLength(Canvas& canvas, const PlotFrame& frame, double time, in
 }
 
 void DrawProfiles(Canvas& canvas, const SwitchOnProfiles& profiles, const PlotFrame& frame,
-                  const TextLocale& locale) {
+                  const PictureStyle& style, const TextLocale& locale) {
   PlotAxes axes;
   axes.xTicks = LinearTicks(frame.x.min, frame.x.max);
   axes.yTicks = LinearTicks(frame.y.min, frame.y.max);
   axes.xTitle = "x/h, r/R";
   axes.yTitle = "J/J₌";
+  axes.style = style;
   DrawPlotAxes(canvas, frame, axes, locale);
   const std::array<PointF, 2> uniform = {PointF{0, 1}, PointF{1, 1}};
-  DrawPlotCurve(canvas, frame, uniform, {kGridColor, 1, PenStyle::Dash});
+  DrawPlotCurve(canvas, frame, uniform, {kGridColor, style.lineWidth, PenStyle::Dash});
   const bool envelope = !profiles.slabEnvelope.empty();
-  DrawDiffusionLength(canvas, frame, profiles.time, envelope ? 3 : 2);
-  DrawPlotCurve(canvas, frame, profiles.slabEnvelope, {kFlatColor, 1, PenStyle::Dash});
-  DrawPlotCurve(canvas, frame, profiles.wireEnvelope, {kCylinderColor, 1, PenStyle::Dash});
-  DrawPlotCurve(canvas, frame, profiles.slab, {kFlatColor, kCurveWidth, PenStyle::Solid});
-  DrawPlotCurve(canvas, frame, profiles.wire, {kCylinderColor, kCurveWidth, PenStyle::Solid});
-  DrawLegend(canvas, frame, envelope, locale);
+  DrawDiffusionLength(canvas, frame, profiles.time, envelope ? 3 : 2, style);
+  DrawPlotCurve(canvas, frame, profiles.slabEnvelope,
+                {style.flat.color, style.lineWidth, style.envelope});
+  DrawPlotCurve(canvas, frame, profiles.wireEnvelope,
+                {style.wire.color, style.lineWidth, style.envelope});
+  DrawPlotCurve(canvas, frame, profiles.slab, CurvePen(style.flat, style));
+  DrawPlotCurve(canvas, frame, profiles.wire, CurvePen(style.wire, style));
+  DrawLegend(canvas, frame, envelope, style, locale);
 }
 
-void DrawDot(Canvas& canvas, const PlotFrame& frame, PointF at, Rgb color) {
+void DrawDot(Canvas& canvas, const PlotFrame& frame, PointF at, Rgb color, int radius) {
   const PointF c = frame.toCanvas(at);
   canvas.setPenColor(color);
   canvas.setBrushColor(color);
   canvas.setBrushStyle(BrushStyle::Solid);
   const int x = static_cast<int>(std::lround(c.x));
   const int y = static_cast<int>(std::lround(c.y));
-  canvas.ellipse(x - kDotRadius, y - kDotRadius, x + kDotRadius, y + kDotRadius);
+  canvas.ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
 void DrawSurface(Canvas& canvas, const SwitchOnProfiles& profiles,
                  const SwitchOnSurfaceCurves& surface, const PlotFrame& frame,
-                 const TextLocale& locale) {
+                 const PictureStyle& style, const TextLocale& locale) {
   const double height = frame.area.bottom - frame.area.top;
   const double width = frame.area.right - frame.area.left;
   PlotAxes axes;
-  axes.xTicks = LogTicks(frame.x.min, frame.x.max, {width, LabelFlow::SideBySide});
-  axes.yTicks = LogTicks(frame.y.min, frame.y.max, {height, LabelFlow::Stacked});
+  axes.xTicks = LogTicks(frame.x.min, frame.x.max, {width, LabelFlow::SideBySide, style.textSize});
+  axes.yTicks = LogTicks(frame.y.min, frame.y.max, {height, LabelFlow::Stacked, style.textSize});
   axes.xTitle = "t/τ";
   axes.yTitle =
       locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot", "E/E₌ на поверхности"));
+  axes.style = style;
   DrawPlotAxes(canvas, frame, axes, locale);
   const std::array<PointF, 2> line = {PointF{profiles.time, frame.y.min},
                                       PointF{profiles.time, frame.y.max}};
-  DrawPlotCurve(canvas, frame, line, {kMarkerColor, 1, PenStyle::Dot});
-  DrawPlotCurve(canvas, frame, surface.slab, {kFlatColor, kCurveWidth, PenStyle::Solid});
-  DrawPlotCurve(canvas, frame, surface.wire, {kCylinderColor, kCurveWidth, PenStyle::Solid});
-  DrawDot(canvas, frame, {profiles.time, profiles.slab.back().y}, kFlatColor);
-  DrawDot(canvas, frame, {profiles.time, profiles.wire.back().y}, kCylinderColor);
+  DrawPlotCurve(canvas, frame, line, {kMarkerColor, style.lineWidth, PenStyle::Dot});
+  DrawPlotCurve(canvas, frame, surface.slab, CurvePen(style.flat, style));
+  DrawPlotCurve(canvas, frame, surface.wire, CurvePen(style.wire, style));
+  const int radius = GrownLength(kDotRadius, style);
+  DrawDot(canvas, frame, {profiles.time, profiles.slab.back().y}, style.flat.color, radius);
+  DrawDot(canvas, frame, {profiles.time, profiles.wire.back().y}, style.wire.color, radius);
   canvas.setPenColor(kBlack);
   canvas.setBrushColor(kWhite);
 }
@@ -209,23 +216,28 @@ SwitchOnProfiles ComputeSwitchOnProfiles(double time, bool envelope) {
   return profiles;
 }
 
-SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, int height) {
+SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, int height,
+                                  const PictureStyle& style) {
   const int half = (width - kPanelGap) / 2;
-  const int bottom = height - 1 - kBottomRoom;
-  return {{{kLeftRoom, kTopRoom, half - kRightRoom, bottom},
+  const int left = GrownLength(kLeftRoom, style);
+  const int top = PlotTextRow(style) + kTitleGap;
+  const int bottom = height - 1 - BottomRoom(style);
+  return {{{left, top, half - kRightRoom, bottom},
            {0, 1, AxisScale::Linear},
            {0, ProfileTop(profiles), AxisScale::Linear}},
-          {{half + kPanelGap + kLeftRoom, kTopRoom, width - 1 - kRightRoom, bottom},
+          {{half + kPanelGap + left, top, width - 1 - kRightRoom, bottom},
            {kFirstSwitchOnTime, kLastSwitchOnTime, AxisScale::Logarithmic},
-           {kLowestField, kHighestField, AxisScale::Logarithmic}}};
+           {kLowestField, kHighestField, AxisScale::Logarithmic}},
+          style};
 }
 
 void DrawSwitchOnPlot(Canvas& canvas, const SwitchOnProfiles& profiles,
                       const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames,
                       const TextLocale& locale) {
+  canvas.setTextSize(frames.style.textSize);
   DrawBackground(canvas, frames);
-  DrawProfiles(canvas, profiles, frames.profiles, locale);
-  DrawSurface(canvas, profiles, surface, frames.surface, locale);
+  DrawProfiles(canvas, profiles, frames.profiles, frames.style, locale);
+  DrawSurface(canvas, profiles, surface, frames.surface, frames.style, locale);
 }
 
 }  // namespace skin

@@ -6,7 +6,7 @@
 #include "picture/plot.h"
 
 // The current switched on, as the window «Включение тока» shows it, side by
-// side: on the left J/J= across the slab (red) and the wire (blue) at one
+// side: on the left J/J= across the slab and the wire (in their looks) at one
 // instant, the diffusion length from the surface marked, and on request the
 // steady AC envelope of the frequency whose skin depth equals that length
 // (dashed, scaled to meet each curve at the surface); on the right E/E= at
@@ -38,11 +38,15 @@ SwitchOnProfiles ComputeSwitchOnProfiles(double time, bool envelope);
 
 // The two plotting frames of a canvas of width x height pixels: the profiles'
 // on the left, the surface field's on the right.
+// Their room for the labels grows with the style's text, and the picture is
+// drawn in that style.
 struct SwitchOnFrames {
   PlotFrame profiles;
   PlotFrame surface;
+  PictureStyle style = kNormalStyle;
 };
-SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, int height);
+SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, int height,
+                                  const PictureStyle& style = kNormalStyle);
 
 // Draws the whole picture, background included, its texts in the locale's
 // language and notation.

@@ -20,20 +20,17 @@ namespace {
 constexpr char kContext[] = "skin::TubePicture";
 
 constexpr int kMargin = 8;
-constexpr int kCaptionHeight = 22;
+// Room around the plots' areas at the normal text size; the labels' rows
+// and widths grow with the style's text.
 constexpr int kLeftRoom = 44;
 constexpr int kRightRoom = 14;
-constexpr int kTopRoom = kPlotTextRow + 10;
-constexpr int kBottomRoom = 2 * kPlotTextRow + 8;
+constexpr int kTitleGap = 10;
+constexpr int kBottomGap = 8;
 constexpr int kInnerMargin = 6;
-// The profile's legend stands above its area, right-aligned.
-constexpr int kLegendRoom = 2 * kPlotTextRow + kMargin;
+// The profile's legend stands above its area, right-aligned; in the normal
+// style at the width tuned to its font, in a measured one at its texts'.
 constexpr double kLegendWidth = 110;
-constexpr int kCurveWidth = 2;
 
-constexpr Rgb kWireColor = kPureBlue;
-constexpr Rgb kOutsideColor{0, 140, 0};
-constexpr Rgb kInsideColor{170, 0, 170};
 constexpr Rgb kMarkerColor{90, 90, 90};
 
 void Clear(Canvas& canvas, int width, int height, Rgb color) {
@@ -86,11 +83,11 @@ std::string Caption(const TubeFrame& frame, const TextLocale& locale) {
 // Every pixel whose centre lies in the ring takes the value at its radius,
 // between the two nearest radii of the profile.
 void DrawRing(Canvas& canvas, const PixelBlock& box, double bore, const std::vector<double>& values,
-              const ColorTable& colors) {
+              const ColorTable& colors, const PictureStyle& style) {
   const int side = box.width;
   const double half = side / 2.0;
   const double last = static_cast<double>(values.size() - 1);
-  std::vector<Rgb> pixels(static_cast<std::size_t>(side) * side, kLight3D);
+  std::vector<Rgb> pixels(static_cast<std::size_t>(side) * side, style.background);
   for (int y = 0; y < side; ++y) {
     const double dy = (y + 0.5 - half) / half;
     for (int x = 0; x < side; ++x) {
@@ -106,7 +103,7 @@ void DrawRing(Canvas& canvas, const PixelBlock& box, double bore, const std::vec
   }
   canvas.colorMap(box.x, box.y, box.width, box.height, pixels);
   canvas.setPenColor(kBlack);
-  canvas.setPenWidth(1);
+  canvas.setPenWidth(style.lineWidth);
   canvas.setBrushStyle(BrushStyle::Clear);
   canvas.ellipse(box.x, box.y, box.x + side - 1, box.y + side - 1);
   const int inset = static_cast<int>(std::lround(half * (1 - bore)));
@@ -114,11 +111,16 @@ void DrawRing(Canvas& canvas, const PixelBlock& box, double bore, const std::vec
     canvas.ellipse(box.x + inset, box.y + inset, box.x + side - 1 - inset,
                    box.y + side - 1 - inset);
   }
+  canvas.setPenWidth(1);
   canvas.setBrushStyle(BrushStyle::Solid);
 }
 
-PlotFrame AreaFrame(int width, int height, int topRoom, PlotAxis x, PlotAxis y) {
-  return {{kLeftRoom, topRoom, width - 1 - kRightRoom, height - 1 - kBottomRoom}, x, y};
+PlotFrame AreaFrame(int width, int height, int topRoom, PlotAxis x, PlotAxis y,
+                    const PictureStyle& style) {
+  const int bottomRoom = 2 * PlotTextRow(style) + kBottomGap;
+  return {{GrownLength(kLeftRoom, style), topRoom, width - 1 - kRightRoom, height - 1 - bottomRoom},
+          x,
+          y};
 }
 
 std::vector<PointF> Points(const std::vector<double>& xs, const std::vector<double>& ys) {
@@ -144,31 +146,36 @@ double FramePhase(int frame) {
 
 void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& frame,
                      const TextLocale& locale) {
-  Clear(canvas, width, height, kLight3D);
-  const SectionLayout layout = LayOutSection(width, height, Geometry::Cylinder);
+  const PictureStyle& style = frame.style;
+  canvas.setTextSize(style.textSize);
+  Clear(canvas, width, height, style.background);
+  const SectionLayout layout = LayOutSection(width, height, Geometry::Cylinder, style);
   const ColorScale scale = ColorScaleOf(frame.mode);
   canvas.setPenColor(kBlack);
   if (frame.profile.size() < 2) {
-    canvas.textOut(kMargin, kCaptionHeight, frame.message);
+    canvas.textOut(kMargin, layout.bar.y, frame.message);
   } else {
     canvas.textOut(kMargin, kMargin / 2, Caption(frame, locale));
     if (layout.disc.width > 1) {
-      DrawRing(canvas, layout.disc, frame.bore, MapValues(frame), ColorTableOf(scale));
+      DrawRing(canvas, layout.disc, frame.bore, MapValues(frame), ColorTableOf(scale), style);
     }
   }
-  DrawColorBar(canvas, layout.bar, scale, locale);
+  DrawColorBar(canvas, layout.bar, scale, locale, style);
 }
 
 void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& frame,
                      const TextLocale& locale) {
+  const PictureStyle& style = frame.style;
+  const int row = PlotTextRow(style);
   Clear(canvas, width, height, kWhite);
-  const PlotFrame plot =
-      AreaFrame(width, height, kLegendRoom, {std::min(frame.bore, 0.99), 1.0}, {-1, 1});
+  const PlotFrame plot = AreaFrame(width, height, 2 * row + kMargin,
+                                   {std::min(frame.bore, 0.99), 1.0}, {-1, 1}, style);
   PlotAxes axes;
   axes.xTicks = LinearTicks(plot.x.min, plot.x.max);
   axes.yTicks = LinearTicks(plot.y.min, plot.y.max);
   axes.xTitle = "r/R";
   axes.yTitle = frame.path == TubeReturn::Outside ? "E/|E(R)|" : "E/|E(a)|";
+  axes.style = style;
   DrawPlotAxes(canvas, plot, axes, locale);
   if (frame.profile.size() < 2) {
     canvas.textOut(plot.area.left + kInnerMargin, plot.area.top + kInnerMargin, frame.message);
@@ -184,8 +191,8 @@ void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& fra
   }
   std::vector<double> below(envelope.size());
   std::transform(envelope.begin(), envelope.end(), below.begin(), [](double v) { return -v; });
-  const PlotPen envelopePen{kWireColor, 1, PenStyle::Dash};
-  const PlotPen instantPen{kWireColor, kCurveWidth, PenStyle::Solid};
+  const PlotPen envelopePen{style.wire.color, style.lineWidth, style.envelope};
+  const PlotPen instantPen = CurvePen(style.wire, style);
   DrawPlotCurve(canvas, plot, Points(radii, envelope), envelopePen);
   DrawPlotCurve(canvas, plot, Points(radii, below), envelopePen);
   DrawPlotCurve(canvas, plot, Points(radii, instant), instantPen);
@@ -193,12 +200,16 @@ void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& fra
       {{locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "E в момент t")),
         instantPen},
        {"±|E|", envelopePen}}};
-  DrawPlotLegend(canvas, {plot.area.right - kLegendWidth, static_cast<double>(kMargin / 2)},
-                 legend);
+  const double legendWidth =
+      style.measuredLabels ? PlotLegendWidth(canvas, legend, row) : kLegendWidth;
+  DrawPlotLegend(canvas, {plot.area.right - legendWidth, static_cast<double>(kMargin / 2)}, legend,
+                 row);
 }
 
 void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseData& data,
                       const TextLocale& locale) {
+  const PictureStyle& style = data.style;
+  const int row = PlotTextRow(style);
   Clear(canvas, width, height, kWhite);
   if (data.samples.size() < 2) return;
   std::vector<double> frequencies;
@@ -221,41 +232,43 @@ void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseD
   }
   const double bottom = std::floor(std::log10(low));
   const double top = std::max(std::ceil(std::log10(high)), bottom + 1);
-  const PlotFrame plot = AreaFrame(
-      width, height, kTopRoom, {frequencies.front(), frequencies.back(), AxisScale::Logarithmic},
-      {std::pow(10.0, bottom), std::pow(10.0, top), AxisScale::Logarithmic});
+  const PlotFrame plot =
+      AreaFrame(width, height, row + kTitleGap,
+                {frequencies.front(), frequencies.back(), AxisScale::Logarithmic},
+                {std::pow(10.0, bottom), std::pow(10.0, top), AxisScale::Logarithmic}, style);
   PlotAxes axes;
-  axes.xTicks =
-      LogTicks(plot.x.min, plot.x.max,
-               {static_cast<double>(plot.area.right - plot.area.left), LabelFlow::SideBySide});
-  axes.yTicks =
-      LogTicks(plot.y.min, plot.y.max,
-               {static_cast<double>(plot.area.bottom - plot.area.top), LabelFlow::Stacked});
+  axes.xTicks = LogTicks(plot.x.min, plot.x.max,
+                         {static_cast<double>(plot.area.right - plot.area.left),
+                          LabelFlow::SideBySide, style.textSize});
+  axes.yTicks = LogTicks(
+      plot.y.min, plot.y.max,
+      {static_cast<double>(plot.area.bottom - plot.area.top), LabelFlow::Stacked, style.textSize});
   axes.xTitle = locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "f, Гц"));
   axes.yTitle =
       locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "R~ / R= сплошного провода"));
+  axes.style = style;
   DrawPlotAxes(canvas, plot, axes, locale);
   const std::array<PointF, 2> marker = {PointF{data.markerFrequency, plot.y.max},
                                         PointF{data.markerFrequency, plot.y.min}};
-  DrawPlotCurve(canvas, plot, marker, {kMarkerColor, 1, PenStyle::Dot});
+  DrawPlotCurve(canvas, plot, marker, {kMarkerColor, style.lineWidth, PenStyle::Dot});
   std::vector<LegendEntry> legend = {
       {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "сплошной провод")),
-       {kWireColor, kCurveWidth, PenStyle::Solid}},
+       CurvePen(style.wire, style)},
       {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "одиночная труба")),
-       {kOutsideColor, kCurveWidth, PenStyle::Solid}}};
+       CurvePen(style.isolatedTube, style)}};
   DrawPlotCurve(canvas, plot, Points(frequencies, wire), legend[0].pen);
   DrawPlotCurve(canvas, plot, Points(frequencies, outside), legend[1].pen);
   if (inside.size() == frequencies.size()) {
     legend.push_back(
         {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture",
                                                    "внешний проводник коаксиальной линии")),
-         {kInsideColor, kCurveWidth, PenStyle::Solid}});
+         CurvePen(style.coaxialOuter, style)});
     DrawPlotCurve(canvas, plot, Points(frequencies, inside), legend.back().pen);
   }
   DrawPlotLegend(canvas,
                  {plot.area.left + static_cast<double>(kInnerMargin),
                   plot.area.top + static_cast<double>(kInnerMargin)},
-                 legend);
+                 legend, row);
 }
 
 }  // namespace skin

@@ -7,6 +7,7 @@
 #include "model/tube.h"
 #include "model/tube_response.h"
 #include "picture/canvas.h"
+#include "picture/picture_style.h"
 #include "picture/section.h"
 
 // The pictures of the window «Полый проводник»: the ring's cross-section as a
@@ -31,29 +32,32 @@ struct TubeFrame {
   double modelTime = 0;
   int frame = 0;
   std::string message;
+  PictureStyle style = kNormalStyle;  // the text, the lines, the background and the wire's look
 };
 
 // The ring a <= r <= R as a colour map in the mode's scale, the bore in the
-// background colour, both circles outlined; the caption above (the frame's
+// style's background colour, both circles outlined; the caption above (the frame's
 // time for the instantaneous map) and the colour bar on the right.
 void DrawTubeSection(Canvas& canvas, int width, int height, const TubeFrame& frame,
                      const TextLocale& locale = {});
 
-// Against r/R from a/R to 1: the instantaneous field E/E(r_s) (solid) and its
-// envelope +-|E|/|E(r_s)| (dashed), in the wire's colour.
+// Against r/R from a/R to 1: the instantaneous field E/E(r_s) in the wire's
+// look and its envelope +-|E|/|E(r_s)| in the style's envelope pattern, in
+// the wire's colour.
 void DrawTubeProfile(Canvas& canvas, int width, int height, const TubeFrame& frame,
                      const TextLocale& locale = {});
 
 struct TubeResponseData {
   std::vector<TubeComparison> samples;  // frequencies rising
   double bore = 0;
-  double markerFrequency = 0;  // Hz, the current frequency
+  double markerFrequency = 0;         // Hz, the current frequency
+  PictureStyle style = kNormalStyle;  // the text, the lines and the three conductors' looks
 };
 
 // On log-log axes against frequency, Rac over the solid wire's Rdc of the
-// solid wire (blue), the isolated tube (green) and the coaxial line's outer
-// conductor (purple, when the bore allows it), with a vertical marker at the
-// current frequency. Needs at least two samples.
+// solid wire, the isolated tube and the coaxial line's outer conductor (when
+// the bore allows it), each in the style's look, with a vertical marker at
+// the current frequency. Needs at least two samples.
 void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseData& data,
                       const TextLocale& locale = {});
 

@@ -18,12 +18,12 @@ namespace {
 // The context under which the interface translates the texts below.
 constexpr char kContext[] = "skin::WindingPicture";
 
-// Room around the layers' picture: the caption above, the field's and the
-// bars' labels on the left, the layers' numbers below.
-constexpr int kCaptionRoom = kPlotTextRow + 8;
+// Room around the layers' picture at the normal text size: the caption above,
+// the field's and the bars' labels on the left, the layers' numbers below.
+constexpr int kCaptionGap = 8;
 constexpr int kLeftRoom = 48;
 constexpr int kRightRoom = 12;
-constexpr int kBottomRoom = kPlotTextRow + 6;
+constexpr int kBottomGap = 6;
 constexpr int kBandGap = 10;  // between the strips, the field's band and the bars' band
 
 // Shares of the height below the caption: strips, field, bars.
@@ -44,16 +44,13 @@ constexpr Rgb kZeroLineColor{160, 160, 160};
 constexpr Rgb kOutlineColor{90, 90, 90};
 constexpr Rgb kOtherCurveColor{150, 150, 150};
 constexpr Rgb kOptimumColor{0, 128, 0};
-constexpr int kChosenCurveWidth = 2;
-constexpr int kFieldWidth = 2;
 constexpr int kMarkerRadius = 4;
 constexpr int kMarkerGap = 6;
 
 // The plot's room around its area, as the frequency plot leaves it.
 constexpr int kPlotLeftRoom = 52;
 constexpr int kPlotRightRoom = 18;
-constexpr int kPlotTopRoom = kPlotTextRow + 10;
-constexpr int kPlotBottomRoom = 2 * kPlotTextRow + 10;
+constexpr int kPlotTitleGap = 10;
 
 // The plot's span of Delta at least, and its samples.
 constexpr double kSpanFrom = 0.05;
@@ -92,6 +89,8 @@ void FillBox(Canvas& canvas, const PixelBox& box, Rgb color) {
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.rectangle(box.left, box.top, box.right, box.bottom);
 }
+
+int PlotBottomRoom(const PictureStyle& style) { return 2 * PlotTextRow(style) + kPlotTitleGap; }
 
 void OutlineBox(Canvas& canvas, const PixelBox& box) {
   canvas.setPenColor(kOutlineColor);
@@ -152,9 +151,9 @@ void DrawField(Canvas& canvas, const WindingLayout& layout, const WindingContent
   }
   line.push_back({double(band.right), yOf(outside(content.layers))});
   canvas.setPenColor(kFieldColor);
-  canvas.setPenWidth(kFieldWidth);
+  canvas.setPenWidth(content.style.curveWidth);
   canvas.polyline(line);
-  canvas.setPenWidth(1);
+  canvas.setPenWidth(content.style.lineWidth);
   OutlineBox(canvas, band);
 
   canvas.setPenColor(kBlack);
@@ -236,12 +235,13 @@ bool Inside(const PlotFrame& frame, PointF at) {
 
 }  // namespace
 
-WindingLayout LayOutWinding(int width, int height, int layers) {
+WindingLayout LayOutWinding(int width, int height, int layers, const PictureStyle& style) {
   WindingLayout layout;
-  const int left = kLeftRoom;
+  const int row = PlotTextRow(style);
+  const int left = GrownLength(kLeftRoom, style);
   const int right = width - 1 - kRightRoom;
-  const int top = kCaptionRoom;
-  const int bottom = height - 1 - kBottomRoom;
+  const int top = (style.measuredLabels ? 2 : 1) * row + kCaptionGap;
+  const int bottom = height - 1 - row - kBottomGap;
   const double rows = std::max(0, bottom - top - 2 * kBandGap);
   const int stripBottom = top + Round(rows * kStripShare);
   const int fieldTop = stripBottom + kBandGap;
@@ -258,10 +258,13 @@ WindingLayout LayOutWinding(int width, int height, int layers) {
 
 void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingContent& content,
                        const TextLocale& locale) {
+  const PictureStyle& style = content.style;
+  canvas.setTextSize(style.textSize);
   canvas.setPenWidth(1);
   canvas.setPenStyle(PenStyle::Solid);
-  FillBox(canvas, {0, 0, width - 1, height - 1}, kLight3D);
-  const WindingLayout layout = LayOutWinding(width, height, content.layers);
+  FillBox(canvas, {0, 0, width - 1, height - 1}, style.background);
+  canvas.setPenWidth(style.lineWidth);
+  const WindingLayout layout = LayOutWinding(width, height, content.layers, style);
 
   std::vector<std::vector<LayerPhasors>> phasors;
   double densityMax = 0;
@@ -290,11 +293,18 @@ void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingConte
                          {Degrees(content.frame, locale), std::to_string(content.frame)})
           : locale.text(kContext,
                         SKIN_TRANSLATE_NOOP("skin::WindingPicture", "|J|/Jmax, амплитуда"));
-  canvas.text({double(kLeftRoom), 4.0}, caption, {HorizontalAlign::Left, VerticalAlign::Top});
-  canvas.text(
-      {double(width - 1 - kRightRoom), 4.0},
-      "Δ = " + ReadoutNumber(content.ratio, locale) + ", m = " + std::to_string(content.layers),
-      {HorizontalAlign::Right, VerticalAlign::Top});
+  const double captionLeft = layout.fieldBand.left;
+  canvas.text({captionLeft, 4.0}, caption, {HorizontalAlign::Left, VerticalAlign::Top});
+  const std::string values =
+      "Δ = " + ReadoutNumber(content.ratio, locale) + ", m = " + std::to_string(content.layers);
+  if (style.measuredLabels) {
+    canvas.text({captionLeft, 4.0 + PlotTextRow(style)}, values,
+                {HorizontalAlign::Left, VerticalAlign::Top});
+  } else {
+    canvas.text({double(width - 1 - kRightRoom), 4.0}, values,
+                {HorizontalAlign::Right, VerticalAlign::Top});
+  }
+  canvas.setPenWidth(1);
 }
 
 RatioSpan WindingPlotSpan(double ratio) {
@@ -305,24 +315,32 @@ PlotFrame WindingPlotFrame(const WindingContent& content, int width, int height)
   const RatioSpan span = WindingPlotSpan(content.ratio);
   const double largest = WindingResistanceRatio(span.to, content.layers);
   const double topDecade = std::max(1.0, std::ceil(std::log10(largest)));
-  return {{kPlotLeftRoom, kPlotTopRoom, width - 1 - kPlotRightRoom, height - 1 - kPlotBottomRoom},
+  const PictureStyle& style = content.style;
+  return {{GrownLength(kPlotLeftRoom, style), PlotTextRow(style) + kPlotTitleGap,
+           width - 1 - kPlotRightRoom, height - 1 - PlotBottomRoom(style)},
           {span.from, span.to, AxisScale::Logarithmic},
           {1, std::pow(10.0, topDecade), AxisScale::Logarithmic}};
 }
 
 void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFrame& frame,
                      const TextLocale& locale) {
+  const PictureStyle& style = content.style;
+  const int row = PlotTextRow(style);
   canvas.setPenWidth(1);
   canvas.setPenStyle(PenStyle::Solid);
-  FillBox(canvas, {0, 0, frame.area.right + kPlotRightRoom, frame.area.bottom + kPlotBottomRoom},
+  FillBox(canvas,
+          {0, 0, frame.area.right + kPlotRightRoom, frame.area.bottom + PlotBottomRoom(style)},
           kWhite);
   PlotAxes axes;
-  axes.xTicks = LogTicks(frame.x.min, frame.x.max,
-                         {double(frame.area.right - frame.area.left), LabelFlow::SideBySide});
-  axes.yTicks = LogTicks(frame.y.min, frame.y.max,
-                         {double(frame.area.bottom - frame.area.top), LabelFlow::Stacked});
+  axes.xTicks =
+      LogTicks(frame.x.min, frame.x.max,
+               {double(frame.area.right - frame.area.left), LabelFlow::SideBySide, style.textSize});
+  axes.yTicks =
+      LogTicks(frame.y.min, frame.y.max,
+               {double(frame.area.bottom - frame.area.top), LabelFlow::Stacked, style.textSize});
   axes.xTitle = "Δ = √η·d/δ";
   axes.yTitle = locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture", "R~/R= обмотки"));
+  axes.style = style;
   DrawPlotAxes(canvas, frame, axes, locale);
 
   std::vector<double> ratios(kPlotSamples);
@@ -339,13 +357,13 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
       curve[i] = {ratios[i], terms[i].skin + weight * terms[i].proximity};
     }
     const bool chosen = m == content.layers;
-    DrawPlotCurve(
-        canvas, frame, curve,
-        {chosen ? kBlack : kOtherCurveColor, chosen ? kChosenCurveWidth : 1, PenStyle::Solid});
+    DrawPlotCurve(canvas, frame, curve,
+                  chosen ? PlotPen{kBlack, style.curveWidth, PenStyle::Solid}
+                         : PlotPen{kOtherCurveColor, style.lineWidth, style.comparison});
     const bool named =
         chosen || std::find(kNamedCurves.begin(), kNamedCurves.end(), m) != kNamedCurves.end();
     const PointF end = frame.toCanvas(curve.back());
-    if (named && Inside(frame, end) && end.y - lastLabelY >= kPlotTextRow) {
+    if (named && Inside(frame, end) && end.y - lastLabelY >= row) {
       canvas.setPenColor(chosen ? kBlack : kOutlineColor);
       canvas.text({frame.area.right - 3.0, end.y - 1}, "m = " + std::to_string(m),
                   {HorizontalAlign::Right, VerticalAlign::Bottom});
@@ -353,20 +371,22 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
     }
   }
 
+  const int radius = GrownLength(kMarkerRadius, style);
   const double optimum = OptimumWindingRatio(content.layers);
   const PointF best = CurvePoint(frame, optimum, content.layers);
   if (Inside(frame, best)) {
     canvas.setPenColor(kOptimumColor);
+    canvas.setPenWidth(style.lineWidth);
     canvas.setPenStyle(PenStyle::Dot);
     const std::array<PointF, 2> line{PointF{best.x, double(frame.area.top)},
                                      PointF{best.x, double(frame.area.bottom)}};
     canvas.polyline(line);
     canvas.setPenStyle(PenStyle::Solid);
     const std::array<PointF, 5> diamond{
-        PointF{best.x, best.y - kMarkerRadius - 1}, PointF{best.x + kMarkerRadius + 1, best.y},
-        PointF{best.x, best.y + kMarkerRadius + 1}, PointF{best.x - kMarkerRadius - 1, best.y},
-        PointF{best.x, best.y - kMarkerRadius - 1}};
-    canvas.setPenWidth(kChosenCurveWidth);
+        PointF{best.x, best.y - radius - 1}, PointF{best.x + radius + 1, best.y},
+        PointF{best.x, best.y + radius + 1}, PointF{best.x - radius - 1, best.y},
+        PointF{best.x, best.y - radius - 1}};
+    canvas.setPenWidth(style.curveWidth);
     canvas.polyline(diamond);
     canvas.setPenWidth(1);
     canvas.text({best.x + kMarkerGap, frame.area.top + 4.0},
@@ -381,14 +401,13 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
     canvas.setPenColor(kBarColor);
     canvas.setBrushColor(kBarColor);
     canvas.setBrushStyle(BrushStyle::Solid);
-    canvas.ellipse(Round(at.x) - kMarkerRadius, Round(at.y) - kMarkerRadius,
-                   Round(at.x) + kMarkerRadius, Round(at.y) + kMarkerRadius);
+    canvas.ellipse(Round(at.x) - radius, Round(at.y) - radius, Round(at.x) + radius,
+                   Round(at.y) + radius);
     const bool leftward = at.x > (frame.area.left + frame.area.right) / 2.0;
-    canvas.text(
-        {leftward ? at.x - kMarkerGap - kMarkerRadius : at.x + kMarkerGap + kMarkerRadius, at.y},
-        "Δ = " + ReadoutNumber(content.ratio, locale) + ", R~/R= = " +
-            ReadoutNumber(WindingResistanceRatio(content.ratio, content.layers), locale),
-        {leftward ? HorizontalAlign::Right : HorizontalAlign::Left, VerticalAlign::Middle});
+    canvas.text({leftward ? at.x - kMarkerGap - radius : at.x + kMarkerGap + radius, at.y},
+                "Δ = " + ReadoutNumber(content.ratio, locale) + ", R~/R= = " +
+                    ReadoutNumber(WindingResistanceRatio(content.ratio, content.layers), locale),
+                {leftward ? HorizontalAlign::Right : HorizontalAlign::Left, VerticalAlign::Middle});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "picture/canvas.h"
+#include "picture/picture_style.h"
 #include "picture/plot.h"
 
 // The pictures of the window «Обмотка (эффект близости)»: the winding's
@@ -22,8 +23,9 @@ struct WindingContent {
   double ratio = 1;  // Delta of each layer
   int layers = 1;    // m
   WindingMode mode = WindingMode::Instantaneous;
-  double phase = 0;  // omega t of the instant, rad
-  int frame = 0;     // of the main run; its instant is 7.5 degrees x frame
+  double phase = 0;                   // omega t of the instant, rad
+  int frame = 0;                      // of the main run; its instant is 7.5 degrees x frame
+  PictureStyle style = kNormalStyle;  // the text, the lines and the background
 };
 
 // Where the parts of the layers' picture lie in a picture of the given size:
@@ -36,7 +38,10 @@ struct WindingLayout {
   PixelBox barBand;              // the bars of F_k
 };
 
-WindingLayout LayOutWinding(int width, int height, int layers);
+// The rooms for the texts grow with the style's; in a style with measured
+// labels the caption takes two rows.
+WindingLayout LayOutWinding(int width, int height, int layers,
+                            const PictureStyle& style = kNormalStyle);
 
 // The whole layers' picture: background, caption (the instant, or that the
 // amplitude is shown), strips with their maps and numbers, the staircase of
@@ -58,9 +63,9 @@ RatioSpan WindingPlotSpan(double ratio);
 PlotFrame WindingPlotFrame(const WindingContent& content, int width, int height);
 
 // F_R against Delta for m = 1 .. content.layers (the chosen m thick and black,
-// the others thin and grey, each named at its right end), the current point
-// marked on the chosen m's curve with its values, and the Delta of least
-// F_R/Delta for that m marked by a dotted line and a diamond.
+// the others thin and grey in the style's pattern for comparison, each named at its right end), the
+// current point marked on the chosen m's curve with its values, and the Delta of least F_R/Delta
+// for that m marked by a dotted line and a diamond.
 void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFrame& frame,
                      const TextLocale& locale = {});
 

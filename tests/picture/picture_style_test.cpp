@@ -82,6 +82,22 @@ TEST(LectureHallStyle, SlabAndWireDifferInLightnessAndPattern) {
   EXPECT_GT(hall.wire.color.b, hall.wire.color.r);
 }
 
+// The tube window's three conductors keep apart in the same way: each two
+// differ in pattern and in lightness, each stands out on the white plot.
+TEST(LectureHallStyle, TubeCurvesDifferInLightnessAndPattern) {
+  constexpr double kLeastBetween = 2;
+  constexpr double kLeastOnWhite = 3;
+  const PictureStyle& hall = kLectureHallStyle;
+  const std::vector<CurveLook> looks = {hall.wire, hall.isolatedTube, hall.coaxialOuter};
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    EXPECT_GE(Contrast(looks[i].color, kWhite), kLeastOnWhite) << i;
+    for (std::size_t j = i + 1; j < looks.size(); ++j) {
+      EXPECT_NE(looks[i].pen, looks[j].pen) << i << " " << j;
+      EXPECT_GE(Contrast(looks[i].color, looks[j].color), kLeastBetween) << i << " " << j;
+    }
+  }
+}
+
 // The luminances worked out by hand from the sRGB formula for the table's
 // colours (Python 3 floats): a check of the check.
 TEST(LectureHallStyle, RelativeLuminanceOfKnownColours) {
