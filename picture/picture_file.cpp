@@ -46,10 +46,10 @@ QByteArray ForViewers(const QByteArray& generated) {
 }
 
 // Empty when the image cannot be allocated.
-QByteArray PngBytes(QSize size, const std::function<void(QPainter&)>& paint) {
+QByteArray PngBytes(QSize size, const std::function<void(QPainter&)>& paint, Rgb background) {
   QImage image(size, QImage::Format_RGB32);
   if (image.isNull()) return {};
-  image.fill(ToQColor(kLight3D));
+  image.fill(ToQColor(background));
   {
     QPainter painter(&image);
     paint(painter);
@@ -62,7 +62,8 @@ QByteArray PngBytes(QSize size, const std::function<void(QPainter&)>& paint) {
 
 }  // namespace
 
-QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint) {
+QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(QPainter&)>& paint,
+                    Rgb background) {
   QBuffer generated;
   QSvgGenerator svg;
   svg.setOutputDevice(&generated);
@@ -72,7 +73,7 @@ QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(Q
   svg.setTitle(title);
   {
     QPainter painter(&svg);
-    painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(kLight3D));
+    painter.fillRect(QRect(QPoint(0, 0), size), ToQColor(background));
     paint(painter);
   }
   return ForViewers(generated.data());
@@ -81,9 +82,10 @@ QByteArray SvgBytes(QSize size, const QString& title, const std::function<void(Q
 QString FrameTitle(int frame) { return QStringLiteral("Скин-эффект, кадр %1").arg(frame); }
 
 int WritePictureFile(const QString& path, PictureFormat format, QSize size, const QString& title,
-                     const std::function<void(QPainter&)>& paint, StreamTarget streams) {
-  const QByteArray bytes =
-      format == PictureFormat::Svg ? SvgBytes(size, title, paint) : PngBytes(size, paint);
+                     const std::function<void(QPainter&)>& paint, StreamTarget streams,
+                     Rgb background) {
+  const QByteArray bytes = format == PictureFormat::Svg ? SvgBytes(size, title, paint, background)
+                                                        : PngBytes(size, paint, background);
   if (bytes.isEmpty()) return ENOMEM;
   return WriteWholeFile(path, bytes, streams);
 }

@@ -296,8 +296,26 @@ void DrawPlotAxes(Canvas& canvas, const PlotFrame& frame, const PlotAxes& axes,
       }
     }
   };
+  // Measured, a label that would overlap one placed before it is left out:
+  // the ends of two axes meet at a corner.
+  std::vector<std::array<double, 4>> placed;
   const auto label = [&](double x, double y, const PlotTick& tick, TextAlign align) {
-    if (!tick.label.empty()) canvas.text({x, y}, locale.number(tick.label), align);
+    if (tick.label.empty()) return;
+    const std::string text = locale.number(tick.label);
+    if (axes.style.measuredLabels) {
+      const double width = canvas.textWidth(text);
+      const double height = canvas.textHeight();
+      const double left = x - width * (static_cast<int>(align.horizontal) / 2.0);
+      const double top = y - height * (static_cast<int>(align.vertical) / 2.0);
+      const std::array<double, 4> box{left, top, left + width, top + height};
+      for (const auto& other : placed) {
+        if (box[0] < other[2] && other[0] < box[2] && box[1] < other[3] && other[1] < box[3]) {
+          return;
+        }
+      }
+      placed.push_back(box);
+    }
+    canvas.text({x, y}, text, align);
   };
   along(axes.xTicks, frame.x, [&](const PlotTick& tick, int length) {
     const int x = Pixel(frame.toCanvas({tick.value, frame.y.min}).x);

@@ -118,7 +118,8 @@ void DrawRing(Canvas& canvas, const PixelBlock& box, double bore, const std::vec
 PlotFrame AreaFrame(int width, int height, int topRoom, PlotAxis x, PlotAxis y,
                     const PictureStyle& style) {
   const int bottomRoom = 2 * PlotTextRow(style) + kBottomGap;
-  return {{GrownLength(kLeftRoom, style), topRoom, width - 1 - kRightRoom, height - 1 - bottomRoom},
+  return {{GrownLength(kLeftRoom, style), topRoom, width - 1 - GrownLength(kRightRoom, style),
+           height - 1 - bottomRoom},
           x,
           y};
 }

@@ -182,10 +182,15 @@ void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent&
   FillBox(canvas, band, kWhite);
   const std::vector<double> factors = LayerResistanceRatios(content.ratio, content.layers);
   const double factor = WindingResistanceRatio(content.ratio, content.layers);
-  const double top = *std::max_element(factors.begin(), factors.end()) / kBarReach;
-  const auto yOf = [&](double value) {
-    return band.bottom - value / top * (band.bottom - band.top);
-  };
+  // Measured, the highest bar leaves the band's title and its own value a
+  // row each above it.
+  const double height = band.bottom - band.top;
+  const double reach =
+      content.style.measuredLabels
+          ? std::clamp((height - 2.0 * TextRow(canvas) - 4) / height, 0.1, kBarReach)
+          : kBarReach;
+  const double top = *std::max_element(factors.begin(), factors.end()) / reach;
+  const auto yOf = [&](double value) { return band.bottom - value / top * height; };
   for (std::size_t k = 0; k < factors.size(); ++k) {
     const PixelBox& strip = layout.strips[k];
     FillBox(canvas, {strip.left, Round(yOf(factors[k])), strip.right, band.bottom}, kBarColor);

@@ -44,6 +44,7 @@ void MainWindow::onFrequencyResponseTriggered() {
 void MainWindow::onTubeTriggered() {
   if (!tubeWindow_) {
     tubeWindow_ = new TubeWindow(this);
+    tubeWindow_->setPictureStyle(pictureStyle());
     tubeWindow_->setInputs(inputs_->texts());
     OpenBeside(tubeWindow_, this, resultGroup_);
   }
@@ -79,6 +80,7 @@ void MainWindow::onWindingTriggered() {
     } catch (const ModelError&) {
     }
     windingWindow_ = new WindingWindow(thickness, this);
+    windingWindow_->setPictureStyle(pictureStyle());
     OpenBeside(windingWindow_, this, resultGroup_);
   }
   windingWindow_->showInFront();
@@ -99,6 +101,7 @@ void MainWindow::showWindingFrame() {
 void MainWindow::onSwitchOnTriggered() {
   if (!switchOnWindow_) {
     switchOnWindow_ = new SwitchOnWindow(this);
+    switchOnWindow_->setPictureStyle(pictureStyle());
     switchOnWindow_->setInputs(inputs_->texts());
     OpenBeside(switchOnWindow_, this, resultGroup_);
   }

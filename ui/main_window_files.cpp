@@ -172,15 +172,16 @@ void MainWindow::onSavePictureTriggered() {
   PictureSizeDialog sizeDialog(paintBox_->size(), this);
   if (sizeDialog.exec() != QDialog::Accepted) return;
   const QSize size = sizeDialog.pictureSize();
+  const Rgb background = pictureStyle().background;
   const int error = WritePictureFile(
       path, format, size,
       run_->shownFrame() ? FrameTitle(*run_->shownFrame()) : windowTitle().trimmed(),
       [&](QPainter& painter) {
         PaintScaled(painter, size, paintBox_->size(), [&](QSize layout, bool fine) {
-          paintPicture(painter, layout, kLight3D, fine);
+          paintPicture(painter, layout, background, fine);
         });
       },
-      StreamTarget::Refuse);
+      StreamTarget::Refuse, background);
   if (error != 0) {
     showError(
         tr("Рисунок не сохранён в файл «%1»: %2.").arg(FileName(path), SystemErrorText(error)));

@@ -16,6 +16,9 @@
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/section_window.h"
+#include "ui/switch_on_window.h"
+#include "ui/tube_window.h"
+#include "ui/winding_window.h"
 #include "ui/window_placement.h"
 
 namespace skin {
@@ -74,6 +77,9 @@ void MainWindow::onLectureHallToggled(bool on) {
   if (frame) run_->redrawFrame(*frame);
   if (frequencyWindow_) frequencyWindow_->setPictureStyle(pictureStyle());
   if (sectionWindow_) sectionWindow_->setPictureStyle(pictureStyle());
+  if (tubeWindow_) tubeWindow_->setPictureStyle(pictureStyle());
+  if (windingWindow_) windingWindow_->setPictureStyle(pictureStyle());
+  if (switchOnWindow_) switchOnWindow_->setPictureStyle(pictureStyle());
 }
 
 FrameViews MainWindow::frameViews() const {

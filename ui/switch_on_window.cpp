@@ -103,7 +103,8 @@ void SwitchOnWindow::createRunControls() {
 void SwitchOnWindow::createPlot() {
   plot_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
-        DrawSwitchOnPlot(canvas, profiles_, surface_, SwitchOnPlotFrames(profiles_, width, height),
+        DrawSwitchOnPlot(canvas, profiles_, surface_,
+                         SwitchOnPlotFrames(profiles_, width, height, style_),
                          InterfaceTextLocale());
       },
       this);
@@ -143,6 +144,13 @@ void SwitchOnWindow::showInFront() {
   show();
   raise();
   activateWindow();
+}
+
+void SwitchOnWindow::setPictureStyle(const PictureStyle& style) {
+  style_ = style;
+  setFont(ProgramFont(style.panelTextSize));
+  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  plot_->update();
 }
 
 void SwitchOnWindow::setInputs(const InputTexts& inputs) {

@@ -41,6 +41,10 @@ class SwitchOnWindow final : public QWidget {
   // What is drawn.
   const SwitchOnProfiles& profiles() const { return profiles_; }
   const std::optional<SwitchOnConductor>& conductor() const { return conductor_; }
+  // Draws the pictures and writes the controls in the style from now on, the
+  // window grown to hold them as far as the screen allows.
+  void setPictureStyle(const PictureStyle& style);
+  const PictureStyle& pictureStyle() const { return style_; }
 
   // The instants of the run, one per tick and per step of the slider.
   static constexpr int kSteps = 200;
@@ -72,6 +76,7 @@ class SwitchOnWindow final : public QWidget {
   std::optional<SwitchOnConductor> conductor_;  // of the last inputs that gave one
   SwitchOnSurfaceCurves surface_;
   SwitchOnProfiles profiles_;
+  PictureStyle style_ = kNormalStyle;
 
   AnimationTimer* clock_ = nullptr;
   QPushButton* startButton_ = nullptr;

@@ -78,6 +78,14 @@ TubeWindow::TubeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   CloseWithEscape(this);
 }
 
+void TubeWindow::setPictureStyle(const PictureStyle& style) {
+  frame_.style = style;
+  response_.style = style;
+  setFont(ProgramFont(style.panelTextSize));
+  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  for (CanvasView* view : {mapView_, profileView_, responseView_}) view->update();
+}
+
 void TubeWindow::createControls() {
   bore_ = new QDoubleSpinBox(this);
   bore_->setObjectName(QLatin1String(names::kTubeBoreBox));
@@ -271,7 +279,7 @@ void TubeWindow::updateResponse() {
     showLines(readout_->text(), tr("Кривые не обновлены: R/δ вне диапазона чисел."));
     return;
   }
-  response_ = {std::move(samples), frame_.bore, point.frequency};
+  response_ = {std::move(samples), frame_.bore, point.frequency, frame_.style};
   responseView_->update();
 
   const TubeComparison& at = here.front();

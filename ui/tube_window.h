@@ -40,6 +40,9 @@ class TubeWindow final : public QWidget {
   void showInstant(const ModelParams& params, int frame);
   // Nothing to draw across the wall: the inputs give no field; `message` says why.
   void showMessage(const QString& message);
+  // Draws the pictures and writes the controls in the style from now on, the
+  // window grown to hold them as far as the screen allows.
+  void setPictureStyle(const PictureStyle& style);
 
   const TubeFrame& tubeFrame() const { return frame_; }
   const TubeResponseData& response() const { return response_; }

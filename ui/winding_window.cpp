@@ -249,8 +249,20 @@ void WindingWindow::showInputs(const InputTexts& inputs) {
 std::optional<WindingContent> WindingWindow::content() const {
   if (!skinDepth_) return std::nullopt;
   const double thickness = thickness_->value() / kMillimetresPerMetre;
-  return WindingContent{WindingRatio(thickness, porosity_->value(), *skinDepth_), layers_->value(),
-                        kModes[mode_->currentIndex()].mode, FramePhaseAngle(frame_), frame_};
+  return WindingContent{WindingRatio(thickness, porosity_->value(), *skinDepth_),
+                        layers_->value(),
+                        kModes[mode_->currentIndex()].mode,
+                        FramePhaseAngle(frame_),
+                        frame_,
+                        style_};
+}
+
+void WindingWindow::setPictureStyle(const PictureStyle& style) {
+  style_ = style;
+  setFont(ProgramFont(style.panelTextSize));
+  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  layersView_->update();
+  plotView_->update();
 }
 
 void WindingWindow::onLayersChanged(int layers) {

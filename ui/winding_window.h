@@ -45,6 +45,9 @@ class WindingWindow final : public QWidget {
   // What the layers' picture and the plot show; nothing while there is no
   // skin depth.
   std::optional<WindingContent> content() const;
+  // Draws the pictures and writes the controls in the style from now on, the
+  // window grown to hold them as far as the screen allows.
+  void setPictureStyle(const PictureStyle& style);
 
  private:
   void createControls();
@@ -62,6 +65,7 @@ class WindingWindow final : public QWidget {
   std::optional<double> skinDepth_;  // m
   int frame_ = 0;
   QString problem_;  // why there is no skin depth
+  PictureStyle style_ = kNormalStyle;
 
   QSpinBox* layers_ = nullptr;
   QDoubleSpinBox* thickness_ = nullptr;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/switch_on.h"
+#include "tests/picture/picture_test_support.h"
 #include "tests/picture/recording_canvas.h"
 
 namespace skin {
@@ -77,6 +78,26 @@ TEST(SwitchOnPlot, DrawsBothConductorsAndMarksTheInstant) {
   EXPECT_EQ(blue, 2);
   EXPECT_TRUE(instant);
   EXPECT_TRUE(depth);
+}
+
+// In the lecture hall's style at the size of the window grown for it: every
+// text in its size, inside the picture and clear of the others, and both
+// conductors' curves and the envelopes in the style's looks and widths.
+TEST(SwitchOnPlot, LectureHallStyleLabelsApartCurvesInTheirLooks) {
+  constexpr int kHallWidth = 1300;
+  constexpr int kHallHeight = 560;
+  const PictureStyle& hall = kLectureHallStyle;
+  const SwitchOnProfiles profiles = ComputeSwitchOnProfiles(0.01, true);
+  const SwitchOnFrames frames = SwitchOnPlotFrames(profiles, kHallWidth, kHallHeight, hall);
+  test::RecordingCanvas canvas;
+  DrawSwitchOnPlot(canvas, profiles, ComputeSwitchOnSurfaceCurves(), frames);
+  test::ExpectTextsApartInside(canvas, kHallWidth, kHallHeight, hall.textSize, "switch-on");
+  for (const CurveLook& look : {hall.flat, hall.wire}) {
+    EXPECT_TRUE(test::HasCurve(canvas, look.color, hall.curveWidth, look.pen));
+    EXPECT_TRUE(test::HasCurve(canvas, look.color, hall.lineWidth, hall.envelope));
+  }
+  EXPECT_GT(frames.profiles.area.left,
+            SwitchOnPlotFrames(profiles, kHallWidth, kHallHeight).profiles.area.left);
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "model/frequency_response.h"
 #include "model/tube.h"
+#include "model/tube_response.h"
 #include "picture/color_scale.h"
+#include "picture/picture_style.h"
 #include "picture/scene.h"
 #include "picture/tube_picture.h"
+#include "tests/picture/picture_test_support.h"
 #include "tests/picture/recording_canvas.h"
 
 namespace skin::test {
@@ -52,6 +56,46 @@ TEST(TubePicture, MessageInPlaceOfTheRing) {
   bool said = false;
   for (const Text& text : canvas.texts()) said = said || text.text == "нет поля";
   EXPECT_TRUE(said);
+}
+
+// In the lecture hall's style the three pictures, at the size of the window
+// grown for it: the map on the style's background, every text in its size,
+// inside the picture and clear of the others, and the curves in the
+// conductors' looks at the style's width.
+TEST(TubePicture, LectureHallStyleLabelsApartCurvesInTheirLooks) {
+  constexpr int kWidth = 600;
+  constexpr int kHeight = 420;
+  const PictureStyle& hall = kLectureHallStyle;
+  constexpr double kBore = 0.5;
+  TubeFrame frame;
+  frame.bore = kBore;
+  frame.path = TubeReturn::Inside;
+  frame.profile = TubeFieldProfile(kBore, TubeReturn::Inside, 6, TubeRadii(kBore));
+  frame.style = hall;
+
+  RecordingCanvas map;
+  DrawTubeSection(map, kWidth, kHeight, frame);
+  EXPECT_EQ(map.calls().front().state.brushColor, hall.background);
+  ExpectTextsApartInside(map, kWidth, kHeight, hall.textSize, "map");
+
+  RecordingCanvas profile;
+  DrawTubeProfile(profile, kWidth, kHeight, frame);
+  ExpectTextsApartInside(profile, kWidth, kHeight, hall.textSize, "profile");
+  EXPECT_TRUE(HasCurve(profile, hall.wire.color, hall.curveWidth, hall.wire.pen));
+  EXPECT_TRUE(HasCurve(profile, hall.wire.color, hall.lineWidth, hall.envelope));
+
+  const OperatingPointReading reading = ReadOperatingPoint(InputTexts{});
+  ASSERT_TRUE(std::holds_alternative<OperatingPoint>(reading));
+  const std::vector<double> frequencies = LogSpaced(1e3, 1e7, 60);
+  TubeResponseData data{CompareWithWire(std::get<OperatingPoint>(reading), kBore, frequencies),
+                        kBore, 5e4, hall};
+  RecordingCanvas response;
+  DrawTubeResponse(response, kWidth, kHeight, data);
+  ExpectTextsApartInside(response, kWidth, kHeight, hall.textSize, "response");
+  for (const CurveLook& look : {hall.wire, hall.isolatedTube, hall.coaxialOuter}) {
+    EXPECT_TRUE(HasCurve(response, look.color, hall.curveWidth, look.pen))
+        << ::testing::PrintToString(look.color);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "model/winding.h"
 #include "picture/color_scale.h"
 #include "picture/frequency_plot.h"
+#include "picture/picture_style.h"
+#include "tests/picture/picture_test_support.h"
 #include "tests/picture/recording_canvas.h"
 
 namespace skin::test {
@@ -127,6 +129,39 @@ TEST(WindingPlot, SpansThePointAndNamesTheOptimum) {
   })) << optimum;
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                           [](const PlacedText& t) { return t.text == "m = 5"; }));
+}
+
+// In the lecture hall's style at the sizes of the window grown for it, for
+// few layers and many, each mode: the layers on the style's background,
+// every text in its size, inside the picture and clear of the others; the
+// chosen curve thick and the others in the comparison pattern.
+TEST(WindingPicture, LectureHallStyleLabelsApartCurvesInTheirLooks) {
+  constexpr int kWidth = 1000;
+  constexpr int kLayersHeight = 420;
+  constexpr int kPlotHeight = 380;
+  const PictureStyle& hall = kLectureHallStyle;
+  for (const int layers : {3, 12}) {
+    for (const WindingMode mode : {WindingMode::Instantaneous, WindingMode::Amplitude}) {
+      const WindingContent content{1.5, layers, mode, 0.3, 4, hall};
+      RecordingCanvas picture;
+      DrawWindingLayers(picture, kWidth, kLayersHeight, content);
+      EXPECT_EQ(picture.calls().front().state.brushColor, hall.background);
+      ExpectTextsApartInside(picture, kWidth, kLayersHeight, hall.textSize,
+                             "layers, m = " + std::to_string(layers));
+    }
+    const WindingContent content{1.5, layers, WindingMode::Instantaneous, 0, 0, hall};
+    RecordingCanvas plot;
+    DrawWindingPlot(plot, content, WindingPlotFrame(content, kWidth, kPlotHeight));
+    ExpectTextsApartInside(plot, kWidth, kPlotHeight, hall.textSize,
+                           "plot, m = " + std::to_string(layers));
+    EXPECT_TRUE(HasCurve(plot, kBlack, hall.curveWidth, PenStyle::Solid));
+    bool other = false;
+    for (const Polyline& line : plot.polylines()) {
+      other = other || (line.width == hall.lineWidth && line.style == hall.comparison &&
+                        line.points.size() > 2 && line.color != kBlack);
+    }
+    EXPECT_TRUE(other);
+  }
 }
 
 }  // namespace

@@ -122,19 +122,25 @@ class ExportTest : public skin::testing::ShownWindowTest {
     QTest::addColumn<bool>("stopAndRetype");
     QTest::addColumn<bool>("views");
     QTest::addColumn<QStringList>("cliViews");
-    QTest::newRow("before the first run") << 0 << false << false << QStringList{};
-    QTest::newRow("no view") << 4 << false << false << QStringList{};
+    QTest::addColumn<bool>("lectureHall");
+    QTest::newRow("before the first run") << 0 << false << false << QStringList{} << false;
+    QTest::newRow("no view") << 4 << false << false << QStringList{} << false;
     QTest::newRow("envelope and legend")
-        << 4 << false << true << QStringList{"--envelope", "--legend"};
-    QTest::newRow("after the run, fields changed") << 4 << true << true << QStringList{};
+        << 4 << false << true << QStringList{"--envelope", "--legend"} << false;
+    QTest::newRow("after the run, fields changed") << 4 << true << true << QStringList{} << false;
+    QTest::newRow("lecture hall, before the first run")
+        << 0 << false << false << QStringList{} << true;
+    QTest::newRow("lecture hall, paused") << 4 << false << true << QStringList{} << true;
   }
   void thePictureIsTheOneOnScreen() {
     QFETCH(int, frames);
     QFETCH(bool, stopAndRetype);
     QFETCH(bool, views);
     QFETCH(QStringList, cliViews);
+    QFETCH(bool, lectureHall);
     const auto forgetViews = qScopeGuard([] { QSettings().clear(); });
     WindowDriver d(*window_);
+    if (lectureHall) d.clickViewItem(names::kLectureHallItem);
     d.pick(2);
     if (frames > 0) d.runAndPause(frames);
     if (views) {
@@ -149,7 +155,9 @@ class ExportTest : public skin::testing::ShownWindowTest {
     const QImage saved(shown);
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
              window_->picture().convertToFormat(QImage::Format_RGB32));
-    if (frames == 0 || stopAndRetype) return;  // the empty box, which no command draws
+    // The empty box, which no command draws, and the lecture hall's style,
+    // which the command does not offer.
+    if (frames == 0 || stopAndRetype || lectureHall) return;
     const QSize size = saved.size();
     const QString rendered = path(QTest::currentDataTag() + QStringLiteral("-cli.png"));
     QVERIFY(RunCli(QStringList{"render", "--geometry", "comparison", "--frame",

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "model/tube.h"
+#include "picture/picture_style.h"
+#include "picture/qpainter_canvas.h"
 #include "picture/tube_picture.h"
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
@@ -85,6 +87,31 @@ class TubeWindowTest : public QObject {
     QVERIFY(!tube->isVisible());
     QCOMPARE(open(), tube);
     QCOMPARE(window_->findChildren<skin::TubeWindow*>().size(), 1);
+  }
+
+  // «Вид › Для проектора» in the main window restyles the open window at
+  // once: its pictures in the lecture hall's style, the map on white, the
+  // controls' text larger and the window grown; switched off, the normal
+  // style again.
+  void lectureHallModeRestylesTheOpenWindow() {
+    skin::TubeWindow* tube = open();
+    auto* bore = Find<QDoubleSpinBox>(tube, names::kTubeBoreBox);
+    auto* map = Find<QWidget>(tube, names::kTubeMap);
+    const int text = bore->fontInfo().pixelSize();
+    const QSize size = tube->size();
+    QCOMPARE(map->grab().toImage().pixelColor(1, 1), skin::ToQColor(skin::kLight3D));
+
+    WindowDriver(*window_).clickViewItem(names::kLectureHallItem);
+    QCOMPARE(tube->tubeFrame().style.textSize, skin::kLectureHallStyle.textSize);
+    QCOMPARE(tube->response().style.curveWidth, skin::kLectureHallStyle.curveWidth);
+    QVERIFY(bore->fontInfo().pixelSize() > text);
+    QVERIFY(tube->width() > size.width() || tube->height() > size.height());
+    QCOMPARE(map->grab().toImage().pixelColor(1, 1), QColor(Qt::white));
+
+    WindowDriver(*window_).clickViewItem(names::kLectureHallItem);
+    QCOMPARE(tube->tubeFrame().style.textSize, skin::kNormalStyle.textSize);
+    QCOMPARE(bore->fontInfo().pixelSize(), text);
+    QCOMPARE(map->grab().toImage().pixelColor(1, 1), skin::ToQColor(skin::kLight3D));
   }
 
   // The curves and the values at the current frequency follow the inputs;
