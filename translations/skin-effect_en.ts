@@ -547,66 +547,6 @@ Version %1  %2, %3
         <translation>Circuit with the generator and the field plot</translation>
     </message>
     <message>
-        <source>R или h проводника,мм </source>
-        <translation>Conductor R or h, mm </translation>
-    </message>
-    <message>
-        <source>радиус или полуширина проводника</source>
-        <translation>radius or half-thickness of the conductor</translation>
-    </message>
-    <message>
-        <source>Частота тока, Гц </source>
-        <translation>Frequency, Hz </translation>
-    </message>
-    <message>
-        <source>больше 0</source>
-        <translation>greater than 0</translation>
-    </message>
-    <message>
-        <source>Проводимость, См/м </source>
-        <translation>Conductivity, S/m </translation>
-    </message>
-    <message>
-        <source>Магнитная проницаемость </source>
-        <translation>Relative permeability </translation>
-    </message>
-    <message>
-        <source>Время процесса, с </source>
-        <translation>Observation time, s </translation>
-    </message>
-    <message>
-        <source>Время наблюдения за процессом</source>
-        <translation>Observation time of the process</translation>
-    </message>
-    <message>
-        <source>время наблюдения за процессом</source>
-        <translation>observation time of the process</translation>
-    </message>
-    <message>
-        <source>плоская</source>
-        <translation>flat</translation>
-    </message>
-    <message>
-        <source>цилиндрическая</source>
-        <translation>cylindrical</translation>
-    </message>
-    <message>
-        <source>сравнение</source>
-        <translation>comparison</translation>
-    </message>
-    <message>
-        <source>геометрия проводника</source>
-        <translation>conductor geometry</translation>
-    </message>
-    <message>
-        <source>Геометрия проводника</source>
-        <translation>Conductor geometry</translation>
-    </message>
-    <message>
-        <source>Расчетные величины</source>
-        <translation>Computed quantities</translation>
-    </message>
-    <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
     </message>
@@ -697,18 +637,6 @@ Version %1  %2, %3
     <message>
         <source>параметры.%1</source>
         <translation>parameters.%1</translation>
-    </message>
-    <message>
-        <source>по расчёту для:</source>
-        <translation>as computed for:</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>Геометрия проводника: %1</source>
-        <translation>Conductor geometry: %1</translation>
     </message>
     <message>
         <source>Рисунок PNG (*.png)</source>
@@ -1097,6 +1025,81 @@ Source: %2</translation>
     <message>
         <source>поле «%1» содержит «%2», а в поле ввода можно набрать только цифры, знаки + и -, букву E и одну запятую</source>
         <translation>field “%1” holds “%2”, but a number in the file may hold only digits, the signs + and -, the letter E and one comma as the decimal separator</translation>
+    </message>
+</context>
+<context>
+    <name>skin::ParameterPanel</name>
+    <message>
+        <source>R или h проводника,мм </source>
+        <translation>Conductor R or h, mm </translation>
+    </message>
+    <message>
+        <source>радиус или полуширина проводника</source>
+        <translation>radius or half-thickness of the conductor</translation>
+    </message>
+    <message>
+        <source>Частота тока, Гц </source>
+        <translation>Frequency, Hz </translation>
+    </message>
+    <message>
+        <source>больше 0</source>
+        <translation>greater than 0</translation>
+    </message>
+    <message>
+        <source>Проводимость, См/м </source>
+        <translation>Conductivity, S/m </translation>
+    </message>
+    <message>
+        <source>Магнитная проницаемость </source>
+        <translation>Relative permeability </translation>
+    </message>
+    <message>
+        <source>Время процесса, с </source>
+        <translation>Observation time, s </translation>
+    </message>
+    <message>
+        <source>Время наблюдения за процессом</source>
+        <translation>Observation time of the process</translation>
+    </message>
+    <message>
+        <source>время наблюдения за процессом</source>
+        <translation>observation time of the process</translation>
+    </message>
+    <message>
+        <source>плоская</source>
+        <translation>flat</translation>
+    </message>
+    <message>
+        <source>цилиндрическая</source>
+        <translation>cylindrical</translation>
+    </message>
+    <message>
+        <source>сравнение</source>
+        <translation>comparison</translation>
+    </message>
+    <message>
+        <source>геометрия проводника</source>
+        <translation>conductor geometry</translation>
+    </message>
+    <message>
+        <source>Геометрия проводника</source>
+        <translation>Conductor geometry</translation>
+    </message>
+    <message>
+        <source>Расчетные величины</source>
+        <translation>Computed quantities</translation>
+    </message>
+    <message>
+        <source>по расчёту для:</source>
+        <translation>as computed for:</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Геометрия проводника: %1</source>
+        <translation>Conductor geometry: %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -21,10 +20,6 @@
 
 class QAction;
 class QActionGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
 class QMenuBar;
 class QPainter;
@@ -47,6 +42,7 @@ class FrequencyWindow;
 class WindingWindow;
 class SwitchOnWindow;
 class ActivityPanel;
+class ParameterPanel;
 struct Activity;
 struct ActivityStep;
 
@@ -97,7 +93,6 @@ class MainWindow final : public QMainWindow {
   void createButtonBar();
   void createGraphPanel();
   void createParamPanel();
-  void createResultGroup();
   void createStatusBar();
   void createMenus();
   void createViewItems();
@@ -113,10 +108,8 @@ class MainWindow final : public QMainWindow {
 
   void onClientResized();
   void arrangePanels();
-  void arrangeParamControls();
   void realign();
   void onGraphPanelResized();
-  void dockResultGroup();
   void onSplitterDragged(int dy);
   void onParamPanelClicked();
 
@@ -130,13 +123,10 @@ class MainWindow final : public QMainWindow {
   void drawAnimationFrame(int frame, bool wipeBox);
   void showFrame();
   void describePicture();
-  // The results' place, at the normal text size (the labels' left edge is
-  // scaled with the panels).
-  void placeResultLabels(int left);
   // A length of the panels' layout, made for the program's 11-pixel font, at
   // the panels' text size.
   int scaled(int pixels) const;
-  void setInputsEnabled(bool enabled);
+  void setInputItemsEnabled(bool enabled);
   void showInputs();
   void showError(const QString& message);
   template <typename Action>
@@ -163,8 +153,6 @@ class MainWindow final : public QMainWindow {
   };
   ShownInstant shownInstant() const;
 
-  void onGeometryActivated();
-  void onGeometryTextEdited();
   void showGeometryRemark();
   void showGeometryIndex();
 
@@ -205,17 +193,6 @@ class MainWindow final : public QMainWindow {
     int width = 0;
   };
 
-  // The inputs of a computation, as the fields and the selector held them.
-  struct ComputedInputs {
-    InputTexts input;
-    Geometry conductor = Geometry::Flat;
-  };
-  // A label and its field for each of the five inputs, in kInputFields' order.
-  struct InputRow {
-    QLabel* label = nullptr;
-    QLineEdit* field = nullptr;
-  };
-  const InputRow& inputRow(std::string InputTexts::*field) const;
   // The picture as the paint box shows it, laid out for a paint area of
   // `size`; fineCurves for a painter that draws finer than its pixels.
   void paintPicture(QPainter& painter, QSize size, Rgb background, bool fineCurves) const;
@@ -233,11 +210,8 @@ class MainWindow final : public QMainWindow {
   RunController* run_ = nullptr;
   Inputs* inputs_ = nullptr;
   SceneGeometry geometry_;
-  std::optional<ComputedInputs> resultInputs_;  // of the results on show; none before the first
   QImage picture_;
   int graphHeight_ = 0;
-  double panelScale_ = 1;    // the panels' text size over the program font's
-  int resultLabelLeft_ = 0;  // as placeResultLabels was last given it
   DocumentOpener opener_;
   // The Help menu's windows, made when first asked for; each a window of its
   // own beside this one, living as long as it.
@@ -257,12 +231,7 @@ class MainWindow final : public QMainWindow {
   QFrame* graphPanel_ = nullptr;
   PaintBox* paintBox_ = nullptr;
   SplitterBar* splitter_ = nullptr;
-  QFrame* paramPanel_ = nullptr;
-  std::array<InputRow, std::size(kInputFields)> inputRows_;
-  QGroupBox* resultGroup_ = nullptr;
-  QLabel* depthLabel_ = nullptr;
-  QLabel* ratioLabel_ = nullptr;
-  QComboBox* geometrySelector_ = nullptr;
+  ParameterPanel* paramPanel_ = nullptr;
   StatusPanels* statusPanels_ = nullptr;
   QMenu* viewMenu_ = nullptr;
   QAction* envelopeItem_ = nullptr;

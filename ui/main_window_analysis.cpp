@@ -1,6 +1,5 @@
 // The «Анализ» menu: the frequency response, the hollow conductor, the winding
 // and the switch-on.
-#include <QGroupBox>
 #include <QLineEdit>
 
 #include "model/model_error.h"
@@ -11,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/parameter_panel.h"
 #include "ui/switch_on_window.h"
 #include "ui/tube_window.h"
 #include "ui/winding_window.h"
@@ -36,7 +36,7 @@ void MainWindow::onFrequencyResponseTriggered() {
     frequencyWindow_ = new FrequencyWindow(this);
     frequencyWindow_->setPictureStyle(pictureStyle());
     frequencyWindow_->setInputs(inputs_->texts());
-    OpenBeside(frequencyWindow_, this, resultGroup_);
+    OpenBeside(frequencyWindow_, this, paramPanel_->resultGroup());
   }
   frequencyWindow_->showInFront();
 }
@@ -46,7 +46,7 @@ void MainWindow::onTubeTriggered() {
     tubeWindow_ = new TubeWindow(this);
     tubeWindow_->setPictureStyle(pictureStyle());
     tubeWindow_->setInputs(inputs_->texts());
-    OpenBeside(tubeWindow_, this, resultGroup_);
+    OpenBeside(tubeWindow_, this, paramPanel_->resultGroup());
   }
   tubeWindow_->showInFront();
   showTubeFrame();
@@ -81,7 +81,7 @@ void MainWindow::onWindingTriggered() {
     }
     windingWindow_ = new WindingWindow(thickness, this);
     windingWindow_->setPictureStyle(pictureStyle());
-    OpenBeside(windingWindow_, this, resultGroup_);
+    OpenBeside(windingWindow_, this, paramPanel_->resultGroup());
   }
   windingWindow_->showInFront();
   showWindingFrame();
@@ -103,7 +103,7 @@ void MainWindow::onSwitchOnTriggered() {
     switchOnWindow_ = new SwitchOnWindow(this);
     switchOnWindow_->setPictureStyle(pictureStyle());
     switchOnWindow_->setInputs(inputs_->texts());
-    OpenBeside(switchOnWindow_, this, resultGroup_);
+    OpenBeside(switchOnWindow_, this, paramPanel_->resultGroup());
   }
   switchOnWindow_->showInFront();
 }

@@ -30,6 +30,7 @@
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
 #include "ui/paint_box.h"
+#include "ui/parameter_panel.h"
 #include "ui/picture_size_dialog.h"
 #include "ui/report_page.h"
 #include "ui/speed_button.h"
@@ -132,31 +133,15 @@ void MainWindow::paintPicture(QPainter& painter, QSize size, Rgb background,
             InterfaceTextLocale());
 }
 
-// The results as the window shows them, then the inputs they were computed
-// from, which the fields may no longer hold; before the first computation the
-// inputs as the fields show them.
+// The results as the window shows them, with those of the status panels,
+// and the inputs they were computed from.
 QStringList MainWindow::resultLines() const {
-  QStringList lines;
-  if (resultInputs_) {
-    for (const QLabel* label : {depthLabel_, ratioLabel_}) {
-      if (!label->isHidden()) lines << label->text().trimmed();
-    }
-    for (int panel = 0; panel < kResultPanels; ++panel) {
-      const QString text = statusPanels_->text(panel).trimmed();
-      if (!text.isEmpty()) lines << text;
-    }
-    lines << tr("по расчёту для:");
+  QStringList statusResults;
+  for (int panel = 0; panel < kResultPanels; ++panel) {
+    const QString text = statusPanels_->text(panel).trimmed();
+    if (!text.isEmpty()) statusResults << text;
   }
-  const ComputedInputs inputs =
-      resultInputs_.value_or(ComputedInputs{inputs_->texts(), inputs_->geometry()});
-  for (std::size_t i = 0; i < inputRows_.size(); ++i) {
-    lines << tr("%1: %2").arg(inputRows_[i].label->text().trimmed(),
-                              FromStd(inputs.input.*kInputFields[i]));
-  }
-  const Geometry shown =
-      inputs.conductor == Geometry::Typed ? Geometry::Comparison : inputs.conductor;
-  lines << tr("Геометрия проводника: %1").arg(geometrySelector_->itemText(static_cast<int>(shown)));
-  return lines;
+  return paramPanel_->resultLines(statusResults);
 }
 
 void MainWindow::onSavePictureTriggered() {

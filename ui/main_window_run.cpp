@@ -3,9 +3,6 @@
 // the picture and of each frame.
 #include <QAction>
 #include <QActionGroup>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 
@@ -20,17 +17,11 @@
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/paint_box.h"
+#include "ui/parameter_panel.h"
 #include "ui/speed_button.h"
 #include "ui/status_panels.h"
 
 namespace skin {
-namespace {
-
-// Horizontal position, inside the group of computed values, to which both
-// result labels are moved once the skin depth has been shown.
-constexpr int kResultLabelLeft = 10;
-
-}  // namespace
 
 void MainWindow::showError(const QString& message) {
   QMessageBox::critical(this, windowTitle().trimmed(), message);
@@ -80,22 +71,12 @@ void MainWindow::showRunState() {
   describePicture();
 }
 
-// The texts of the steps a start completed; the results on show are of these
-// inputs once the first of them, the skin depth, is.
+// The texts of the steps a start completed, in the parameter panel and the
+// status panels.
 void MainWindow::showComputation(const InputTexts& input, const ComputeTrace& trace) {
   const ModelParams& params = run_->params();
   const TextLocale locale = InterfaceTextLocale();
-  const auto showResult = [](QLabel* label, const std::string& text) {
-    label->setText(FromStd(text));
-    label->adjustSize();
-    label->show();
-  };
-  if (trace.depth) {
-    resultInputs_ = ComputedInputs{input, inputs_->geometry()};
-    showResult(depthLabel_, DepthLabelText(params, locale));
-  }
-  if (trace.ratio) showResult(ratioLabel_, RatioLabelText(params, locale));
-  if (trace.labelsMoved) placeResultLabels(kResultLabelLeft);
+  paramPanel_->showResults(input, trace, params);
   if (trace.statusRatio) statusPanels_->setText(0, FromStd(RatioPanelText(params, locale)));
   if (trace.statusEzmaxFlat) statusPanels_->setText(1, FromStd(EzMaxFlatPanelText(params, locale)));
   if (trace.statusEzmaxCylinder) {
@@ -167,8 +148,9 @@ void MainWindow::describePicture() {
   if (run_->holdsInputs()) {
     run = running ? tr("Процесс идёт.") : tr("Процесс приостановлен.");
   }
-  const int index = static_cast<int>(inputs_->geometry());
-  const QString geometry = index >= 0 ? geometrySelector_->itemText(index) : tr("обе кривые");
+  const Geometry conductor = inputs_->geometry();
+  const QString geometry =
+      conductor == Geometry::Typed ? tr("обе кривые") : paramPanel_->geometryName(conductor);
   QString curves = tr("График пуст.");
   if (running) {
     curves = tr("Кривые Ez/EzMax меняются со временем.");

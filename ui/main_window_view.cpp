@@ -2,7 +2,6 @@
 // through the frames while paused, and the conductor's cross-section.
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
@@ -14,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/parameter_panel.h"
 #include "ui/remembered_settings.h"
 #include "ui/section_window.h"
 #include "ui/switch_on_window.h"
@@ -100,7 +100,7 @@ void MainWindow::onSectionTriggered() {
   if (!sectionWindow_) {
     sectionWindow_ = new SectionWindow(this);
     sectionWindow_->setPictureStyle(pictureStyle());
-    OpenBeside(sectionWindow_, this, resultGroup_);
+    OpenBeside(sectionWindow_, this, paramPanel_->resultGroup());
   }
   sectionWindow_->show();
   sectionWindow_->raise();

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -10,6 +11,7 @@
 
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
+#include "picture/scene.h"
 #include "ui/object_names.h"
 
 namespace skin {
@@ -76,6 +78,16 @@ void GrowWithinScreen(QWidget* window, QSize size) {
 
 QSize GrownForText(QSize designed, int pixels) {
   return designed * (static_cast<double>(pixels) / ProgramFont().pixelSize());
+}
+
+int ScaledForText(int length, int pixels) {
+  return RoundHalfEven(length * (static_cast<double>(pixels) / ProgramFont().pixelSize()));
+}
+
+void SetPanelLook(QFrame* panel) {
+  panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+  panel->setAutoFillBackground(true);
+  SetBackground(panel, kLight3D);
 }
 
 }  // namespace skin

@@ -6,6 +6,7 @@
 
 #include "picture/canvas.h"
 
+class QFrame;
 class QLabel;
 class QPainter;
 class QRect;
@@ -50,5 +51,11 @@ void GrowWithinScreen(QWidget* window, QSize size);
 // A size of a window made for the program's font, grown in proportion to
 // the text size of `pixels`.
 QSize GrownForText(QSize designed, int pixels);
+// A length of a layout made for the program's font, at the text size of
+// `pixels`.
+int ScaledForText(int length, int pixels);
+
+// A panel of the main window: a plain line around a face of kLight3D.
+void SetPanelLook(QFrame* panel);
 
 }  // namespace skin
