@@ -4,18 +4,16 @@
 #include <cmath>
 #include <numbers>
 
-#include "model/impedance.h"
+#include "model/diagonal_bessel_fit.h"
 
 namespace skin {
 namespace {
 
 using Extended = std::complex<long double>;
 
-constexpr double kWronskianIUpTo = 30;
-constexpr double kSeriesKUpTo = 4;
-constexpr double kFractionKUpTo = 20;
-// More than CF2 takes for any x above kSeriesKUpTo.
-constexpr int kContinuedFractionSteps = 200;
+constexpr double kSeriesUpTo = diagonal_fit::kEdges.front();
+constexpr double kFittedIUpTo = diagonal_fit::kEdges[diagonal_fit::kFirstKind.size()];
+constexpr double kFittedKUpTo = diagonal_fit::kEdges[diagonal_fit::kSecondKind.size()];
 
 constexpr long double kEulerGamma = 0.577215664901532860606512090082402431L;
 constexpr long double kPi = std::numbers::pi_v<long double>;
@@ -198,47 +196,43 @@ ScaledK ScaledKSeries(double x, const SeriesSums& sums) {
   return {Rounded(k0 * scale), Rounded(k1 * scale)};
 }
 
-// Steed's continued fraction CF2 for K_0 and K_1 (Temme's form, as Thompson
-// and Barnett take it to complex arguments), with mu = 0:
-//   b_1 = 2 (1 + z), d_1 = h_1 = 1/b_1, q_0 = 0, q_1 = 1, Q = c = 1/4, a = -1/4,
-//   S = 1 + Q h_1, and for i = 1, 2, ...
-//     a -= 2i,  c = -a c/(i+1),  q_(i+1) = (q_(i-1) - b_i q_i)/a,  Q += c q_(i+1),
-//     b_(i+1) = b_i + 2,  d = 1/(b_(i+1) + a d),  dh = (b_(i+1) d - 1) dh,
-//     h += dh,  S += Q dh,
-// until Q dh falls below 1e-17 of S; then
-//   e^z K0(z) = sqrt(pi/(2z)) / S,   e^z K1(z) = e^z K0(z) (z + 1/2 - h/4) / z.
-// It takes about 55 steps at x = 4 and 18 at x = 20.
-ScaledK ScaledKContinuedFraction(double x) {
-  using Complex = std::complex<double>;
-  const Complex z = x * Complex(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
-  Complex b = 2.0 * (1.0 + z);
-  Complex d = 1.0 / b;
-  Complex h = d;
-  Complex delta = d;
-  Complex previous = 0;
-  Complex current = 1;
-  Complex sumQ = 0.25;
-  double c = 0.25;
-  double a = -0.25;
-  Complex sum = 1.0 + sumQ * delta;
-  for (int i = 1; i < kContinuedFractionSteps; ++i) {
-    a -= 2 * i;
-    c = -a * c / (i + 1.0);
-    const Complex next = (previous - b * current) / a;
-    previous = current;
-    current = next;
-    sumQ += c * next;
-    b += 2.0;
-    const Complex denominator = b + a * d;
-    d = std::conj(denominator) / std::norm(denominator);
-    delta = (b * d - 1.0) * delta;
-    h += delta;
-    const Complex step = sumQ * delta;
-    sum += step;
-    if (std::norm(step) < 1e-34 * std::norm(sum)) break;
+// The fitted polynomials of diagonal_bessel_fit.h: the piece [a, b] that
+// holds x (the first one whose end is not below x), t = (2x - a - b)/(b - a)
+// and g_0 and g_1, each polynomial as its even and odd powers, two chains of
+// Horner's rule in t^2, with the four parts side by side; the scaled
+// functions are g_nu / sqrt(x).
+template <std::size_t Terms, std::size_t Pieces>
+std::array<double, 4> Fitted(
+    const std::array<std::array<std::array<double, 4>, Terms>, Pieces>& fit, double x) {
+  std::size_t piece = 0;
+  while (piece + 1 < Pieces && x > diagonal_fit::kEdges[piece + 1]) ++piece;
+  const double a = diagonal_fit::kEdges[piece];
+  const double b = diagonal_fit::kEdges[piece + 1];
+  const double t = (2 * x - a - b) / (b - a);
+  const double t2 = t * t;
+  const std::array<std::array<double, 4>, Terms>& powers = fit[piece];
+  std::array<double, 4> even{};
+  std::array<double, 4> odd{};
+  for (std::size_t k = (Terms + 1) / 2; k-- > 0;) {
+    for (std::size_t part = 0; part < 4; ++part) {
+      even[part] = even[part] * t2 + powers[2 * k][part];
+      if (2 * k + 1 < Terms) odd[part] = odd[part] * t2 + powers[2 * k + 1][part];
+    }
   }
-  const Complex k0 = std::sqrt(std::numbers::pi / (2.0 * z)) / sum;
-  return {k0, k0 * (z + 0.5 - 0.25 * h) / z};
+  const double root = std::sqrt(x);
+  std::array<double, 4> g{};
+  for (std::size_t part = 0; part < 4; ++part) g[part] = (even[part] + t * odd[part]) / root;
+  return g;
+}
+
+DiagonalBesselI ScaledIFitted(double x) {
+  const std::array<double, 4> g = Fitted(diagonal_fit::kFirstKind, x);
+  return {{g[0], g[1]}, {g[2], g[3]}};
+}
+
+ScaledK ScaledKFitted(double x) {
+  const std::array<double, 4> g = Fitted(diagonal_fit::kSecondKind, x);
+  return {{g[0], g[1]}, {g[2], g[3]}};
 }
 
 ScaledK ScaledKHankel(double x) {
@@ -247,37 +241,23 @@ ScaledK ScaledKHankel(double x) {
   return {factor * sums.nu0, factor * sums.nu1};
 }
 
-// The Wronskian I0 K1 + I1 K0 = 1/z (DLMF 10.28.2) with r = I1/I0:
-//   i0 = 1 / (z (k1 + r k0)),   i1 = r i0,
-// where no term cancels: k1 dominates for small z, and for large z r -> 1
-// and k0 and k1 are alike.
-DiagonalBesselI ScaledIFromWronskian(double x, const ScaledK& k) {
-  using Complex = std::complex<double>;
-  const Complex z = x * Complex(std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2);
-  const RelativeImpedance wire = WireImpedance(x / std::numbers::sqrt2);
-  const Complex ratio = z / 2.0 / Complex(wire.resistance, wire.reactance);
-  const Complex i0 = 1.0 / (z * (k.k1 + ratio * k.k0));
-  return {i0, ratio * i0};
-}
-
 }  // namespace
 
 DiagonalBessel ScaledDiagonalBessel(double x) {
-  if (x <= kSeriesKUpTo) {
+  if (x <= kSeriesUpTo) {
     const SeriesSums sums = PowerSeries(x, true);
     const DiagonalBesselI i = ScaledISeries(x, sums);
     const ScaledK k = ScaledKSeries(x, sums);
     return {i.i0, i.i1, k.k0, k.k1};
   }
-  const ScaledK k = x <= kFractionKUpTo ? ScaledKContinuedFraction(x) : ScaledKHankel(x);
-  const DiagonalBesselI i = x <= kWronskianIUpTo ? ScaledIFromWronskian(x, k) : ScaledIHankel(x);
+  const ScaledK k = x <= kFittedKUpTo ? ScaledKFitted(x) : ScaledKHankel(x);
+  const DiagonalBesselI i = ScaledDiagonalBesselI(x);
   return {i.i0, i.i1, k.k0, k.k1};
 }
 
 DiagonalBesselI ScaledDiagonalBesselI(double x) {
-  if (x <= kSeriesKUpTo) return ScaledISeries(x, PowerSeries(x, false));
-  const DiagonalBessel all = ScaledDiagonalBessel(x);
-  return {all.i0, all.i1};
+  if (x <= kSeriesUpTo) return ScaledISeries(x, PowerSeries(x, false));
+  return x <= kFittedIUpTo ? ScaledIFitted(x) : ScaledIHankel(x);
 }
 
 }  // namespace skin

@@ -1,5 +1,6 @@
 #include "model/tube.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -177,6 +178,22 @@ TubeImpedance::TubeImpedance(double bore, TubeReturn path)
     for (std::size_t i = 0; i < count; ++i) g[i] = wall.rho[i] * f[i];
     meanSeries_[n] = 2 * Integral(wall, g) / area;
   }
+  for (std::size_t step = 0; step < kSeriesSteps.size(); ++step) {
+    const double y = 2 * kSeriesSteps[step] * kSeriesSteps[step];
+    const double allowed = 1e-20 * std::min(1.0, resistanceSeries_[0] * y);
+    std::array<double, kSeriesTerms> terms{};
+    double power = y;
+    for (int n = 0; n < kSeriesTerms; ++n, power *= y) {
+      terms[n] = (resistanceSeries_[n] + meanSeries_[n]) * power;
+    }
+    int pairs = kSeriesTerms / 2;
+    double rest = 0;
+    while (pairs > 1 && rest + terms[2 * pairs - 2] + terms[2 * pairs - 1] < allowed) {
+      rest += terms[2 * pairs - 2] + terms[2 * pairs - 1];
+      --pairs;
+    }
+    seriesPairs_[step] = pairs;
+  }
 }
 
 RelativeImpedance TubeImpedance::operator()(double q) const {
@@ -199,10 +216,12 @@ RelativeImpedance TubeImpedance::operator()(double q) const {
 // side by side instead of one long one.
 RelativeImpedance TubeImpedance::series(double wallRatio) const {
   static_assert(kSeriesTerms % 2 == 0);
+  std::size_t step = 0;
+  while (wallRatio > kSeriesSteps[step]) ++step;
   const double y = 2 * wallRatio * wallRatio;
   const double v = -y * y;
   double cOdd = 0, cEven = 0, mOdd = 0, mEven = 0;
-  for (int k = kSeriesTerms / 2 - 1; k >= 0; --k) {
+  for (int k = seriesPairs_[step] - 1; k >= 0; --k) {
     cOdd = cOdd * v + resistanceSeries_[2 * k];
     cEven = cEven * v + resistanceSeries_[2 * k + 1];
     mOdd = mOdd * v + meanSeries_[2 * k];

@@ -49,8 +49,11 @@ void CheckBore(double bore, TubeReturn path);
 // and
 //   Z/Rdc - 1 = sum_n c_n s^n / (1 + sum_n m_n s^n),
 //   m_n = <f_n>,   c_n = f_n(rho_s) - <f_n> = <f_n(rho_s) - f_n(rho)>,
-// kSeriesTerms terms. Every f_n keeps one sign and grows from rho_0 to rho_s, so each
-// coefficient is an integral of a function of one sign: they are formed by
+// kSeriesTerms terms, or fewer for thinner walls: for each wall ratio of
+// kSeriesSteps the fewest pairs of terms whose neglected rest, the sum of
+// (c_n + m_n) |sigma|^n, is below 1e-20 of min(1, c_1 |sigma|), the size of
+// the reactance's leading term and of the denominator's. Every f_n keeps one sign and grows from
+// rho_0 to rho_s, so each coefficient is an integral of a function of one sign: they are formed by
 // Clenshaw-Curtis quadrature on 32 points in each of the panels
 // [alpha, 2 alpha], [2 alpha, 4 alpha], ..., [., 1] (one panel for
 // alpha >= 1/2), exactly for every wall however thin, and the 1 is added to
@@ -89,6 +92,8 @@ class TubeImpedance {
   // The wall ratios where the method changes (see above).
   static constexpr double kSeriesUpTo = 7;
   static constexpr int kSeriesTerms = 30;
+  static constexpr std::array<double, 10> kSeriesSteps = {0.125, 0.25, 0.5, 1, 2, 3, 4, 5, 6, 7};
+  static_assert(kSeriesSteps.back() == kSeriesUpTo);
   static constexpr double kThickFrom = 20;
 
  private:
@@ -101,6 +106,8 @@ class TubeImpedance {
   // c_n and m_n scaled by (1 - alpha)^(-2n), n = 1..kSeriesTerms.
   std::array<double, kSeriesTerms> resistanceSeries_{};
   std::array<double, kSeriesTerms> meanSeries_{};
+  // The pairs of terms the series takes up to each wall ratio of kSeriesSteps.
+  std::array<int, kSeriesSteps.size()> seriesPairs_{};
 };
 
 // The complex field E(r)/E(r_s) at the radii rho = r/R (each in [alpha, 1]),

@@ -25,7 +25,7 @@ class KelvinSecondKindAccuracy : public testing::TestWithParam<KerRow> {};
 
 // Each pair to a few units of the last place of its modulus, so that near a
 // zero of one function (ker 1.719) the error is that of the local scale. The
-// rows cross every branch: the series (x <= 4), the continued fraction
+// rows cross every branch: the series (x <= 4), the fitted polynomials
 // (4 < x <= 20) and the expansion beyond.
 TEST_P(KelvinSecondKindAccuracy, MatchesHighPrecisionValues) {
   constexpr double kTolerance = 8 * DBL_EPSILON;
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 // agrees with the exact values (8 units of the modulus's last place, above),
 // beyond what the functions themselves change over one step of x.
 TEST(KelvinSecondKind, IsContinuousWhereTheMethodChanges) {
-  for (const double at : {4.0, 20.0}) {
+  for (const double at : {4.0, 6.0, 9.0, 13.5, 20.0}) {
     const double next = std::nextafter(at, 2 * at);
     const KelvinSecondKind below = KelvinKerKei(at);
     const KelvinSecondKind above = KelvinKerKei(next);

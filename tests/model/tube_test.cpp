@@ -228,10 +228,14 @@ TEST(Tube, ThinWallIsTheSlab) {
   }
 }
 
-// Where the series hands over to the closed form, and where the isolated
-// tube's closed form to the wire's, the two sides agree to the last bits.
+// Where the series takes more terms, where it hands over to the closed form
+// (the last of its steps), and where the isolated tube's closed form hands
+// over to the wire's, the two sides agree to the last bits.
 TEST(Tube, IsContinuousWhereTheMethodChanges) {
-  for (const double wallRatio : {TubeImpedance::kSeriesUpTo, TubeImpedance::kThickFrom}) {
+  std::vector<double> changes(TubeImpedance::kSeriesSteps.begin(),
+                              TubeImpedance::kSeriesSteps.end());
+  changes.push_back(TubeImpedance::kThickFrom);
+  for (const double wallRatio : changes) {
     for (const TubeReturn path : {TubeReturn::Outside, TubeReturn::Inside}) {
       for (const double bore : {0.001, 0.05, 0.3, 0.9, 0.99}) {
         const TubeImpedance tube(bore, path);
