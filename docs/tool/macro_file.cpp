@@ -32,14 +32,18 @@ std::set<QString> Uses(const QStringList& sources, const QString& command) {
 QString ValueLatex(const QString& key) {
   const qsizetype space = key.indexOf(u' ');
   const QString name = space < 0 ? key : key.left(space);
-  const QString text =
-      PlaceholderValue(name, ParseArgs(space < 0 ? QString() : key.mid(space + 1)));
+  const PlaceholderArgs args = ParseArgs(space < 0 ? QString() : key.mid(space + 1));
+  QString text = PlaceholderValue(name, args);
   static const QStringList programTexts = {
       QStringLiteral("refusal"),          QStringLiteral("program_text"),
       QStringLiteral("file_refusal"),     QStringLiteral("file_refusal_reason"),
       QStringLiteral("frequency_status"), QStringLiteral("frequency_readout"),
       QStringLiteral("time_readout")};
-  return programTexts.contains(name) ? WordBreakingLatex(text) : UnbreakableLatex(text);
+  if (programTexts.contains(name)) return WordBreakingLatex(text);
+  // separator=point: a number of the English user guide, whose only comma is
+  // the decimal one.
+  if (args.value(QStringLiteral("separator")) == u"point") text.replace(u',', u'.');
+  return UnbreakableLatex(text);
 }
 
 }  // namespace
