@@ -48,14 +48,19 @@ QString ValueLatex(const QString& key) {
 
 }  // namespace
 
+QString AuthorsMacro(const QString& name) {
+  QString department = DepartmentText();
+  department[0] = department[0].toUpper();
+  return QStringLiteral("\\newcommand\\%1{%2}\n").arg(name, LatexText(department));
+}
+
 QByteArray MacroFile(const QStringList& sources) {
   QString file = QStringLiteral(
       "% The computed values and tables of the teaching documents, written by\n"
       "% teaching-docs-data from the program's model at build time.\n");
-  QString department = DepartmentText();
-  department[0] = department[0].toUpper();
-  file += QStringLiteral("\\newcommand\\skinauthors{%1}\n\\newcommand\\skinversion{%2}\n")
-              .arg(LatexText(department), LatexText(QStringLiteral(SKIN_EFFECT_VERSION)));
+  file += AuthorsMacro(QStringLiteral("skinauthors"));
+  file += QStringLiteral("\\newcommand\\skinversion{%1}\n")
+              .arg(LatexText(QStringLiteral(SKIN_EFFECT_VERSION)));
   for (const QString& key : Uses(sources, QStringLiteral("val"))) {
     file += QStringLiteral("\\skindefvalue{%1}{%2}\n").arg(key, ValueLatex(key));
   }

@@ -16,7 +16,7 @@ set(PROGRAM_NAME "Моделирование скин-эффекта")
 set(PDF_AUTHOR "Кафедра физики, ${PROGRAM_NAME}, версия ${VERSION}")
 # The English user guide: its language and the program's English name.
 set(LANGUAGE_uprav_en en)
-set(AUTHOR_uprav_en "Кафедра физики, Skin Effect Simulation, version ${VERSION}")
+set(AUTHOR_uprav_en "Department of Physics, Skin Effect Simulation, version ${VERSION}")
 
 # name | heading | a section in the outline | word of the body | number from the model
 set(DOCUMENTS
