@@ -9,6 +9,7 @@
 #include "ui/authors_window.h"
 #include "ui/document_opener.h"
 #include "ui/info_texts.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
@@ -68,7 +69,9 @@ void MainWindow::createMenus() {
   bar->addMenu(activityMenu_);
 
   QMenu* help = AddMenu(bar, names::kHelpMenu, tr("&Помощь"));
-  document(help, names::kUserGuideItem, tr("&Управление"), documents::kUserGuide)
+  const bool english = ShownLanguage() == InterfaceLanguage::English;
+  document(help, names::kUserGuideItem, tr("&Управление"),
+           english ? documents::kUserGuideEnglish : documents::kUserGuide)
       ->setShortcut(Qt::Key_F1);
   AddSeparator(help, names::kHelpSeparator);
   QMenu* authors = AddMenu(help, names::kAuthorsMenu, tr("&Авторы"));

@@ -13,6 +13,8 @@ inline constexpr char kCylinderPart2[] = "Files/t_c_2.pdf";
 inline constexpr char kCylinderPart3[] = "Files/t_c_3.pdf";
 inline constexpr char kReference[] = "Files/spravka.pdf";
 inline constexpr char kUserGuide[] = "Files/uprav.pdf";
+// The user guide for the English interface; the other documents are Russian only.
+inline constexpr char kUserGuideEnglish[] = "Files/uprav_en.pdf";
 inline constexpr char kTubeTheory[] = "Files/t_tube.pdf";
 inline constexpr char kWindingTheory[] = "Files/t_wind.pdf";
 inline constexpr char kSwitchOnTheory[] = "Files/t_step.pdf";

@@ -13,6 +13,19 @@
 namespace skin::docs {
 namespace {
 
+using WindowDrawing = void (*)(QPainter&, const QRectF&, double, InterfaceLanguage);
+
+// A window's figure in the Russian interface, and in the English one for the
+// English user guide.
+template <WindowDrawing draw>
+void InRussian(QPainter& painter, const QRectF& rect, double pt) {
+  draw(painter, rect, pt, InterfaceLanguage::Russian);
+}
+template <WindowDrawing draw>
+void InEnglish(QPainter& painter, const QRectF& rect, double pt) {
+  draw(painter, rect, pt, InterfaceLanguage::English);
+}
+
 // Widths fit the text column of the pages (170 mm, about 480 points). The
 // build draws the figures named here, one to a line, and no others.
 const QHash<QString, Figure>& Catalog() {
@@ -28,10 +41,14 @@ const QHash<QString, Figure>& Catalog() {
       {QStringLiteral("impedance_comparison"), {{400, 250}, DrawImpedanceComparison}},
       {QStringLiteral("kelvin_functions"), {{380, 230}, DrawKelvinFunctions}},
       {QStringLiteral("skin_depth_chart"), {{440, 300}, DrawSkinDepthChart}},
-      {QStringLiteral("main_window"), {{470, 222}, DrawMainWindow}},
-      {QStringLiteral("main_window_views"), {{470, 313}, DrawMainWindowViews}},
-      {QStringLiteral("frequency_window"), {{440, 302}, DrawFrequencyWindow}},
-      {QStringLiteral("section_window"), {{260, 260}, DrawSectionWindow}},
+      {QStringLiteral("main_window"), {{470, 222}, InRussian<DrawMainWindow>}},
+      {QStringLiteral("main_window_en"), {{470, 222}, InEnglish<DrawMainWindow>}},
+      {QStringLiteral("main_window_views"), {{470, 313}, InRussian<DrawMainWindowViews>}},
+      {QStringLiteral("main_window_views_en"), {{470, 313}, InEnglish<DrawMainWindowViews>}},
+      {QStringLiteral("frequency_window"), {{440, 302}, InRussian<DrawFrequencyWindow>}},
+      {QStringLiteral("frequency_window_en"), {{440, 302}, InEnglish<DrawFrequencyWindow>}},
+      {QStringLiteral("section_window"), {{260, 260}, InRussian<DrawSectionWindow>}},
+      {QStringLiteral("section_window_en"), {{260, 260}, InEnglish<DrawSectionWindow>}},
       {QStringLiteral("flat_frames"), {{470, 240}, DrawFlatAnimationFrames}},
       {QStringLiteral("comparison_frames"), {{470, 240}, DrawComparisonAnimationFrames}},
       {QStringLiteral("winding_factor"), {{440, 280}, DrawWindingFactor}},

@@ -32,26 +32,35 @@ std::set<QString> Uses(const QStringList& sources, const QString& command) {
 QString ValueLatex(const QString& key) {
   const qsizetype space = key.indexOf(u' ');
   const QString name = space < 0 ? key : key.left(space);
-  const QString text =
-      PlaceholderValue(name, ParseArgs(space < 0 ? QString() : key.mid(space + 1)));
+  const PlaceholderArgs args = ParseArgs(space < 0 ? QString() : key.mid(space + 1));
+  QString text = PlaceholderValue(name, args);
   static const QStringList programTexts = {
       QStringLiteral("refusal"),          QStringLiteral("program_text"),
       QStringLiteral("file_refusal"),     QStringLiteral("file_refusal_reason"),
       QStringLiteral("frequency_status"), QStringLiteral("frequency_readout"),
       QStringLiteral("time_readout")};
-  return programTexts.contains(name) ? WordBreakingLatex(text) : UnbreakableLatex(text);
+  if (programTexts.contains(name)) return WordBreakingLatex(text);
+  // separator=point: a number of the English user guide, whose only comma is
+  // the decimal one.
+  if (args.value(QStringLiteral("separator")) == u"point") text.replace(u',', u'.');
+  return UnbreakableLatex(text);
 }
 
 }  // namespace
+
+QString AuthorsMacro(const QString& name) {
+  QString department = DepartmentText();
+  department[0] = department[0].toUpper();
+  return QStringLiteral("\\newcommand\\%1{%2}\n").arg(name, LatexText(department));
+}
 
 QByteArray MacroFile(const QStringList& sources) {
   QString file = QStringLiteral(
       "% The computed values and tables of the teaching documents, written by\n"
       "% teaching-docs-data from the program's model at build time.\n");
-  QString department = DepartmentText();
-  department[0] = department[0].toUpper();
-  file += QStringLiteral("\\newcommand\\skinauthors{%1}\n\\newcommand\\skinversion{%2}\n")
-              .arg(LatexText(department), LatexText(QStringLiteral(SKIN_EFFECT_VERSION)));
+  file += AuthorsMacro(QStringLiteral("skinauthors"));
+  file += QStringLiteral("\\newcommand\\skinversion{%1}\n")
+              .arg(LatexText(QStringLiteral(SKIN_EFFECT_VERSION)));
   for (const QString& key : Uses(sources, QStringLiteral("val"))) {
     file += QStringLiteral("\\skindefvalue{%1}{%2}\n").arg(key, ValueLatex(key));
   }

@@ -14,6 +14,11 @@ namespace skin::docs {
 // or table that cannot be computed.
 QByteArray MacroFile(const QStringList& sources);
 
+// The macro \name that gives the program's authors (the department) in the
+// language of the interface installed at the call: \skinauthors of the macro
+// file is Russian, the English user guide's \skinauthorsenglish English.
+QString AuthorsMacro(const QString& name);
+
 // Writes `content` to `path` unless the file holds it already, so that an
 // unchanged result keeps its time stamp and rebuilds nothing. Throws
 // std::runtime_error when the file cannot be written.

@@ -27,6 +27,7 @@
 #include "docs/tool/figure_catalog.h"
 #include "docs/tool/figure_pdf.h"
 #include "docs/tool/macro_file.h"
+#include "ui/interface_language.h"
 
 namespace {
 
@@ -50,7 +51,10 @@ void RequireFonts() {
 void WriteValues(const QString& output, const QStringList& sourcePaths) {
   QStringList sources;
   for (const QString& path : sourcePaths) sources << ReadText(path);
-  skin::docs::WriteIfChanged(output, skin::docs::MacroFile(sources));
+  QByteArray values = skin::docs::MacroFile(sources);
+  const skin::InterfaceTranslation english(skin::InterfaceLanguage::English);
+  values += skin::docs::AuthorsMacro(QStringLiteral("skinauthorsenglish")).toUtf8();
+  skin::docs::WriteIfChanged(output, values);
 }
 
 void WriteFigures(const QString& outputDir, const QStringList& names) {

@@ -13,6 +13,7 @@
 #include "model/compute_parameters.h"
 #include "run/run_controller.h"
 #include "ui/frequency_window.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/section_window.h"
@@ -42,8 +43,13 @@ T* Child(QWidget& window, const char* name) {
 }
 
 // Every window of a figure starts as at the program's first run: no view,
-// mode, range or folder left by the figure drawn before it.
-void ForgetSettings() { QSettings().clear(); }
+// mode, range or folder left by the figure drawn before it. The language is
+// chosen as «Вид › Язык» chooses it, and speaks while the result lives.
+InterfaceTranslation FirstRun(InterfaceLanguage language) {
+  QSettings().clear();
+  RememberLanguage(language);
+  return InterfaceTranslation(StartLanguage());
+}
 
 // A run with the default inputs in the geometry `conductor`, started, its
 // clock ticked up to frame `frame` and then paused, through the window's
@@ -111,8 +117,8 @@ QPointF MarkerPoint(QWidget& window, const char* name, Side side) {
 
 }  // namespace
 
-void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
-  ForgetSettings();
+void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt, InterfaceLanguage language) {
+  const InterfaceTranslation translation = FirstRun(language);
   MainWindow window;
   window.show();
   PausedRun(window, Geometry::Comparison, kShownFrame);
@@ -137,8 +143,9 @@ void DrawMainWindow(QPainter& painter, const QRectF& rect, double pt) {
   painter.restore();
 }
 
-void DrawMainWindowViews(QPainter& painter, const QRectF& rect, double) {
-  ForgetSettings();
+void DrawMainWindowViews(QPainter& painter, const QRectF& rect, double,
+                         InterfaceLanguage language) {
+  const InterfaceTranslation translation = FirstRun(language);
   MainWindow window;
   window.show();
   window.resize(kViewsWindowSize);
@@ -152,8 +159,9 @@ void DrawMainWindowViews(QPainter& painter, const QRectF& rect, double) {
   painter.restore();
 }
 
-void DrawFrequencyWindow(QPainter& painter, const QRectF& rect, double) {
-  ForgetSettings();
+void DrawFrequencyWindow(QPainter& painter, const QRectF& rect, double,
+                         InterfaceLanguage language) {
+  const InterfaceTranslation translation = FirstRun(language);
   MainWindow window;
   window.show();
   Child<QAction>(window, names::kFrequencyResponseItem)->trigger();
@@ -170,8 +178,8 @@ void DrawFrequencyWindow(QPainter& painter, const QRectF& rect, double) {
   painter.restore();
 }
 
-void DrawSectionWindow(QPainter& painter, const QRectF& rect, double) {
-  ForgetSettings();
+void DrawSectionWindow(QPainter& painter, const QRectF& rect, double, InterfaceLanguage language) {
+  const InterfaceTranslation translation = FirstRun(language);
   MainWindow window;
   window.show();
   Child<QAction>(window, names::kSectionItem)->trigger();

@@ -1,8 +1,8 @@
 # Checks the teaching documents that the build set into FILES_DIR:
 # each PDF has pages; its metadata (title with its heading, the program's
 # authors, name and version as the author, subject, keywords) and the
-# language "ru"; an outline with its sections; links to the other documents,
-# some to a named place in them; Cyrillic body text with a word of its own
+# language ("ru", "en" for the English user guide); an outline with its sections; links to the other documents,
+# some to a named place in them; body text with a word of its own
 # and a number computed by the model (none on an activity's task sheet, which
 # the documents' tests check for answers); no LaTeX source left in the text; no
 # ligature characters and code-like text found as typed; no text line drawn
@@ -14,6 +14,9 @@ cmake_minimum_required(VERSION 3.25)
 
 set(PROGRAM_NAME "Моделирование скин-эффекта")
 set(PDF_AUTHOR "Кафедра физики, ${PROGRAM_NAME}, версия ${VERSION}")
+# The English user guide: its language and the program's English name.
+set(LANGUAGE_uprav_en en)
+set(AUTHOR_uprav_en "Department of Physics, Skin Effect Simulation, version ${VERSION}")
 
 # name | heading | a section in the outline | word of the body | number from the model
 set(DOCUMENTS
@@ -25,6 +28,7 @@ set(DOCUMENTS
   "t_c_3|Цилиндрический проводник. Часть 3|Сравнение с пластиной|литцендратом|5,259"
   "spravka|Справка|Свойства материалов|нихром|1,2566370614"
   "uprav|Управление программой|Сообщения об ошибках|Продолжить|0,2953"
+  "uprav_en|User guide|Error messages and limits|Resume|3.387"
   "t_tube|Полый проводник|Почему проводники делают полыми|коаксиальной|5,006"
   "t_wind|Эффект близости в обмотках|Оптимальная толщина|литцендрат|0,958"
   "t_step|Включение тока: диффузия поля|Связь с глубиной скин-слоя|изображений|28,46"
@@ -49,6 +53,7 @@ set(LINK_t_c_1 t_c_3)
 set(LINK_t_c_2 t_c_1)
 set(LINK_t_c_3 t_c_2)
 set(LINK_uprav spravka)
+set(LINK_uprav_en spravka)
 set(LINK_t_tube t_c_3)
 set(LINK_t_wind t_p_3)
 set(LINK_t_step t_p_1)
@@ -62,6 +67,7 @@ set(PLACE_LINKS
 
 # Text that must be found as typed: code-like text, set without ligatures.
 set(CODE_TEXT_uprav "skin-effect-cli" "--frequency" "t_p_1.pdf" "--envelope" "skin-effect-parameters")
+set(CODE_TEXT_uprav_en "skin-effect-cli" "--frequency" "uprav_en.pdf" "--envelope")
 
 set(failures)
 
@@ -108,12 +114,20 @@ foreach(entry ${DOCUMENTS})
   if(at LESS 0)
     list(APPEND failures "${name}: the PDF title '${Title}' lacks '${heading}'")
   endif()
-  if(NOT Author STREQUAL PDF_AUTHOR)
-    list(APPEND failures "${name}: the PDF author is '${Author}', not '${PDF_AUTHOR}'")
+  set(author "${PDF_AUTHOR}")
+  if(DEFINED AUTHOR_${name})
+    set(author "${AUTHOR_${name}}")
   endif()
-  file(STRINGS ${pdf} language REGEX "/Lang *\\(ru\\)")
+  if(NOT Author STREQUAL author)
+    list(APPEND failures "${name}: the PDF author is '${Author}', not '${author}'")
+  endif()
+  set(expected_language ru)
+  if(DEFINED LANGUAGE_${name})
+    set(expected_language ${LANGUAGE_${name}})
+  endif()
+  file(STRINGS ${pdf} language REGEX "/Lang *\\(${expected_language}\\)")
   if(NOT language)
-    list(APPEND failures "${name}: the PDF does not give its language as ru")
+    list(APPEND failures "${name}: the PDF does not give its language as ${expected_language}")
   endif()
 
   if(DEFINED LINK_${name})

@@ -100,5 +100,15 @@ TEST(MacroFile, DefinesTheAuthorsAndTheVersion) {
   EXPECT_TRUE(file.contains(QStringLiteral("\\newcommand\\skinversion{" SKIN_EFFECT_VERSION "}")));
 }
 
+// The English user guide takes the model's numbers with the decimal point;
+// the Russian documents keep the comma.
+TEST(MacroFile, WritesANumberWithThePointWhenAskedTo) {
+  const QString file = QString::fromUtf8(
+      MacroFile({QStringLiteral("\\val{q R=1 f=50000} \\val{q R=1 f=50000 separator=point}")}));
+  EXPECT_TRUE(file.contains(QStringLiteral("\\skindefvalue{q R=1 f=50000}{\\mbox{3,387}}")));
+  EXPECT_TRUE(file.contains(
+      QStringLiteral("\\skindefvalue{q R=1 f=50000 separator=point}{\\mbox{3.387}}")));
+}
+
 }  // namespace
 }  // namespace skin::docs

@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/teaching_documents.h"
 
 namespace names = skin::names;
 
@@ -157,6 +158,32 @@ class InterfaceLanguageTest : public QObject {
     QCOMPARE(said, box);
     QCOMPARE(skin::RememberedLanguage(),
              english ? InterfaceLanguage::Russian : InterfaceLanguage::English);
+  }
+
+  void f1OpensTheGuideInTheInterfaceLanguage_data() {
+    QTest::addColumn<InterfaceLanguage>("language");
+    QTest::addColumn<QString>("guide");
+    QTest::newRow("English") << InterfaceLanguage::English
+                             << QString::fromLatin1(skin::documents::kUserGuideEnglish);
+    QTest::newRow("Russian") << InterfaceLanguage::Russian
+                             << QString::fromLatin1(skin::documents::kUserGuide);
+  }
+  // The theory documents are Russian only; the user guide speaks the
+  // interface's language.
+  void f1OpensTheGuideInTheInterfaceLanguage() {
+    QFETCH(InterfaceLanguage, language);
+    QFETCH(QString, guide);
+    skin::RememberLanguage(language);
+    const skin::InterfaceTranslation translation(skin::StartLanguage());
+    skin::MainWindow window;
+    QStringList opened;
+    window.setDocumentOpener([&opened](const QString& path) { opened << path; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(opened, QStringList{guide});
+    Find<QAction>(&window, names::kReferenceItem)->trigger();
+    QCOMPARE(opened.last(), QString::fromLatin1(skin::documents::kReference));
   }
 };
 
