@@ -19,6 +19,22 @@ inline constexpr char kExitStatusHelp[] =
     "option, missing value, bad argument); 3 an output could not be written (a\n"
     "file, a device or standard output), with the system's reason.";
 
+// A command of the tool: its name, how it runs, and whether it draws text
+// (which needs a GUI application rather than a core one).
+struct Command {
+  const char* name;
+  int (*run)(const QStringList&);
+  bool needsGui;
+};
+
+// The command of that name, or nullptr.
+const Command* FindCommand(const QString& name);
+
+// Runs `command` with its options and values (`options`, without the
+// command's name), as the tool's main() does once the application exists:
+// gives the exit status (out of memory is status 1 with the message).
+int RunCommand(const Command& command, QStringList options);
+
 // Each command takes its own arguments as QCommandLineParser expects them:
 // the first is the name it was invoked as ("skin-effect-cli render"), then
 // the command's options and values.

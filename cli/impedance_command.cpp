@@ -1,19 +1,17 @@
-#include <algorithm>
 #include <cstdio>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLocale>
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
 #include "cli/point_options.h"
 #include "model/frequency_response.h"
+#include "model/model_error.h"
 
 namespace skin::cli {
 namespace {
@@ -22,48 +20,46 @@ namespace {
 constexpr char kLengthOption[] = "--radius";
 constexpr char kRatioName[] = "R/delta";
 
-// Where the points go as they are computed: CSV rows are printed at once,
-// the JSON object gathers them and is printed at the end. `error` is the
-// message of the first point that could not be computed, which ends the
-// points.
+// Where the points go as they are computed: CSV rows or the JSON object's
+// points, printed at once. `error` is the message of the first point that
+// could not be computed, which ends the points.
 class Sweep {
  public:
-  explicit Sweep(bool json) : json_(json) {
-    if (!json_) Print(ResponseCsvHeader());
+  explicit Sweep(bool json) : printer_(json, ResponseCsvHeader()) {}
+
+  // Computes and prints the point at the ratio q; false, with `error` set,
+  // when the model cannot compute it.
+  bool add(double ratio, std::optional<double> frequency) {
+    ResponsePoint p{};
+    try {
+      p = ResponseAt(ratio, frequency);
+      RequireFinite(
+          {p.flat.resistance, p.flat.reactance, p.cylinder.resistance, p.cylinder.reactance});
+    } catch (const ModelError& failure) {
+      error = PointFailure(kRatioName, ratio, failure.UserText());
+      return false;
+    }
+    if (!printer_.json()) {
+      printer_.addCsv(ResponseCsvRows({p}));
+      return true;
+    }
+    printer_.addJson(QJsonObject{
+        {"frequency", p.frequency ? QJsonValue(*p.frequency) : QJsonValue()},
+        {"ratio", p.ratio},
+        {"flat", QJsonObject{{"rac_rdc", p.flat.resistance}, {"wli_rdc", p.flat.reactance}}},
+        {"cylinder",
+         QJsonObject{{"rac_rdc", p.cylinder.resistance}, {"wli_rdc", p.cylinder.reactance}}}});
+    return true;
   }
 
-  void add(std::vector<ResponsePoint> points) {
-    if (json_) {
-      points_.insert(points_.end(), points.begin(), points.end());
-    } else {
-      Print(ResponseCsvRows(points));
-    }
-  }
-
-  // Prints the JSON object; the CSV rows are printed already.
-  void finish() const {
-    if (!json_) return;
-    QJsonArray points;
-    for (const ResponsePoint& p : points_) {
-      points.append(QJsonObject{
-          {"frequency", p.frequency ? QJsonValue(*p.frequency) : QJsonValue()},
-          {"ratio", p.ratio},
-          {"flat", QJsonObject{{"rac_rdc", p.flat.resistance}, {"wli_rdc", p.flat.reactance}}},
-          {"cylinder",
-           QJsonObject{{"rac_rdc", p.cylinder.resistance}, {"wli_rdc", p.cylinder.reactance}}}});
-    }
-    PrintPointsJson(points, error);
-  }
+  // Closes the JSON object; the CSV rows are printed already.
+  void finish() { printer_.finish(error); }
 
   std::string error;
 
  private:
-  bool json_;
-  std::vector<ResponsePoint> points_;
+  PointPrinter printer_;
 };
-
-// A sweep is computed and printed this many points at a time.
-constexpr std::size_t kSweepPiece = 1024;
 
 void AtFrequencies(const QCommandLineParser& parser, const QStringList& frequencies, Sweep& sweep) {
   for (const QString& frequency : frequencies) {
@@ -74,7 +70,7 @@ void AtFrequencies(const QCommandLineParser& parser, const QStringList& frequenc
       return;
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
-    sweep.add({ResponseAt(point.ratio, point.frequency)});
+    if (!sweep.add(point.ratio, point.frequency)) return;
   }
 }
 
@@ -86,20 +82,14 @@ void OverRange(const QCommandLineParser& parser, const QString& fromText,
     sweep.error = FaultText(*fault, texts, texts.frequency, kLengthOption, kRatioName);
     return;
   }
-  const std::span<const double> all(frequencies);
-  for (std::size_t begin = 0; begin < all.size(); begin += kSweepPiece) {
-    const std::span<const double> piece =
-        all.subspan(begin, std::min(kSweepPiece, all.size() - begin));
-    ResponseSweep computed = SweepFrequencies(std::get<OperatingPoint>(first), piece);
-    const std::size_t done = computed.points.size();
-    sweep.add(std::move(computed.points));
-    if (computed.fault) {
-      sweep.error =
-          FaultText(*computed.fault, texts,
-                    QString::number(piece[done], 'g', QLocale::FloatingPointShortest).toStdString(),
-                    kLengthOption, kRatioName);
+  for (const double frequency : frequencies) {
+    const OperatingPointReading reading = AtFrequency(std::get<OperatingPoint>(first), frequency);
+    if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
+      sweep.error = FaultText(*fault, texts, ShortestText(frequency), kLengthOption, kRatioName);
       return;
     }
+    const OperatingPoint& point = std::get<OperatingPoint>(reading);
+    if (!sweep.add(point.ratio, point.frequency)) return;
   }
 }
 
@@ -121,14 +111,18 @@ int RunImpedance(const QStringList& arguments) {
                       QStringLiteral("A ratio q = R/delta instead of a frequency; may be repeated. "
                                      "The conductor's options are not read then."),
                       QStringLiteral("Q"));
-  if (!ParseOrReport(parser, arguments)) return kExitUsage;
+  if (const std::optional<int> done = ParseOrReport(
+          parser, arguments, {.takesArguments = false, .repeatable = kRepeatablePointOptions}))
+    return *done;
   const std::optional<PointRequest> request = ReadPointRequest(parser, options, "impedance");
   if (!request) return kExitUsage;
 
   Sweep sweep(parser.isSet(options.json));
   switch (request->kind) {
     case PointRequest::Kind::Ratios:
-      for (const double q : request->ratios) sweep.add({ResponseAt(q, std::nullopt)});
+      for (const double q : request->ratios) {
+        if (!sweep.add(q, std::nullopt)) break;
+      }
       break;
     case PointRequest::Kind::Frequencies:
       AtFrequencies(parser, request->frequencies, sweep);
@@ -139,7 +133,7 @@ int RunImpedance(const QStringList& arguments) {
   }
   sweep.finish();
   if (sweep.error.empty()) return kExitOk;
-  std::fprintf(stderr, "%s\n", sweep.error.c_str());
+  ReportFormatted("%s\n", sweep.error.c_str());
   return kExitRefused;
 }
 

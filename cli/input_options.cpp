@@ -30,15 +30,17 @@ constexpr InputOption kInputOptions[] = {
     {"time", "Observation time, s", &InputTexts::time, false},
 };
 
-// The options of `kInputOptions` that `wanted` accepts.
+// The options of `kInputOptions` that `wanted` accepts; `radius`, when
+// given, describes --radius instead.
 template <typename Wanted>
-void AddOptions(QCommandLineParser& parser, Wanted wanted) {
+void AddOptions(QCommandLineParser& parser, Wanted wanted, const char* radius = nullptr) {
   const InputTexts defaults;
   for (const InputOption& option : kInputOptions) {
     if (!wanted(option)) continue;
+    const bool otherRadius = radius != nullptr && option.text == &InputTexts::radius;
     parser.addOption({QString::fromLatin1(option.name),
                       QStringLiteral("%1 (default \"%2\").")
-                          .arg(QString::fromUtf8(option.description),
+                          .arg(QString::fromUtf8(otherRadius ? radius : option.description),
                                QString::fromStdString(defaults.*option.text)),
                       QStringLiteral("text")});
   }
@@ -113,8 +115,9 @@ void AddInputOptions(QCommandLineParser& parser) {
 
 InputTexts ReadInputOptions(const QCommandLineParser& parser) { return ReadOptions(parser); }
 
-void AddConductorOptions(QCommandLineParser& parser) {
-  AddOptions(parser, [](const InputOption& option) { return option.conductor; });
+void AddConductorOptions(QCommandLineParser& parser, const char* radius) {
+  AddOptions(
+      parser, [](const InputOption& option) { return option.conductor; }, radius);
 }
 
 void AddMaterialOptions(QCommandLineParser& parser) {
@@ -163,39 +166,77 @@ std::optional<double> PositiveNumber(const QString& text) {
   return std::nullopt;
 }
 
+// The options whose values are numbers typed as in the window.
+constexpr const char* kNumberOptions[] = {
+    "radius", "frequency", "conductivity", "permeability", "time",          "inner-radius",
+    "ratio",  "from",      "to",           "thickness",    "wire-diameter", "porosity",
+};
+
+std::optional<std::string> UnreadableNumber(const QString& typed) {
+  try {
+    ReadNumber(WindowText(typed).toStdString());
+    return std::nullopt;
+  } catch (const ModelError&) {
+    return ModelError::NotAValidNumber(typed.toStdString()).UserText();
+  }
+}
+
+namespace {
+
+// Why the parsed line is not what the command takes, or nothing.
+std::optional<std::string> LineFault(const QCommandLineParser& parser, const ParseRules& rules) {
+  for (const QString& name : parser.optionNames()) {
+    if (!rules.repeatable.contains(name) && parser.values(name).size() > 1)
+      return QStringLiteral("--%1 is given more than once; it takes one value.")
+          .arg(name)
+          .toStdString();
+  }
+  for (const char* option : kNumberOptions) {
+    const QString name = QString::fromLatin1(option);
+    if (!parser.optionNames().contains(name)) continue;
+    for (const QString& value : parser.values(name)) {
+      if (const std::optional<std::string> message = UnreadableNumber(value))
+        return "--" + name.toStdString() + ": " + *message;
+    }
+  }
+  if (!rules.takesArguments && !parser.positionalArguments().isEmpty()) {
+    return "unexpected argument '" + parser.positionalArguments().constFirst().toStdString() + "'.";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 // Qt's help option would also offer --help-all, which the commands do not
 // serve, and its usage line would name the program's path, not the command.
-bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments, bool takesArguments) {
+std::optional<int> ParseOrReport(QCommandLineParser& parser, const QStringList& arguments,
+                                 const ParseRules& rules) {
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Displays help on commandline options."));
   parser.addOption(help);
-  const QString name = arguments.value(0);
+  const QByteArray command = arguments.value(0).toUtf8();
+  std::optional<std::string> fault;
   if (!parser.parse(arguments)) {
-    const QByteArray command = name.toUtf8();
-    std::fprintf(stderr, "%s: %s\nTry '%s --help'.\n", command.constData(),
-                 parser.errorText().toUtf8().constData(), command.constData());
-    return false;
-  }
-  if (parser.isSet(help)) {
+    fault = parser.errorText().toStdString();
+  } else if (parser.isSet(help)) {
     QString text = parser.helpText();
     const QString usage = QStringLiteral("Usage: ");
     const QString program = QCoreApplication::arguments().value(0);
-    if (text.startsWith(usage + program)) text.replace(usage.size(), program.size(), name);
+    if (text.startsWith(usage + program))
+      text.replace(usage.size(), program.size(), arguments.value(0));
     Print(text.toStdString());
-    std::exit(FinishOutput(name.toUtf8().constData(), kExitOk));
+    return kExitOk;
+  } else {
+    fault = LineFault(parser, rules);
   }
-  if (!takesArguments && !parser.positionalArguments().isEmpty()) {
-    const QByteArray command = name.toUtf8();
-    std::fprintf(stderr, "%s: unexpected argument '%s'.\nTry '%s --help'.\n", command.constData(),
-                 parser.positionalArguments().constFirst().toUtf8().constData(),
-                 command.constData());
-    return false;
-  }
-  return true;
+  if (!fault) return std::nullopt;
+  ReportFormatted("%s: %s\nTry '%s --help'.\n", command.constData(), fault->c_str(),
+                  command.constData());
+  return kExitUsage;
 }
 
 int UsageError(const char* command, const char* message) {
-  std::fprintf(stderr, "%s: %s\n", command, message);
+  ReportFormatted("%s: %s\n", command, message);
   return kExitUsage;
 }
 
@@ -232,7 +273,7 @@ bool Compute(const InputTexts& input, ModelParams& params, ComputeTrace& trace) 
     ComputeParameters(input, params, trace);
     return true;
   } catch (const ModelError& error) {
-    std::fprintf(stderr, "%s\n", error.UserText().c_str());
+    ReportFormatted("%s\n", error.UserText().c_str());
     return false;
   }
 }

@@ -19,8 +19,10 @@ void AddInputOptions(QCommandLineParser& parser);
 // stop is read as the decimal comma, as the window's key filter does.
 InputTexts ReadInputOptions(const QCommandLineParser& parser);
 
-// --radius, --conductivity and --permeability alone: the conductor.
-void AddConductorOptions(QCommandLineParser& parser);
+// --radius, --conductivity and --permeability alone: the conductor;
+// `radius`, when given, describes --radius for a conductor that is neither
+// the slab nor the wire.
+void AddConductorOptions(QCommandLineParser& parser, const char* radius = nullptr);
 
 // --conductivity and --permeability alone: the conductor's material.
 void AddMaterialOptions(QCommandLineParser& parser);
@@ -59,12 +61,24 @@ QString WindowText(QString text);
 // A positive number typed as in the window, or nothing.
 std::optional<double> PositiveNumber(const QString& text);
 
-// Parses, and on a usage error (an unknown option, a missing value, or an
-// argument where the command takes none) prints the message with a hint and
-// returns false; --help (or -h) prints the help, headed by the command's name
-// as arguments[0] gives it, and exits with status 0.
-bool ParseOrReport(QCommandLineParser& parser, const QStringList& arguments,
-                   bool takesArguments = false);
+// What a command's line may hold beyond its options: arguments, and options
+// that may be given more than once (every other option is given once).
+struct ParseRules {
+  bool takesArguments = false;
+  QStringList repeatable;
+};
+
+// Parses. A usage error (an unknown option, a missing value, an option given
+// twice that takes one value, a number that cannot be read, or an argument
+// where the command takes none) prints the message with a hint and gives
+// kExitUsage; --help (or -h) prints the help, headed by the command's name as
+// arguments[0] gives it, and gives kExitOk. Nothing when the command goes on.
+std::optional<int> ParseOrReport(QCommandLineParser& parser, const QStringList& arguments,
+                                 const ParseRules& rules = {});
+
+// The message for a number that cannot be read, naming the text as typed:
+// "'1.5.5' is not a valid floating point value."; nothing for a readable one.
+std::optional<std::string> UnreadableNumber(const QString& typed);
 
 // A usage error found after parsing: prints "command: message" on standard
 // error and gives kExitUsage.

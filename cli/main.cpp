@@ -1,7 +1,6 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-#include <new>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,25 +30,6 @@ constexpr char kUsage[] =
     "'skin-effect-cli <command> --help' describes a command's options.\n"
     "\n";
 
-struct Command {
-  const char* name;
-  int (*run)(const QStringList&);
-  bool needsGui;
-};
-
-// clang-format off
-constexpr Command kCommands[] = {
-    {"params", skin::cli::RunParams, false},
-    {"kelvin", skin::cli::RunKelvin, false},
-    {"profile", skin::cli::RunProfile, false},
-    {"render", skin::cli::RunRender, true},
-    {"impedance", skin::cli::RunImpedance, false},
-    {"tube", skin::cli::RunTube, false},
-    {"winding", skin::cli::RunWinding, false},
-    {"transient", skin::cli::RunTransient, false},
-};
-// clang-format on
-
 // Qt's own diagnostics, such as the note that XDG_RUNTIME_DIR is not set, are
 // no output of the tool's: only what ends the process is passed on.
 void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -60,10 +40,7 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 int main(int argc, char** argv) {
   const char* name = argc > 1 ? argv[1] : "";
-  const Command* command = nullptr;
-  for (const Command& c : kCommands) {
-    if (qstrcmp(c.name, name) == 0) command = &c;
-  }
+  const skin::cli::Command* command = skin::cli::FindCommand(QString::fromLocal8Bit(name));
   if (command == nullptr) {
     const bool askedForHelp = qstrcmp(name, "--help") == 0 || qstrcmp(name, "-h") == 0;
     if (!askedForHelp) {
@@ -94,14 +71,6 @@ int main(int argc, char** argv) {
     app = std::make_unique<QCoreApplication>(argc, argv);
   }
   QCoreApplication::setApplicationName(QStringLiteral("skin-effect-cli"));
-  QStringList arguments = QCoreApplication::arguments().mid(2);
-  arguments.prepend(QStringLiteral("skin-effect-cli %1").arg(QLatin1String(command->name)));
-  int status = skin::cli::kExitOk;
-  try {
-    status = command->run(arguments);
-  } catch (const std::bad_alloc&) {
-    std::fprintf(stderr, "%s: out of memory.\n", command->name);
-    status = skin::cli::kExitRefused;
-  }
+  const int status = skin::cli::RunCommand(*command, QCoreApplication::arguments().mid(2));
   return skin::cli::FinishOutput(command->name, status);
 }

@@ -21,10 +21,26 @@ constexpr qsizetype kOutputPiece = 64 * 1024;
 
 QByteArray pending;
 int outputError = 0;
+CapturedOutput* captured = nullptr;
 
 void WriteOut() {
-  if (outputError == 0) outputError = WriteToDescriptor(STDOUT_FILENO, pending);
+  if (captured != nullptr) {
+    captured->out.append(pending.constData(), static_cast<std::size_t>(pending.size()));
+  } else if (outputError == 0) {
+    outputError = WriteToDescriptor(STDOUT_FILENO, pending);
+  }
   pending.clear();
+}
+
+std::string Formatted(const char* format, std::va_list arguments) {
+  std::va_list measuring;
+  va_copy(measuring, arguments);
+  const int length = std::vsnprintf(nullptr, 0, format, measuring);
+  va_end(measuring);
+  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  text.pop_back();
+  return text;
 }
 
 }  // namespace
@@ -37,15 +53,31 @@ void Print(std::string_view text) {
 void PrintFormatted(const char* format, ...) {
   std::va_list arguments;
   va_start(arguments, format);
-  std::va_list measuring;
-  va_copy(measuring, arguments);
-  const int length = std::vsnprintf(nullptr, 0, format, measuring);
-  va_end(measuring);
-  std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
-  std::vsnprintf(text.data(), text.size(), format, arguments);
+  const std::string text = Formatted(format, arguments);
   va_end(arguments);
-  text.pop_back();
   Print(text);
+}
+
+void Report(std::string_view text) {
+  if (captured != nullptr) {
+    captured->err.append(text);
+  } else {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+  }
+}
+
+void ReportFormatted(const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  const std::string text = Formatted(format, arguments);
+  va_end(arguments);
+  Report(text);
+}
+
+void CaptureOutput(CapturedOutput* sink) {
+  WriteOut();
+  captured = sink;
+  outputError = 0;
 }
 
 int FinishOutput(const char* command, int status) {
@@ -57,10 +89,10 @@ int FinishOutput(const char* command, int status) {
 int WriteFailure(const char* command, const QString& path, int error) {
   const QByteArray reason = SystemErrorEnglish(error).toUtf8();
   if (path == QLatin1String("-")) {
-    std::fprintf(stderr, "%s: cannot write to standard output: %s.\n", command, reason.constData());
+    ReportFormatted("%s: cannot write to standard output: %s.\n", command, reason.constData());
   } else {
-    std::fprintf(stderr, "%s: cannot write '%s': %s.\n", command, path.toUtf8().constData(),
-                 reason.constData());
+    ReportFormatted("%s: cannot write '%s': %s.\n", command, path.toUtf8().constData(),
+                    reason.constData());
   }
   return kExitIo;
 }

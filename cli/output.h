@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <QString>
@@ -13,6 +14,19 @@ void Print(std::string_view text);
 
 // Print with printf's formatting.
 [[gnu::format(printf, 1, 2)]] void PrintFormatted(const char* format, ...);
+
+// A message on standard error (the command's own, or a refusal's reason).
+void Report(std::string_view text);
+[[gnu::format(printf, 1, 2)]] void ReportFormatted(const char* format, ...);
+
+// What the commands print, held in memory instead of written out while
+// `sink` is set (nullptr: written out again): for running a command inside
+// another program, such as the fuzz target.
+struct CapturedOutput {
+  std::string out;
+  std::string err;
+};
+void CaptureOutput(CapturedOutput* sink);
 
 // Writes out what is gathered. Gives `status`, or kExitIo after printing
 // "<command>: cannot write to standard output: <reason>." when a write

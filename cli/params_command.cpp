@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <optional>
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,7 +52,7 @@ int RunParams(const QStringList& arguments) {
   AddInputOptions(parser);
   const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
   parser.addOption(json);
-  if (!ParseOrReport(parser, arguments)) return kExitUsage;
+  if (const std::optional<int> done = ParseOrReport(parser, arguments)) return *done;
 
   ModelParams params;
   ComputeTrace trace;
@@ -60,7 +61,7 @@ int RunParams(const QStringList& arguments) {
     ComputeParameters(ReadInputOptions(parser), params, trace);
   } catch (const ModelError& failure) {
     error = QString::fromStdString(failure.UserText());
-    std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+    ReportFormatted("%s\n", error.toUtf8().constData());
   }
   if (parser.isSet(json)) {
     PrintJson(params, trace, error);

@@ -1,11 +1,16 @@
 #include "cli/point_options.h"
 
+#include <cmath>
+
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
+#include "model/model_error.h"
 #include "model/number_text.h"
 
 namespace skin::cli {
@@ -82,11 +87,40 @@ std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
                    {lengthOption, "omega mu sigma"});
 }
 
-void PrintPointsJson(const QJsonArray& points, const std::string& error) {
-  const QJsonObject root{
-      {"points", points},
-      {"error", error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(error))}};
-  Print(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
+PointPrinter::PointPrinter(bool json, const std::string& csvHeader) : json_(json) {
+  if (!json_) Print(csvHeader);
+}
+
+void PointPrinter::addCsv(const std::string& rows) { Print(rows); }
+
+void PointPrinter::addJson(const QJsonObject& point) {
+  Print(started_ ? ",\n    " : "{\n  \"points\": [\n    ");
+  started_ = true;
+  Print(QJsonDocument(point).toJson(QJsonDocument::Compact).toStdString());
+}
+
+void PointPrinter::finish(const std::string& error) {
+  if (!json_) return;
+  Print(started_ ? "\n  ],\n" : "{\n  \"points\": [],\n");
+  const QJsonValue message =
+      error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(error));
+  // The message as JSON writes it, taken from a one-element array "[...]".
+  const QByteArray text = QJsonDocument(QJsonArray{message}).toJson(QJsonDocument::Compact);
+  Print("  \"error\": " + text.mid(1, text.size() - 2).toStdString() + "\n}\n");
+}
+
+void RequireFinite(std::initializer_list<double> values) {
+  for (const double value : values) {
+    if (!std::isfinite(value)) throw ModelError(kOverflowMessage);
+  }
+}
+
+std::string ShortestText(double value) {
+  return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
+}
+
+std::string PointFailure(const char* ratioName, double ratio, const std::string& reason) {
+  return std::string(ratioName) + " = " + ShortestText(ratio) + ": " + reason;
 }
 
 }  // namespace skin::cli

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
-#include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 
 #include "model/compute_parameters.h"
@@ -25,6 +26,10 @@ struct PointOptions {
   QCommandLineOption ratio;
   QCommandLineOption json;
 };
+
+// The options above that may be given more than once.
+inline const QStringList kRepeatablePointOptions{QStringLiteral("frequency"),
+                                                 QStringLiteral("ratio")};
 
 // Adds the options; `ratioHelp` and `ratioValue` describe --ratio.
 PointOptions AddPointOptions(QCommandLineParser& parser, const QString& ratioHelp,
@@ -54,7 +59,32 @@ std::string FaultText(const ResponseFault& fault, const InputTexts& texts,
                       const std::string& frequency, const char* lengthOption,
                       const char* ratioName);
 
-// Prints the JSON object {"points": points, "error": error or null}.
-void PrintPointsJson(const QJsonArray& points, const std::string& error);
+// The points of a command printed as they are computed, so that a long
+// sweep is streamed, not held: CSV rows after their header line, or the JSON
+// object {"points": [...], "error": null or the message}.
+class PointPrinter {
+ public:
+  PointPrinter(bool json, const std::string& csvHeader);
+  bool json() const { return json_; }
+  void addCsv(const std::string& rows);
+  void addJson(const QJsonObject& point);
+  // Closes the JSON object (printed whole when no point came).
+  void finish(const std::string& error);
+
+ private:
+  bool json_;
+  bool started_ = false;
+};
+
+// Throws ModelError(kOverflowMessage) unless every value is finite: no
+// command prints a value beyond the double range as if it were computed.
+void RequireFinite(std::initializer_list<double> values);
+
+// The shortest text that reads back as `value`, as the messages name it.
+std::string ShortestText(double value);
+
+// The message for a point whose values the model could not compute:
+// "<ratioName> = <ratio>: <reason>".
+std::string PointFailure(const char* ratioName, double ratio, const std::string& reason);
 
 }  // namespace skin::cli

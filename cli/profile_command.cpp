@@ -1,12 +1,12 @@
 #include <cstdio>
+#include <optional>
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
+#include "cli/point_options.h"
 #include "model/field_profile.h"
 #include "model/model_error.h"
 #include "model/profile_table.h"
@@ -21,45 +21,45 @@ int RunProfile(const QStringList& arguments) {
                      "normalised field Ez/EzMax of the flat and of the cylindrical conductor."));
   AddInputOptions(parser);
   const QCommandLineOption frame = FrameOption();
-  const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print a JSON array."));
+  const QCommandLineOption json(
+      QStringLiteral("json"),
+      QStringLiteral("Print one JSON object: \"points\", an array of {r, r_over_R, flat, "
+                     "cylinder}, and \"error\", null or the message of a refused input."));
   parser.addOption(frame);
   parser.addOption(json);
-  if (!ParseOrReport(parser, arguments)) return kExitUsage;
+  if (const std::optional<int> done = ParseOrReport(parser, arguments)) return *done;
   const std::optional<int> frameNumber = ReadFrame(parser, frame);
   if (!frameNumber) return UsageError("profile", kFrameRangeMessage);
 
   ModelParams params;
-  ComputeTrace trace;
-  if (!Compute(ReadInputOptions(parser), params, trace)) return kExitRefused;
-
   std::vector<ProfileSample> samples;
+  std::string error;
   try {
+    ComputeTrace trace;
+    ComputeParameters(ReadInputOptions(parser), params, trace);
     params.ModelTime = FrameModelTime(*frameNumber, params);
     samples = FrameSamples(params);
-  } catch (const ModelError& error) {
-    std::fprintf(stderr, "%s\n", error.UserText().c_str());
-    return kExitRefused;
+    // The window's run draws nothing then; an empty table is no profile.
+    if (samples.empty())
+      error = "profile: the table has no rows: a negative radius takes no samples.";
+  } catch (const ModelError& failure) {
+    error = failure.UserText();
   }
+  if (!error.empty()) ReportFormatted("%s\n", error.c_str());
 
-  // The window's run draws nothing then; an empty table is no profile.
-  if (samples.empty()) {
-    std::fprintf(stderr, "profile: the table has no rows: a negative radius takes no samples.\n");
-    return kExitRefused;
-  }
-
-  if (parser.isSet(json)) {
-    QJsonArray rows;
+  PointPrinter printer(parser.isSet(json), {});
+  if (printer.json()) {
     for (const ProfileSample& s : samples) {
-      rows.append(QJsonObject{{"r", s.r},
-                              {"r_over_R", s.r / params.Radius},
-                              {"flat", s.plane},
-                              {"cylinder", s.cylinder}});
+      printer.addJson(QJsonObject{{"r", s.r},
+                                  {"r_over_R", s.r / params.Radius},
+                                  {"flat", s.plane},
+                                  {"cylinder", s.cylinder}});
     }
-    Print(QJsonDocument(rows).toJson().toStdString());
-  } else {
-    Print(ProfileCsv(samples, params));
+    printer.finish(error);
+  } else if (error.empty()) {
+    printer.addCsv(ProfileCsv(samples, params));
   }
-  return kExitOk;
+  return error.empty() ? kExitOk : kExitRefused;
 }
 
 }  // namespace skin::cli

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <variant>
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -7,26 +9,33 @@
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
+#include "cli/point_options.h"
 #include "model/field_profile.h"
+#include "model/frequency_response.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/skin_depth.h"
 #include "model/tube.h"
+#include "model/winding.h"
+#include "model/winding_table.h"
 #include "picture/frame_views.h"
 #include "picture/picture_file.h"
 #include "picture/picture_scale.h"
 #include "picture/qpainter_canvas.h"
 #include "picture/scene.h"
 #include "picture/section.h"
+#include "picture/switch_on_plot.h"
 #include "picture/tube_picture.h"
+#include "picture/winding_picture.h"
 
 namespace skin::cli {
 namespace {
 
 // What a picture shows: the main window's picture of the frame, the
 // conductor's cross-section in one of its three modes, the amplitude and
-// phase along the radius, or the field across a tube's wall.
-enum class View { Profile, Section, Amplitude, Loss, Phase, Tube };
+// phase along the radius, the field across a tube's wall, a winding's layers
+// over its Dowell plot, or the current switched on.
+enum class View { Profile, Section, Amplitude, Loss, Phase, Tube, Winding, SwitchOn };
 
 struct ViewName {
   const char* name;
@@ -37,6 +46,20 @@ const ViewName kViews[] = {
     {"profile", View::Profile, {800, 400}},     {"section", View::Section, {400, 400}},
     {"amplitude", View::Amplitude, {400, 400}}, {"loss", View::Loss, {400, 400}},
     {"phase", View::Phase, {400, 240}},         {"tube", View::Tube, {400, 300}},
+    {"winding", View::Winding, {760, 600}},     {"switch-on", View::SwitchOn, {900, 440}},
+};
+
+// The winding's picture: the layers over the plot, as the window divides its
+// height between them (3 : 2).
+constexpr int kWindingLayersShare = 3;
+constexpr int kWindingPlotShare = 2;
+
+// The winding window's choices as the command line gives them.
+struct WindingChoices {
+  int layers = 5;
+  QString thickness;  // mm, as typed; the radius when not given
+  double porosity = 1;
+  WindingMode mode = WindingMode::Instantaneous;
 };
 
 struct PictureOptions {
@@ -51,6 +74,9 @@ struct PictureOptions {
   QString innerRadius;  // with the tube, as typed
   TubeReturn path = TubeReturn::Outside;
   std::optional<TubeFrame> tube;  // formed before the picture is drawn
+  WindingChoices winding;
+  std::optional<WindingContent> windingContent;  // formed before the picture is drawn
+  double instant = kFirstSwitchOnTime;           // t/tau of the switch-on
   QString output;
 };
 
@@ -92,6 +118,89 @@ TubeFrame MakeTubeFrame(const PictureOptions& options, const ModelParams& params
           {}};
 }
 
+// The winding window's own options.
+struct WindingOptions {
+  QCommandLineOption layers{QStringLiteral("layers"),
+                            QStringLiteral("With winding: the number of layers M, 1 to 100 "
+                                           "(default 5)."),
+                            QStringLiteral("M")};
+  QCommandLineOption thickness{
+      QStringLiteral("thickness"),
+      QStringLiteral("With winding: the layer's thickness d, mm (default: the radius, as the "
+                     "window takes the main window's h when first opened)."),
+      QStringLiteral("MM")};
+  QCommandLineOption porosity{
+      QStringLiteral("porosity"),
+      QStringLiteral("With winding: the share eta of the breadth the conductor fills, above 0 "
+                     "and at most 1 (default 1)."),
+      QStringLiteral("ETA")};
+  QCommandLineOption mode{
+      QStringLiteral("mode"),
+      QStringLiteral("With winding: instantaneous (the density and the field at the frame's "
+                     "instant, the default) or amplitude."),
+      QStringLiteral("name"), QStringLiteral("instantaneous")};
+
+  bool anyGiven(const QCommandLineParser& parser) const {
+    return parser.isSet(layers) || parser.isSet(thickness) || parser.isSet(porosity) ||
+           parser.isSet(mode);
+  }
+};
+
+// The winding's choices, or nothing after printing the usage error.
+std::optional<WindingChoices> ReadWindingChoices(const QCommandLineParser& parser,
+                                                 const WindingOptions& options) {
+  WindingChoices choices;
+  if (parser.isSet(options.layers)) {
+    bool isNumber = false;
+    choices.layers = parser.value(options.layers).toInt(&isNumber);
+    if (!isNumber || choices.layers < 1 || choices.layers > kMostWindingLayers) {
+      UsageError("render", "--layers must be a whole number from 1 to 100.");
+      return std::nullopt;
+    }
+  }
+  choices.thickness = parser.isSet(options.thickness)
+                          ? parser.value(options.thickness)
+                          : QString::fromStdString(ReadInputOptions(parser).radius);
+  if (parser.isSet(options.porosity)) {
+    const std::optional<double> eta = PositiveNumber(parser.value(options.porosity));
+    if (!eta || *eta > 1) {
+      UsageError("render", "--porosity must be a number above 0 and at most 1.");
+      return std::nullopt;
+    }
+    choices.porosity = *eta;
+  }
+  const QString mode = parser.value(options.mode);
+  if (mode != QLatin1String("instantaneous") && mode != QLatin1String("amplitude")) {
+    UsageError("render", "--mode must be instantaneous or amplitude.");
+    return std::nullopt;
+  }
+  choices.mode =
+      mode == QLatin1String("amplitude") ? WindingMode::Amplitude : WindingMode::Instantaneous;
+  return choices;
+}
+
+// The winding's picture at the frame's instant from the inputs' skin depth
+// (the conductor's size plays no part in it), or why there is none.
+std::variant<WindingContent, std::string> MakeWindingContent(const QCommandLineParser& parser,
+                                                             const PictureOptions& options) {
+  InputTexts texts = ReadInputOptions(parser);
+  texts.radius = WindowText(options.winding.thickness).toStdString();
+  const OperatingPointReading reading = ReadOperatingPoint(texts);
+  if (const auto* fault = std::get_if<ResponseFault>(&reading))
+    return FaultText(*fault, texts, texts.frequency, "--thickness", "Delta");
+  const OperatingPoint& point = std::get<OperatingPoint>(reading);
+  try {
+    return WindingContent{WindingRatio(point.radius, options.winding.porosity, point.skinDepth),
+                          options.winding.layers,
+                          options.winding.mode,
+                          FramePhaseAngle(options.frame),
+                          options.frame,
+                          kNormalStyle};
+  } catch (const ModelError& failure) {
+    return "Delta: " + failure.UserText();
+  }
+}
+
 // The picture of the frame as the windows show it. The main window's: the
 // scene with the switch, then the frame of that instant in the box, its lines
 // and text grown as the window's export grows them from the screen's size.
@@ -114,6 +223,23 @@ void Paint(QPainter& painter, const PictureOptions& options, const ModelParams& 
   QPainterCanvas canvas(painter);
   if (options.view == View::Tube) {
     DrawTubeProfile(canvas, options.width, options.height, *options.tube);
+    return;
+  }
+  if (options.view == View::SwitchOn) {
+    const SwitchOnProfiles profiles =
+        ComputeSwitchOnProfiles(options.instant, options.frameViews.envelope);
+    DrawSwitchOnPlot(canvas, profiles, ComputeSwitchOnSurfaceCurves(),
+                     SwitchOnPlotFrames(profiles, options.width, options.height));
+    return;
+  }
+  if (options.view == View::Winding) {
+    const WindingContent& content = *options.windingContent;
+    const int layersHeight =
+        options.height * kWindingLayersShare / (kWindingLayersShare + kWindingPlotShare);
+    const int plotHeight = options.height - layersHeight;
+    DrawWindingLayers(canvas, options.width, layersHeight, content);
+    painter.translate(0, layersHeight);
+    DrawWindingPlot(canvas, content, WindingPlotFrame(content, options.width, plotHeight));
     return;
   }
   const skin::RunProfile profile = skin::RunProfile::Evenly(params, kSectionRadii);
@@ -146,13 +272,18 @@ int RunRender(const QStringList& arguments) {
       QStringLiteral("profile (the main window's picture, the default), section (the "
                      "cross-section at the frame's instant), amplitude, loss (the cross-section's "
                      "amplitude and loss density), phase (amplitude and phase lag along the "
-                     "radius) or tube (the field across the wall of a tube of the radius and "
-                     "--inner-radius, as the window «Полый проводник» shows it)."),
+                     "radius), tube (the field across the wall of a tube of the radius and "
+                     "--inner-radius, as the window «Полый проводник» shows it), winding (the "
+                     "layers of a winding over its Dowell plot, as the window «Обмотка (эффект "
+                     "близости)» shows them, from the skin depth of the frequency and the "
+                     "material) or switch-on (the current switched on at the instant --instant, "
+                     "as the window «Включение тока» shows it)."),
       QStringLiteral("name"), QStringLiteral("profile"));
   const QCommandLineOption size(
       QStringLiteral("size"),
       QStringLiteral("Picture size in pixels (default 800x400 for profile, 400x240 for phase, "
-                     "400x400 for the cross-sections)."),
+                     "400x400 for the cross-sections, 400x300 for tube, 760x600 for winding, "
+                     "900x440 for switch-on)."),
       QStringLiteral("WxH"));
   const QCommandLineOption screenSize(
       QStringLiteral("screen-size"),
@@ -160,8 +291,10 @@ int RunRender(const QStringList& arguments) {
                      "larger picture grows by its size over this one, as the window's export "
                      "does (default 800x400)."),
       QStringLiteral("WxH"));
-  const QCommandLineOption envelope(QStringLiteral("envelope"),
-                                    QStringLiteral("With profile: the envelope of each curve."));
+  const QCommandLineOption envelope(
+      QStringLiteral("envelope"),
+      QStringLiteral("With profile: the envelope of each curve; with switch-on: the steady AC "
+                     "envelope of the frequency whose skin depth is the diffusion length."));
   const QCommandLineOption legend(QStringLiteral("legend"),
                                   QStringLiteral("With profile: the legend and the frame's time."));
   const QCommandLineOption switchState(
@@ -185,9 +318,16 @@ int RunRender(const QStringList& arguments) {
       QStringLiteral("return"),
       QStringLiteral("With tube: where the return current flows, outside (default) or inside."),
       QStringLiteral("outside|inside"), QStringLiteral("outside"));
+  const WindingOptions windingOptions;
+  const QCommandLineOption instant(
+      QStringLiteral("instant"),
+      QStringLiteral("With switch-on: the instant t/tau, from 1E-4 to 1 (default 1E-4, where the "
+                     "window starts)."),
+      QStringLiteral("S"));
   parser.addOptions({frame, geometry, view, size, screenSize, switchState, envelope, legend, inner,
-                     returnPath, output, format});
-  if (!ParseOrReport(parser, arguments)) return kExitUsage;
+                     returnPath, windingOptions.layers, windingOptions.thickness,
+                     windingOptions.porosity, windingOptions.mode, instant, output, format});
+  if (const std::optional<int> done = ParseOrReport(parser, arguments)) return *done;
 
   PictureOptions options;
   const std::optional<int> frameNumber = ReadFrame(parser, frame);
@@ -199,11 +339,32 @@ int RunRender(const QStringList& arguments) {
   const std::optional<ViewName> viewName = ViewNamed(parser.value(view));
   if (!viewName)
     return UsageError("render",
-                      "the view must be profile, section, amplitude, loss, phase or tube.");
+                      "the view must be profile, section, amplitude, loss, phase, tube, winding "
+                      "or switch-on.");
   options.view = viewName->view;
   options.frameViews = {parser.isSet(envelope), parser.isSet(legend)};
-  if (options.view != View::Profile && (options.frameViews.envelope || options.frameViews.legend)) {
-    return UsageError("render", "--envelope and --legend go with --view profile.");
+  if (options.view != View::Profile && options.frameViews.legend)
+    return UsageError("render", "--legend goes with --view profile.");
+  if (options.view != View::Profile && options.view != View::SwitchOn &&
+      options.frameViews.envelope) {
+    return UsageError("render", "--envelope goes with --view profile or switch-on.");
+  }
+  if (options.view != View::Winding && windingOptions.anyGiven(parser)) {
+    return UsageError("render",
+                      "--layers, --thickness, --porosity and --mode go with --view winding.");
+  }
+  if (options.view == View::Winding) {
+    const std::optional<WindingChoices> choices = ReadWindingChoices(parser, windingOptions);
+    if (!choices) return kExitUsage;
+    options.winding = *choices;
+  }
+  if (parser.isSet(instant)) {
+    if (options.view != View::SwitchOn)
+      return UsageError("render", "--instant goes with --view switch-on.");
+    const std::optional<double> s = PositiveNumber(parser.value(instant));
+    if (!s || *s < kFirstSwitchOnTime || *s > kLastSwitchOnTime)
+      return UsageError("render", "--instant must be a number from 1E-4 to 1.");
+    options.instant = *s;
   }
   if ((options.view == View::Tube) != parser.isSet(inner)) {
     return UsageError("render", "--view tube needs --inner-radius, and only it takes it.");
@@ -247,11 +408,21 @@ int RunRender(const QStringList& arguments) {
 
   ModelParams params;
   ComputeTrace trace;
-  if (!Compute(ReadInputOptions(parser), params, trace)) return kExitRefused;
+  if (options.view == View::Winding) {
+    std::variant<WindingContent, std::string> content = MakeWindingContent(parser, options);
+    if (const auto* reason = std::get_if<std::string>(&content)) {
+      ReportFormatted("%s\n", reason->c_str());
+      return kExitRefused;
+    }
+    options.windingContent = std::get<WindingContent>(content);
+  } else if (options.view != View::SwitchOn && !Compute(ReadInputOptions(parser), params, trace)) {
+    return kExitRefused;
+  }
 
   int error = 0;
   try {
-    params.ModelTime = FrameModelTime(options.frame, params);
+    if (options.view != View::Winding && options.view != View::SwitchOn)
+      params.ModelTime = FrameModelTime(options.frame, params);
     if (options.view == View::Tube) options.tube = MakeTubeFrame(options, params);
     // "-" is written through the process's own standard output.
     const QString path =
@@ -260,7 +431,7 @@ int RunRender(const QStringList& arguments) {
         path, pictureFormat, QSize(options.width, options.height), FrameTitle(options.frame),
         [&](QPainter& painter) { Paint(painter, options, params); }, StreamTarget::WriteDirectly);
   } catch (const ModelError& error) {
-    std::fprintf(stderr, "%s\n", error.UserText().c_str());
+    ReportFormatted("%s\n", error.UserText().c_str());
     return kExitRefused;
   }
   if (error != 0) return WriteFailure("render", options.output, error);

@@ -1,27 +1,23 @@
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
+#include "cli/point_options.h"
+#include "model/number_text.h"
 #include "model/switch_on.h"
 
 namespace skin::cli {
 namespace {
 
 constexpr int kDefaultPoints = 101;
-
-std::string Number(double value) {
-  return QByteArray::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
-}
 
 std::optional<Conductor> ConductorNamed(const QString& name) {
   if (name == QLatin1String("flat")) return Conductor::Slab;
@@ -36,22 +32,48 @@ std::optional<double> RelativeTime(double time, double tau) {
   return std::nullopt;
 }
 
-int Refuse(const std::string& message) {
-  std::fprintf(stderr, "%s\n", message.c_str());
-  return kExitRefused;
-}
+// The rows as they are computed: CSV with its header, or the JSON object's
+// points, each of the named columns.
+class Rows {
+ public:
+  Rows(bool json, std::vector<const char*> columns)
+      : columns_(std::move(columns)), printer_(json, CsvLine(columns_)) {}
 
-void PrintJson(const char* first, const char* second, const char* third,
-               const std::vector<std::array<double, 3>>& rows, bool threeColumns) {
-  QJsonArray points;
-  for (const auto& row : rows) {
-    QJsonObject point{{first, row[0]}, {second, row[1]}};
-    if (threeColumns) point.insert(third, row[2]);
-    points.append(point);
+  void add(std::initializer_list<double> values) {
+    if (!printer_.json()) {
+      std::string line;
+      for (const double value : values) {
+        if (!line.empty()) line += ',';
+        AppendShortest(line, value);
+      }
+      printer_.addCsv(line + '\n');
+      return;
+    }
+    QJsonObject point;
+    std::size_t i = 0;
+    for (const double value : values) point.insert(QLatin1String(columns_[i++]), value);
+    printer_.addJson(point);
   }
-  const QJsonObject root{{"points", points}, {"error", QJsonValue()}};
-  Print(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
-}
+
+  // Closes the JSON object; on a refusal prints the message too and gives
+  // status 1.
+  int finish(const std::string& error = {}) {
+    printer_.finish(error);
+    if (error.empty()) return kExitOk;
+    ReportFormatted("%s\n", error.c_str());
+    return kExitRefused;
+  }
+
+ private:
+  static std::string CsvLine(const std::vector<const char*>& columns) {
+    std::string line;
+    for (const char* column : columns) line += (line.empty() ? "" : ",") + std::string(column);
+    return line + '\n';
+  }
+
+  std::vector<const char*> columns_;
+  PointPrinter printer_;
+};
 
 }  // namespace
 
@@ -73,8 +95,10 @@ int RunTransient(const QStringList& arguments) {
   const QCommandLineOption time(QStringLiteral("time"),
                                 QStringLiteral("Time after the switch-on, s."),
                                 QStringLiteral("SECONDS"));
-  const QCommandLineOption surface(QStringLiteral("surface"),
-                                   QStringLiteral("Print E/E= at the surface against time."));
+  const QCommandLineOption surface(
+      QStringLiteral("surface"),
+      QStringLiteral("Print E/E= at the surface against time, at --points log-spaced times from "
+                     "--from to --to, which it needs."));
   const QCommandLineOption from(QStringLiteral("from"),
                                 QStringLiteral("First time of --surface, s."),
                                 QStringLiteral("SECONDS"));
@@ -89,7 +113,7 @@ int RunTransient(const QStringList& arguments) {
   const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
   for (const QCommandLineOption& option : {geometry, time, surface, from, to, points, json})
     parser.addOption(option);
-  if (!ParseOrReport(parser, arguments)) return kExitUsage;
+  if (const std::optional<int> done = ParseOrReport(parser, arguments)) return *done;
 
   const bool bySurface = parser.isSet(surface);
   if (bySurface && (parser.isSet(time) || parser.isSet(geometry))) {
@@ -119,48 +143,32 @@ int RunTransient(const QStringList& arguments) {
     times = {*at};
   }
 
+  Rows rows(parser.isSet(json), bySurface ? std::vector<const char*>{"time", "flat", "cylinder"}
+                                          : std::vector<const char*>{"position", "value"});
   const InputTexts texts = ReadConductorOptions(parser, {});
   const auto reading = ReadSwitchOnConductor(texts);
   if (const auto* fault = std::get_if<ResponseFault>(&reading))
-    return Refuse(
+    return rows.finish(
         FaultText(*fault, texts, "tau = mu0 mu sigma R^2 is beyond the range of a double."));
   const double tau = std::get<SwitchOnConductor>(reading).tau;
   std::vector<double> relative;
   for (const double t : times) {
     const std::optional<double> s = RelativeTime(t, tau);
-    if (!s) return Refuse("t/tau at " + Number(t) + " s is beyond the range of a double.");
+    if (!s)
+      return rows.finish("t/tau at " + ShortestText(t) + " s is beyond the range of a double.");
     relative.push_back(*s);
   }
 
-  std::vector<std::array<double, 3>> rows;
   if (bySurface) {
     for (std::size_t i = 0; i < times.size(); ++i) {
-      rows.push_back({times[i], SwitchOnSurfaceFieldRatio(Conductor::Slab, relative[i]),
-                      SwitchOnSurfaceFieldRatio(Conductor::Wire, relative[i])});
+      rows.add({times[i], SwitchOnSurfaceFieldRatio(Conductor::Slab, relative[i]),
+                SwitchOnSurfaceFieldRatio(Conductor::Wire, relative[i])});
     }
   } else {
-    for (int i = 0; i < count; ++i) {
-      const double u = static_cast<double>(i) / (count - 1);
-      rows.push_back({u, SwitchOnCurrentRatio(*conductor, u, relative.front()), 0});
-    }
+    const std::vector<double> values = SwitchOnProfile(*conductor, count, relative.front());
+    for (int i = 0; i < count; ++i) rows.add({static_cast<double>(i) / (count - 1), values[i]});
   }
-
-  if (parser.isSet(json)) {
-    if (bySurface) {
-      PrintJson("time", "flat", "cylinder", rows, true);
-    } else {
-      PrintJson("position", "value", "", rows, false);
-    }
-    return kExitOk;
-  }
-  std::string csv = bySurface ? "time,flat,cylinder\n" : "position,value\n";
-  for (const auto& row : rows) {
-    csv += Number(row[0]) + ',' + Number(row[1]);
-    if (bySurface) csv += ',' + Number(row[2]);
-    csv += '\n';
-  }
-  Print(csv);
-  return kExitOk;
+  return rows.finish();
 }
 
 }  // namespace skin::cli

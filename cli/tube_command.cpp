@@ -1,14 +1,10 @@
 #include <cstdio>
 #include <optional>
-#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 #include "cli/commands.h"
 #include "cli/frequency_options.h"
@@ -23,41 +19,41 @@
 namespace skin::cli {
 namespace {
 
-// Where the points go as they are computed: CSV rows are printed at once,
-// the JSON object gathers them and is printed at the end.
+constexpr char kRatioName[] = "R/delta";
+
+// Where the points go as they are computed: CSV rows or the JSON object's
+// points, printed at once.
 class TubeOutput {
  public:
-  explicit TubeOutput(bool json) : json_(json) {
-    if (!json_) Print(TubeCsvHeader());
-  }
+  explicit TubeOutput(bool json) : printer_(json, TubeCsvHeader()) {}
 
-  void add(const std::vector<TubePoint>& points) {
-    if (json_) {
-      points_.insert(points_.end(), points.begin(), points.end());
+  // Computes and prints the tube's point at the operating point; gives the
+  // message when the model cannot compute it.
+  std::optional<std::string> add(const OperatingPoint& at, const TubeImpedance& tube) {
+    TubePoint p{at.frequency, at.ratio, (1 - tube.bore()) * at.ratio, {}};
+    try {
+      p.impedance = tube(at.ratio);
+      RequireFinite({p.wallRatio, p.impedance.resistance, p.impedance.reactance});
+    } catch (const ModelError& failure) {
+      return PointFailure(kRatioName, at.ratio, failure.UserText());
+    }
+    if (!printer_.json()) {
+      printer_.addCsv(TubeCsvRows({p}));
     } else {
-      Print(TubeCsvRows(points));
+      printer_.addJson(QJsonObject{{"frequency", p.frequency},
+                                   {"ratio", p.ratio},
+                                   {"wall_ratio", p.wallRatio},
+                                   {"rac_rdc", p.impedance.resistance},
+                                   {"wli_rdc", p.impedance.reactance}});
     }
+    return std::nullopt;
   }
 
-  void finish(const std::string& error) const {
-    if (!json_) return;
-    QJsonArray points;
-    for (const TubePoint& p : points_) {
-      points.append(QJsonObject{{"frequency", p.frequency},
-                                {"ratio", p.ratio},
-                                {"wall_ratio", p.wallRatio},
-                                {"rac_rdc", p.impedance.resistance},
-                                {"wli_rdc", p.impedance.reactance}});
-    }
-    const QJsonObject root{
-        {"points", points},
-        {"error", error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(error))}};
-    Print(QJsonDocument(root).toJson(QJsonDocument::Indented).toStdString());
-  }
+  // Closes the JSON object; the CSV rows are printed already.
+  void finish(const std::string& error) { printer_.finish(error); }
 
  private:
-  bool json_;
-  std::vector<TubePoint> points_;
+  PointPrinter printer_;
 };
 
 struct TubeRequest {
@@ -92,7 +88,7 @@ std::string AtFrequencies(const TubeRequest& request, const QStringList& frequen
         ReadConductorOptions(request.parser, WindowText(frequency).toStdString());
     const OperatingPointReading reading = ReadOperatingPoint(texts);
     if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
-      return FaultText(*fault, texts, texts.frequency, "--radius", "R/delta");
+      return FaultText(*fault, texts, texts.frequency, "--radius", kRatioName);
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
     if (!tube) {
@@ -100,38 +96,28 @@ std::string AtFrequencies(const TubeRequest& request, const QStringList& frequen
       if (const auto* error = std::get_if<std::string>(&made)) return *error;
       tube = std::get<TubeImpedance>(std::move(made));
     }
-    output.add(SweepTube(point, *tube, std::span<const double>(&point.frequency, 1)).points);
+    if (std::optional<std::string> error = output.add(point, *tube)) return *error;
   }
   return {};
 }
-
-// A sweep is computed and printed this many points at a time.
-constexpr std::size_t kSweepPiece = 1024;
 
 std::string OverRange(const TubeRequest& request, const QString& fromText,
                       const std::vector<double>& frequencies, TubeOutput& output) {
   const InputTexts texts = ReadConductorOptions(request.parser, WindowText(fromText).toStdString());
   const OperatingPointReading first = ReadOperatingPoint(texts);
   if (const auto* fault = std::get_if<ResponseFault>(&first)) {
-    return FaultText(*fault, texts, texts.frequency, "--radius", "R/delta");
+    return FaultText(*fault, texts, texts.frequency, "--radius", kRatioName);
   }
-  const OperatingPoint& point = std::get<OperatingPoint>(first);
-  const std::variant<TubeImpedance, std::string> made = MakeTube(point.radius, request);
+  const OperatingPoint& start = std::get<OperatingPoint>(first);
+  const std::variant<TubeImpedance, std::string> made = MakeTube(start.radius, request);
   if (const auto* error = std::get_if<std::string>(&made)) return *error;
   const TubeImpedance& tube = std::get<TubeImpedance>(made);
-  const std::span<const double> all(frequencies);
-  for (std::size_t begin = 0; begin < all.size(); begin += kSweepPiece) {
-    const std::span<const double> piece =
-        all.subspan(begin, std::min(kSweepPiece, all.size() - begin));
-    const TubeSweep computed = SweepTube(point, tube, piece);
-    output.add(computed.points);
-    if (computed.fault) {
-      return FaultText(
-          *computed.fault, texts,
-          QString::number(piece[computed.points.size()], 'g', QLocale::FloatingPointShortest)
-              .toStdString(),
-          "--radius", "R/delta");
-    }
+  for (const double frequency : frequencies) {
+    const OperatingPointReading reading = AtFrequency(start, frequency);
+    if (const auto* fault = std::get_if<ResponseFault>(&reading))
+      return FaultText(*fault, texts, ShortestText(frequency), "--radius", kRatioName);
+    if (std::optional<std::string> error = output.add(std::get<OperatingPoint>(reading), tube))
+      return *error;
   }
   return {};
 }
@@ -150,10 +136,10 @@ int RunTube(const QStringList& arguments) {
           "return current far away; --return inside is the outer conductor of a coaxial line, "
           "the return current inside it (a at least 0.001 R). Numbers are typed as in the "
           "window (decimal comma; a full stop is read as the comma). CSV by default."));
-  AddConductorOptions(parser);
+  AddConductorOptions(parser, "Outer radius R of the tube, mm");
   const QCommandLineOption inner(QStringLiteral("inner-radius"),
                                  QStringLiteral("Inner radius of the tube, mm; from 0 to less "
-                                                "than the radius."),
+                                                "than the outer radius."),
                                  QStringLiteral("MM"));
   const QCommandLineOption returnPath(
       QStringLiteral("return"),
@@ -165,7 +151,10 @@ int RunTube(const QStringList& arguments) {
   parser.addOption(returnPath);
   sweepOptions.addTo(parser);
   parser.addOption(json);
-  if (!ParseOrReport(parser, arguments)) return kExitUsage;
+  if (const std::optional<int> done =
+          ParseOrReport(parser, arguments,
+                        {.takesArguments = false, .repeatable = {QStringLiteral("frequency")}}))
+    return *done;
 
   if (!parser.isSet(inner)) return UsageError("tube", "--inner-radius is needed.");
   const QString path = parser.value(returnPath);
@@ -197,7 +186,7 @@ int RunTube(const QStringList& arguments) {
                   : OverRange(request, parser.value(sweepOptions.from), range, output);
   output.finish(error);
   if (error.empty()) return kExitOk;
-  std::fprintf(stderr, "%s\n", error.c_str());
+  ReportFormatted("%s\n", error.c_str());
   return kExitRefused;
 }
 

@@ -5,13 +5,13 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLocale>
 
 #include "cli/commands.h"
 #include "cli/input_options.h"
 #include "cli/output.h"
 #include "cli/point_options.h"
 #include "model/frequency_response.h"
+#include "model/model_error.h"
 #include "model/winding.h"
 #include "model/winding_table.h"
 
@@ -31,44 +31,47 @@ struct Layer {
   int count;
 };
 
-// Where the points go as they are computed: CSV rows are printed at once,
-// the JSON object gathers them and is printed at the end. `error` is the
-// message of the first point that could not be computed, which ends the
-// points.
+// Where the points go as they are computed: CSV rows or the JSON object's
+// points, printed at once. `error` is the message of the first point that
+// could not be computed, which ends the points.
 class WindingSweep {
  public:
-  WindingSweep(bool json, int layers) : json_(json) {
-    if (!json_) Print(WindingCsvHeader(layers));
+  WindingSweep(bool json, int layers) : layers_(layers), printer_(json, WindingCsvHeader(layers)) {}
+
+  // Computes and prints the point at the ratio Delta; false, with `error`
+  // set, when the model cannot compute it.
+  bool add(double ratio, std::optional<double> frequency) {
+    WindingPoint p;
+    try {
+      p = WindingAt(ratio, layers_, frequency);
+      RequireFinite({p.factor});
+      for (const double factor : p.layers) RequireFinite({factor});
+    } catch (const ModelError& failure) {
+      error = PointFailure(kRatioName, ratio, failure.UserText());
+      return false;
+    }
+    if (!printer_.json()) {
+      printer_.addCsv(WindingCsvRows({p}));
+      return true;
+    }
+    QJsonArray layers;
+    for (const double factor : p.layers) layers.append(factor);
+    printer_.addJson(
+        QJsonObject{{"frequency", p.frequency ? QJsonValue(*p.frequency) : QJsonValue()},
+                    {"ratio", p.ratio},
+                    {"fr", p.factor},
+                    {"layers", layers}});
+    return true;
   }
 
-  void add(WindingPoint point) {
-    if (json_) {
-      points_.push_back(std::move(point));
-    } else {
-      Print(WindingCsvRows({point}));
-    }
-  }
-
-  void finish() const {
-    if (!json_) return;
-    QJsonArray points;
-    for (const WindingPoint& p : points_) {
-      QJsonArray layers;
-      for (const double factor : p.layers) layers.append(factor);
-      points.append(
-          QJsonObject{{"frequency", p.frequency ? QJsonValue(*p.frequency) : QJsonValue()},
-                      {"ratio", p.ratio},
-                      {"fr", p.factor},
-                      {"layers", layers}});
-    }
-    PrintPointsJson(points, error);
-  }
+  // Closes the JSON object; the CSV rows are printed already.
+  void finish() { printer_.finish(error); }
 
   std::string error;
 
  private:
-  bool json_;
-  std::vector<WindingPoint> points_;
+  int layers_;
+  PointPrinter printer_;
 };
 
 // Delta = sqrt(eta) d / delta at the operating point whose "radius" is the
@@ -77,6 +80,20 @@ class WindingSweep {
 double RatioAt(const OperatingPoint& point, const Layer& layer) {
   const double thickness = layer.wire ? EquivalentFoilThickness(point.radius) : point.radius;
   return WindingRatio(thickness, layer.porosity, point.skinDepth);
+}
+
+// Adds the point of the operating point; false, with the sweep's error set,
+// when it cannot be computed.
+bool AddAt(WindingSweep& sweep, const OperatingPoint& point, const Layer& layer) {
+  double ratio = 0;
+  try {
+    ratio = RatioAt(point, layer);
+  } catch (const ModelError& failure) {
+    sweep.error = std::string(kRatioName) + " at " + ShortestText(point.frequency) +
+                  " Hz: " + failure.UserText();
+    return false;
+  }
+  return sweep.add(ratio, point.frequency);
 }
 
 // Computes the points at `frequencies` (texts as typed), up to the first one
@@ -92,7 +109,7 @@ void AtFrequencies(const QCommandLineParser& parser, const QStringList& frequenc
       return;
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
-    sweep.add(WindingAt(RatioAt(point, layer), layer.count, point.frequency));
+    if (!AddAt(sweep, point, layer)) return;
   }
 }
 
@@ -109,13 +126,11 @@ void OverRange(const QCommandLineParser& parser, const QString& fromText,
     const OperatingPointReading reading = AtFrequency(std::get<OperatingPoint>(first), frequency);
     if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
       sweep.error =
-          FaultText(*fault, texts,
-                    QString::number(frequency, 'g', QLocale::FloatingPointShortest).toStdString(),
-                    layer.lengthOption, kRatioName);
+          FaultText(*fault, texts, ShortestText(frequency), layer.lengthOption, kRatioName);
       return;
     }
     const OperatingPoint& point = std::get<OperatingPoint>(reading);
-    sweep.add(WindingAt(RatioAt(point, layer), layer.count, point.frequency));
+    if (!AddAt(sweep, point, layer)) return;
   }
 }
 
@@ -155,7 +170,9 @@ int RunWinding(const QStringList& arguments) {
       QStringLiteral("A ratio Delta instead of a frequency; may be repeated. The conductor's "
                      "options and the porosity are not read then."),
       QStringLiteral("DELTA"));
-  if (!ParseOrReport(parser, arguments)) return kExitUsage;
+  if (const std::optional<int> done = ParseOrReport(
+          parser, arguments, {.takesArguments = false, .repeatable = kRepeatablePointOptions}))
+    return *done;
 
   bool isNumber = false;
   const int count = parser.value(layers).toInt(&isNumber);
@@ -181,7 +198,9 @@ int RunWinding(const QStringList& arguments) {
   WindingSweep sweep(parser.isSet(options.json), count);
   switch (request->kind) {
     case PointRequest::Kind::Ratios:
-      for (const double ratio : request->ratios) sweep.add(WindingAt(ratio, count, std::nullopt));
+      for (const double ratio : request->ratios) {
+        if (!sweep.add(ratio, std::nullopt)) break;
+      }
       break;
     case PointRequest::Kind::Frequencies:
       AtFrequencies(parser, request->frequencies, layer, sweep);
@@ -192,7 +211,7 @@ int RunWinding(const QStringList& arguments) {
   }
   sweep.finish();
   if (sweep.error.empty()) return kExitOk;
-  std::fprintf(stderr, "%s\n", sweep.error.c_str());
+  ReportFormatted("%s\n", sweep.error.c_str());
   return kExitRefused;
 }
 

@@ -156,8 +156,12 @@ constexpr long double kThirdOrder = 225.0L / 6144;  // times sqrt2, over x^3
 }
 
 // ber x and bei x rounded to doubles; infinite or NaN when out of range.
+// Both functions are even: the large-argument form, written for x > 0,
+// takes |x|.
 KelvinPair RoundedPair(double x) {
-  const ExtendedPair pair = x > kLargeArgumentFrom ? LargeArgumentPair(x) : SeriesPair(x);
+  const double magnitude = std::fabs(x);
+  const ExtendedPair pair =
+      magnitude > kLargeArgumentFrom ? LargeArgumentPair(magnitude) : SeriesPair(x);
   return {static_cast<double>(pair.ber), static_cast<double>(pair.bei)};
 }
 
@@ -170,6 +174,16 @@ double KelvinBei(double x) { return CheckedDouble(RoundedPair(x).bei); }
 KelvinPair KelvinBerBei(double x) {
   const KelvinPair pair = RoundedPair(x);
   return {CheckedDouble(pair.ber), CheckedDouble(pair.bei)};
+}
+
+double KelvinBerBeiError(double x) {
+  constexpr double kSeriesError = 1e-19;
+  constexpr double kTruncation = 0.125;        // over x^4
+  constexpr double kRoundedConstants = 3e-11;  // 2 pi and pi/8 to nine and ten decimals
+  const double magnitude = std::fabs(x);
+  if (magnitude <= kLargeArgumentFrom) return kSeriesError;
+  const double square = magnitude * magnitude;
+  return kTruncation / (square * square) + kRoundedConstants;
 }
 
 // j (x/2) f / zeta with f = ber + j bei, zeta = Rac/Rdc + j omega Li/Rdc:

@@ -4,19 +4,23 @@ namespace skin {
 
 // Kelvin functions of order zero, ber x + j bei x = J0(x e^(3 pi j/4)).
 //
-// x <= 20 (all negative x included): the power series
+// Both are even, ber(-x) = ber x and bei(-x) = bei x: they are computed at |x|.
+//
+// |x| <= 20: the power series
 //   ber x = sum_{k=0}^{20} (-1)^k (x/2)^(4k)   / ((2k)!)^2
 //   bei x = sum_{k=0}^{20} (-1)^k (x/2)^(4k+2) / ((2k+1)!)^2
-// within about 1e-14 relative of the exact functions on [0, 20] away from
-// their zeros; below -20 the 21 terms are too few and the values degrade.
+// summed so that each value is within about 1e-19 of the modulus
+// |ber x + j bei x| before it is rounded to a double.
 //
-// x > 20: the first terms of the large-argument expansion (NIST DLMF 10.67.3 and 10.67.4,
+// |x| > 20: the first terms of the large-argument expansion (NIST DLMF 10.67.3 and 10.67.4,
 // nu = 0), with y = x/sqrt2 and alpha = y - pi/8:
 //   ber x = e^y / sqrt(2 pi x) (A cos alpha + B sin alpha)
 //   bei x = e^y / sqrt(2 pi x) (A sin alpha - B cos alpha)
 //   A = 1 + sqrt2/(16x) - 225 sqrt2/(6144 x^3)
 //   B = sqrt2/(16x) + 9/(128 x^2) + 225 sqrt2/(6144 x^3)
-// about 1e-6 relative just above 20, improving as x^-4.
+// within 0.125/x^4 + 3e-11 of the modulus (the first omitted term, then the
+// rounded constants 2 pi and pi/8): about 7e-7 just above 20, 1.3e-9 at 100
+// (checked against mpmath for 20 < x <= 1000).
 //
 // A result that is not a finite double (beyond the double range from about
 // x = 1010 on, or from an infinite or NaN argument) throws
@@ -31,6 +35,10 @@ struct KelvinPair {
 
 // ber x and bei x in one pass; the same values as the two functions above.
 KelvinPair KelvinBerBei(double x);
+
+// How far ber x and bei x as computed may lie from the exact values, as a
+// share of the modulus |ber x + j bei x| (the bounds above).
+double KelvinBerBeiError(double x);
 
 struct KelvinPrime {
   double ber;  // ber' x
@@ -57,6 +65,7 @@ KelvinPrime KelvinDerivatives(double x);
 // ModelError(kDivisionByZeroMessage), x < 0 ModelError(kInvalidOperationMessage)
 // (the functions are complex there) and an infinite or NaN x
 // ModelError(kOverflowMessage).
+inline constexpr double kKelvinKerKeiError = 2e-15;  // of the modulus, as above
 struct KelvinSecondKind {
   double ker = 0;
   double kei = 0;

@@ -189,6 +189,13 @@ double SwitchOnCurrentRatio(Conductor conductor, double u, double s) {
   return conductor == Conductor::Slab ? SlabCurrentRatio(u, s) : WireCurrentRatio(u, s);
 }
 
+std::vector<double> SwitchOnProfile(Conductor conductor, int count, double s) {
+  std::vector<double> values(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i)
+    values[i] = SwitchOnCurrentRatio(conductor, static_cast<double>(i) / (count - 1), s);
+  return values;
+}
+
 double SwitchOnSurfaceFieldRatio(Conductor conductor, double s) {
   return SwitchOnCurrentRatio(conductor, 1, s);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <variant>
+#include <vector>
 
 #include "model/compute_parameters.h"
 #include "model/frequency_response.h"
@@ -71,6 +72,10 @@ enum class Conductor { Slab, Wire };
 
 // J/J= at relative position u and time s = t/tau.
 double SwitchOnCurrentRatio(Conductor conductor, double u, double s);
+
+// J/J= at `count` >= 2 positions u = i/(count - 1), i = 0 .. count - 1, at
+// time s: the values SwitchOnCurrentRatio gives there.
+std::vector<double> SwitchOnProfile(Conductor conductor, int count, double s);
 
 // E/E= at the surface: the field along the conductor over its final (DC)
 // value, what a voltmeter along the surface reads beyond the inductive part.
