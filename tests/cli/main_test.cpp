@@ -2,6 +2,8 @@
 // command exits with.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTemporaryDir>
 
 #include "tests/cli/cli_run.h"
@@ -44,7 +46,37 @@ TEST_P(CliHelp, NamesTheCommandAndTheStatuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliHelp,
-                         testing::Values("params", "kelvin", "profile", "render", "impedance"));
+                         testing::Values("params", "kelvin", "profile", "render", "impedance",
+                                         "tube", "winding", "transient"));
+
+// What a command's help says of an option, as its command takes it.
+struct HelpCase {
+  const char* name;
+  const char* command;
+  const char* text;
+};
+
+void PrintTo(const HelpCase& row, std::ostream* out) { *out << row.name; }
+
+class CliHelpSays : public testing::TestWithParam<HelpCase> {};
+
+TEST_P(CliHelpSays, WhatTheOptionTakes) {
+  const QString help = RunCli({GetParam().command, "--help"}).out.simplified();
+  EXPECT_TRUE(help.contains(QString::fromUtf8(GetParam().text))) << help.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, CliHelpSays,
+    testing::Values(
+        HelpCase{"tube_radius", "tube", "--radius <text> Outer radius R of the tube, mm"},
+        HelpCase{"render_sizes", "render",
+                 "400x300 for tube, 760x600 for winding, 900x440 for switch-on"},
+        HelpCase{"transient_surface", "transient", "from --from to --to, which it needs"},
+        HelpCase{"kelvin_accuracy", "kelvin", "within 0.125/X^4 + 3E-11 of |ber + j bei|"},
+        HelpCase{"usage_errors", "params",
+                 "2 a usage error (unknown option, missing value, a "
+                 "number that cannot be read, an option given twice"}),
+    [](const testing::TestParamInfo<HelpCase>& info) { return info.param.name; });
 
 TEST(CliHelp, TheToolStatesTheStatuses) {
   const QString help = RunCli({"--help"}).out;

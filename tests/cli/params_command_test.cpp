@@ -20,7 +20,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StatusCase{"defaults", {"params"}, 0},
                     StatusCase{"full_stop_read_as_comma", {"params", "--radius", "2.5"}, 0},
                     StatusCase{"refused_radius", {"params", "--radius", "0"}, 1},
-                    StatusCase{"radius_not_a_number", {"params", "--radius", "abc"}, 1},
+                    StatusCase{"radius_not_a_number", {"params", "--radius", "abc"}, 2},
                     StatusCase{"help_all_not_offered", {"params", "--help-all"}, 2},
                     StatusCase{"unknown_option", {"params", "--colour", "red"}, 2},
                     StatusCase{"missing_value", {"params", "--radius"}, 2},

@@ -38,14 +38,22 @@ TEST(CliProfile, AFrameBeyondTheCounterNamesTheRange) {
 }
 
 // A negative radius takes no samples: no table, not a header alone.
+// With --json the refusal is the JSON object's error, its points empty.
 TEST(CliProfile, ANegativeRadiusGivesNoTable) {
-  for (const QStringList& format : {QStringList{}, QStringList{"--json"}}) {
-    const CliRun run = RunCli(QStringList{"profile", "--radius", "-1"} + format);
+  const QString message =
+      QStringLiteral("profile: the table has no rows: a negative radius takes no samples.");
+  for (const bool json : {false, true}) {
+    const CliRun run = RunCli(QStringList{"profile", "--radius", "-1"} +
+                              (json ? QStringList{"--json"} : QStringList{}));
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, QString());
-    EXPECT_EQ(
-        run.err,
-        QStringLiteral("profile: the table has no rows: a negative radius takes no samples.\n"));
+    EXPECT_EQ(run.err, message + QLatin1Char('\n'));
+    if (!json) {
+      EXPECT_EQ(run.out, QString());
+      continue;
+    }
+    const QJsonObject root = Json(run).object();
+    EXPECT_EQ(root.value("error").toString(), message);
+    EXPECT_TRUE(root.value("points").toArray().isEmpty());
   }
 }
 
@@ -76,7 +84,9 @@ TEST(CliProfile, CsvHasAHeaderAndTheFrameSamples) {
 }
 
 TEST(CliProfile, JsonHoldsTheSamplesOfTheFrameAsked) {
-  const QJsonArray rows = Json(RunCli({"profile", "--frame", "24", "--json"})).array();
+  const QJsonObject root = Json(RunCli({"profile", "--frame", "24", "--json"})).object();
+  EXPECT_TRUE(root.value("error").isNull());
+  const QJsonArray rows = root.value("points").toArray();
   const std::vector<skin::ProfileSample> samples = ModelSamples(24);
   ASSERT_EQ(rows.size(), static_cast<qsizetype>(samples.size()));
   for (std::size_t k = 0; k < samples.size(); ++k) {

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -243,6 +244,49 @@ TEST_F(RenderCommand, FieldAcrossATubesWall) {
   EXPECT_FALSE(QFile::exists(Path("refused.png")));
 }
 
+// The winding window's two pictures, the layers over the Dowell plot, and
+// the switch-on window's, drawn by the picture layer as the windows draw
+// them, at their default sizes; the winding's inputs refused as the window
+// refuses them.
+TEST_F(RenderCommand, WindingAndSwitchOnAsTheirWindowsDrawThem) {
+  struct ViewCase {
+    QStringList arguments;
+    QRect box;
+    std::vector<QByteArray> texts;
+  };
+  const ViewCase cases[] = {
+      {{"--view", "winding", "--layers", "4", "--thickness", "0,5", "--frequency", "1E+4"},
+       {0, 0, 760, 600},
+       {"m = 4", "R~/R= обмотки", "#b22222"}},
+      {{"--view", "winding", "--mode", "amplitude", "--porosity", "0,5", "--frame", "3"},
+       {0, 0, 760, 600},
+       {"m = 5", "|J|/Jmax"}},
+      {{"--view", "switch-on", "--instant", "0,01", "--envelope"},
+       {0, 0, 900, 440},
+       {"#ff0000", "#0000ff", "stroke-dasharray", "t/τ"}},
+  };
+  for (const ViewCase& c : cases) {
+    const CliRun run = Render(c.arguments + QStringList{"--output", Path("view.svg")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QSvgRenderer svg(Path("view.svg"));
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), c.box);
+    QFile file(Path("view.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    for (const QByteArray& expected : c.texts)
+      EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+  }
+  const CliRun png = Render({"--view", "switch-on", "--output", Path("switch-on.png")});
+  ASSERT_EQ(png.status, 0) << png.err.toStdString();
+  EXPECT_EQ(QImage(Path("switch-on.png")).size(), QSize(900, 440));
+  const CliRun refused =
+      Render({"--view", "winding", "--frequency", "0", "--output", Path("refused.png")});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, QStringLiteral("--frequency must be greater than 0.\n"));
+  EXPECT_FALSE(QFile::exists(Path("refused.png")));
+}
+
 struct UsageCase {
   const char* name;
   QStringList arguments;
@@ -281,7 +325,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"UnknownReturn",
                   {"--view", "tube", "--inner-radius", "0,5", "--return", "up", "--output", "OUT"}},
         UsageCase{"ScreenSizeOfThePhase",
-                  {"--view", "phase", "--screen-size", "400x240", "--output", "OUT"}}),
+                  {"--view", "phase", "--screen-size", "400x240", "--output", "OUT"}},
+        UsageCase{"LayersOfAnotherView", {"--layers", "3", "--output", "OUT"}},
+        UsageCase{"TooManyLayers", {"--view", "winding", "--layers", "101", "--output", "OUT"}},
+        UsageCase{"FractionOfALayer", {"--view", "winding", "--layers", "2,5", "--output", "OUT"}},
+        UsageCase{"PorosityAboveOne",
+                  {"--view", "winding", "--porosity", "1,5", "--output", "OUT"}},
+        UsageCase{"UnknownWindingMode", {"--view", "winding", "--mode", "loss", "--output", "OUT"}},
+        UsageCase{"InstantOfAnotherView",
+                  {"--view", "winding", "--instant", "0,1", "--output", "OUT"}},
+        UsageCase{"InstantBeyondTau", {"--view", "switch-on", "--instant", "2", "--output", "OUT"}},
+        UsageCase{"LegendOfTheSwitchOn", {"--view", "switch-on", "--legend", "--output", "OUT"}}),
     [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
 
 // A file that cannot be written is an input/output failure, status 3, not a

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"surface_without_end", {"transient", "--surface", "--from", "1"}, 2},
         StatusCase{"reversed_surface", {"transient", "--surface", "--from", "2", "--to", "1"}, 2},
         StatusCase{"refused_radius", {"transient", "--time", "1", "--radius", "0"}, 1},
-        StatusCase{"refused_conductivity", {"transient", "--time", "1", "--conductivity", "x"}, 1},
+        StatusCase{
+            "conductivity_not_a_number", {"transient", "--time", "1", "--conductivity", "x"}, 2},
         StatusCase{"refused_product",
                    {"transient", "--time", "1", "--conductivity", "-1", "--permeability", "1"},
                    1},

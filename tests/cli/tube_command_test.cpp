@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"coaxial_without_bore",
                    {"tube", "--inner-radius", "0", "--return", "inside", "--frequency", "50"},
                    1},
-        StatusCase{"bore_not_a_number", {"tube", "--inner-radius", "a", "--frequency", "50"}, 1},
+        StatusCase{"bore_not_a_number", {"tube", "--inner-radius", "a", "--frequency", "50"}, 2},
         StatusCase{"refused_radius",
                    {"tube", "--radius", "0", "--inner-radius", "0", "--frequency", "50"},
                    1}),
