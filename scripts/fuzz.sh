@@ -1,12 +1,22 @@
 #!/usr/bin/env bash
-# Fuzzes the model's computation with libFuzzer for SECONDS (60 by default),
-# starting from the committed corpus. Prints the seed, so that a run can be
-# repeated with SEED=... scripts/fuzz.sh. New inputs that widen the coverage
-# stay in build/fuzz/corpus; a crashing input is written to build/fuzz/findings/
-# and belongs in tests/fuzz/corpus/ once its fault is mended.
+# Fuzzes with libFuzzer for SECONDS (60 by default) the model's computation
+# (TARGET compute_parameters, the default) or the command line tool's option
+# parsing and point loop (TARGET cli), starting from the committed corpus:
+#   scripts/fuzz.sh [SECONDS] [TARGET]
+# Prints the seed, so that a run can be repeated with SEED=... scripts/fuzz.sh.
+# New inputs that widen the coverage stay in build/fuzz/<corpus>; a crashing
+# input is written to build/fuzz/findings/ and belongs in the committed
+# corpus (tests/fuzz/corpus/ or tests/fuzz/cli_corpus/) once its fault is
+# mended.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+target="${2:-compute_parameters}"
+case "$target" in
+  compute_parameters) corpus=corpus ;;
+  cli) corpus=cli_corpus ;;
+  *) echo "TARGET must be compute_parameters or cli." >&2; exit 2 ;;
+esac
 seed="${SEED:-$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')}"
 
 if ! command -v clang++ >/dev/null; then
@@ -18,8 +28,8 @@ fi
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
-mkdir -p build/fuzz/corpus build/fuzz/findings
+mkdir -p "build/fuzz/$corpus" build/fuzz/findings
 echo "Seed: $seed"
-build/fuzz/compute_parameters_fuzzer build/fuzz/corpus tests/fuzz/corpus \
-  -dict=tests/fuzz/compute_parameters.dict -seed="$seed" -max_total_time="$seconds" \
+"build/fuzz/${target}_fuzzer" "build/fuzz/$corpus" "tests/fuzz/$corpus" \
+  -dict="tests/fuzz/$target.dict" -seed="$seed" -max_total_time="$seconds" \
   -max_len=256 -print_final_stats=1 -artifact_prefix=build/fuzz/findings/
