@@ -1,5 +1,6 @@
 #include "model/switch_on.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -100,18 +101,38 @@ constexpr Expansion kExpansion[2] = {ExpansionCoefficients(0), ExpansionCoeffici
 
 constexpr double kExpansionFrom = 25;
 
+// The trapezoidal rule's steps on [0, pi] for an argument of modulus `size`
+// <= kExpansionFrom, and the cosines of its nodes, cos(pi i/n), for
+// every n it takes.
+int TrapezoidSteps(double size) { return 12 + static_cast<int>(1.5 * size); }
+constexpr int kMostTrapezoidSteps = 12 + static_cast<int>(1.5 * kExpansionFrom);
+
+using NodeCosines =
+    std::array<std::array<double, kMostTrapezoidSteps + 1>, kMostTrapezoidSteps + 1>;
+
+const NodeCosines& TrapezoidCosines() {
+  static const NodeCosines cosines = [] {
+    NodeCosines table{};
+    for (int steps = 1; steps <= kMostTrapezoidSteps; ++steps) {
+      for (int i = 0; i <= steps; ++i) table[steps][i] = std::cos(kPi * i / steps);
+    }
+    return table;
+  }();
+  return cosines;
+}
+
 // I_nu(z) e^(-z) for nu = 0 or 1 and Re z >= 0. The trapezoidal rule with
 // n steps on [0, pi] errs by about 2 |I_2n(z)| e^(-Re z) ~ 2 (|z|/2)^(2n)/(2n)!,
 // below 1e-17 of the result with n = 12 + 3|z|/2 for every |z| <= 25.
 Complex ScaledBesselI(int nu, Complex z) {
   const double size = std::abs(z);
   if (size <= kExpansionFrom) {
-    const int steps = 12 + static_cast<int>(1.5 * size);
+    const int steps = TrapezoidSteps(size);
+    const auto& cosines = TrapezoidCosines()[steps];
     Complex sum = 0;
     for (int i = 0; i <= steps; ++i) {
-      const double t = kPi * i / steps;
       const double weight = (i == 0 || i == steps) ? 0.5 : 1.0;
-      sum += weight * std::exp(z * (std::cos(t) - 1)) * std::cos(nu * t);
+      sum += weight * std::exp(z * (cosines[i] - 1)) * (nu == 0 ? 1.0 : cosines[i]);
     }
     return sum / static_cast<double>(steps);
   }
@@ -164,6 +185,103 @@ double WireCurrentRatio(double u, double s) {
   });
 }
 
+// The wire's profile at u_m = m h, m = 0 .. count - 1, h = 1/(count - 1).
+//
+// Near the surface, where depth = 1 - u <= 4 sqrt s, every position takes the
+// path of k0 = 1/sqrt s (InverseAlongParabola's own choice up to depth
+// 2 sqrt s). Beyond 2 sqrt s its terms, of size exp(1 - D) with D =
+// depth/sqrt s, exceed the value exp(-D^2/4) by at most exp((D/2 - 1)^2) <= e,
+// less than half a digit; the trapezoidal rule's error does not depend on the
+// depth. On this shared path the integrand at node k is
+//   Re[ S0(k u) / (2 S1(k)) exp(E - depth k) ],  E = s k0^2 - s y^2 + 2j s k0 y,
+// S_nu(z) = I_nu(z) e^(-z), and with S0 by the trapezoidal rule,
+//   S0(k u) exp(-depth k) = (1/n) sum_i w_i exp(k (u c_i - 1)),  c_i = cos(pi i/n),
+// whose terms grow by the factor exp(k h c_i) from one position to the next.
+// So for the nodes with |k| <= kExpansionFrom the terms are carried along the
+// grid by one product each (and formed afresh every kFreshEvery positions, so
+// that the products' rounding errors stay below that many ulps); the other
+// nodes take S0(k u) as ScaledBesselI gives it. S1(k) is formed once per
+// node.
+// Deeper positions are computed one by one.
+constexpr double kSharedPathDepth = 4;  // in sqrt s
+constexpr int kFreshEvery = 16;
+
+std::vector<double> WireProfile(int count, double s) {
+  std::vector<double> values(static_cast<std::size_t>(count), 1.0);
+  if (s >= kWireUniformFrom) return values;
+  const auto position = [count](int m) { return static_cast<double>(m) / (count - 1); };
+  const double h = 1.0 / (count - 1);
+  const double root = std::sqrt(s);
+  const int shared = std::max(0, static_cast<int>(std::ceil((1 - kSharedPathDepth * root) / h)));
+  for (int m = 0; m < std::min(shared, count); ++m) values[m] = WireCurrentRatio(position(m), s);
+  if (shared >= count) return values;
+
+  // The nodes k = k0 + j y of the shared path, each with its factor
+  // w_j exp(E) / (2 S1(k)); the terms of the nodes carried along, each with
+  // its node's factor and its trapezoidal weight w_i/n, held as real and
+  // imaginary parts apart so that the products run as plain arithmetic.
+  const double k0 = 1 / root;
+  const double step = kPathStep / root;
+  struct Node {
+    Complex k;
+    Complex factor;
+  };
+  std::vector<Node> direct;
+  struct CarriedTerm {
+    Complex k;
+    Complex factor;
+    double cosine;
+  };
+  std::vector<CarriedTerm> carried;
+  for (int j = 0; j <= kPathSteps; ++j) {
+    const double y = j * step;
+    const Complex k(k0, y);
+    const Complex exponent(s * k0 * k0 - s * y * y, 2 * s * k0 * y);
+    const Complex factor = (j == 0 ? 0.5 : 1.0) * std::exp(exponent) / (2.0 * ScaledBesselI(1, k));
+    if (std::abs(k) > kExpansionFrom) {
+      direct.push_back({k, factor});
+      continue;
+    }
+    const int steps = TrapezoidSteps(std::abs(k));
+    const auto& cosines = TrapezoidCosines()[steps];
+    for (int i = 0; i <= steps; ++i) {
+      const double weight = (i == 0 || i == steps ? 0.5 : 1.0) / steps;
+      carried.push_back({k, weight * factor, cosines[i]});
+    }
+  }
+  const std::size_t terms = carried.size();
+  std::vector<double> re(terms), im(terms), growthRe(terms), growthIm(terms);
+  for (std::size_t i = 0; i < terms; ++i) {
+    const Complex growth = std::exp(carried[i].k * (h * carried[i].cosine));
+    growthRe[i] = growth.real();
+    growthIm[i] = growth.imag();
+  }
+  for (int m = shared; m < count; ++m) {
+    const double u = position(m);
+    double sum = 0;
+    if ((m - shared) % kFreshEvery == 0) {
+      for (std::size_t i = 0; i < terms; ++i) {
+        const Complex term =
+            carried[i].factor * std::exp(carried[i].k * (u * carried[i].cosine - 1));
+        re[i] = term.real();
+        im[i] = term.imag();
+        sum += re[i];
+      }
+    } else {
+      for (std::size_t i = 0; i < terms; ++i) {
+        const double r = re[i] * growthRe[i] - im[i] * growthIm[i];
+        im[i] = re[i] * growthIm[i] + im[i] * growthRe[i];
+        re[i] = r;
+        sum += r;
+      }
+    }
+    for (const Node& node : direct)
+      sum += (node.factor * ScaledBesselI(0, node.k * u) * std::exp(-(1 - u) * node.k)).real();
+    values[m] = 2 / kPi * step * sum;
+  }
+  return values;
+}
+
 // |ch((1+j) a)| e^(-a), a >= 0.
 double ScaledSlabAmplitude(double a) {
   const double decay = std::exp(-2 * a);
@@ -190,9 +308,10 @@ double SwitchOnCurrentRatio(Conductor conductor, double u, double s) {
 }
 
 std::vector<double> SwitchOnProfile(Conductor conductor, int count, double s) {
+  if (conductor == Conductor::Wire) return WireProfile(count, s);
   std::vector<double> values(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i)
-    values[i] = SwitchOnCurrentRatio(conductor, static_cast<double>(i) / (count - 1), s);
+    values[i] = SlabCurrentRatio(static_cast<double>(i) / (count - 1), s);
   return values;
 }
 

@@ -74,7 +74,9 @@ enum class Conductor { Slab, Wire };
 double SwitchOnCurrentRatio(Conductor conductor, double u, double s);
 
 // J/J= at `count` >= 2 positions u = i/(count - 1), i = 0 .. count - 1, at
-// time s: the values SwitchOnCurrentRatio gives there.
+// time s: the values SwitchOnCurrentRatio gives there; the wire's near the
+// surface come from work shared between the positions (switch_on.cpp),
+// within about 1e-14 relative of those (checked for 1e-4 <= s <= 2.9).
 std::vector<double> SwitchOnProfile(Conductor conductor, int count, double s);
 
 // E/E= at the surface: the field along the conductor over its final (DC)
