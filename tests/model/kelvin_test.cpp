@@ -216,17 +216,17 @@ TEST(Kelvin, SwitchesToTheExpansionJustAbove20) {
   EXPECT_LT(RelativeError(KelvinBei(kJustAbove20), KelvinBei(20)), kExpansionErrorAt20);
 }
 
-TEST(Kelvin, NegativeArgumentsTakeTheEvenSeries) {
-  for (const double x : {0.5, 3.25, 10.5, 19.75, 20.0}) {
+// Both functions are even and are computed at |x|, the large-argument
+// expansion's side included: ber(-50) is -1.176e14 (mpmath 1.3, 40 digits),
+// not the 1.1e15 the series' 21 terms would give there.
+TEST(Kelvin, NegativeArgumentsTakeTheEvenValues) {
+  for (const double x : {0.5, 3.25, 10.5, 19.75, 20.0, 20.5, 30.0, 50.0, 700.0}) {
     EXPECT_EQ(KelvinBer(-x), KelvinBer(x)) << "x = " << x;
     EXPECT_EQ(KelvinBei(-x), KelvinBei(x)) << "x = " << x;
   }
-  // Below -20 the 21 terms are too few, yet still give ber(30) to 7e-12 and
-  // bei(30) to 3e-13 (mpmath 1.3, 50 digits), where the expansion would fail
-  // outright.
-  constexpr double kTruncatedSeriesAt30 = 1e-10;
-  EXPECT_LT(RelativeError(KelvinBer(-30), -46117602.577985), kTruncatedSeriesAt30);
-  EXPECT_LT(RelativeError(KelvinBei(-30), 109955713.1825061), kTruncatedSeriesAt30);
+  const double modulus = std::hypot(-117623968512357.44, -50192646254462.214);
+  EXPECT_NEAR(KelvinBer(-50), -117623968512357.44, skin::KelvinBerBeiError(50) * modulus);
+  EXPECT_NEAR(KelvinBei(-50), -50192646254462.214, skin::KelvinBerBeiError(50) * modulus);
 }
 
 TEST(Kelvin, PairEqualsTheSingleFunctions) {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "model/switch_on.h"
 
@@ -98,6 +99,25 @@ TEST_P(SwitchOnCurrent, MatchesTheReference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SwitchOnCurrent, testing::ValuesIn(kPoints));
+
+// A whole profile, whose wire values near the surface come from a path and
+// terms shared between the positions, gives the values of the positions one
+// by one, within the rounding of its longer sums (at most 34 eps found).
+TEST(SwitchOnProfile, GivesThePointsValues) {
+  constexpr int kCount = 201;
+  for (const Conductor conductor : {kSlab, kWire}) {
+    for (const double s : {1e-4, 1e-2, 0.137, 1.0, 2.9}) {
+      const std::vector<double> profile = skin::SwitchOnProfile(conductor, kCount, s);
+      ASSERT_EQ(profile.size(), static_cast<std::size_t>(kCount));
+      for (int i = 0; i < kCount; ++i) {
+        const double u = static_cast<double>(i) / (kCount - 1);
+        const double value = skin::SwitchOnCurrentRatio(conductor, u, s);
+        EXPECT_NEAR(profile[i], value, 64 * kEps * value)
+            << static_cast<int>(conductor) << " s = " << s << " u = " << u;
+      }
+    }
+  }
+}
 
 // Deep inside at small times the exact values, about exp(-(1-u)^2/(4s)),
 // lie below the smallest double (1e-108571 in the slab's middle at
