@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (arguments.isEmpty()) return 0;
   const skin::cli::Command* command = skin::cli::FindCommand(arguments.takeFirst());
   if (command == nullptr || command->needsGui) return 0;
-  const bool help = arguments.contains(QLatin1String("--help")) ||
-                    arguments.contains(QLatin1String("-h"));
+  const bool help =
+      arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"));
 
   skin::cli::CapturedOutput output;
   skin::cli::CaptureOutput(&output);
