@@ -330,24 +330,12 @@
         <translation>Frequency response</translation>
     </message>
     <message>
-        <source>R/δ от</source>
-        <translation>R/δ from</translation>
-    </message>
-    <message>
         <source>Начало диапазона R/δ</source>
         <translation>Start of the R/δ range</translation>
     </message>
     <message>
-        <source>до</source>
-        <translation>to</translation>
-    </message>
-    <message>
         <source>Конец диапазона R/δ</source>
         <translation>End of the R/δ range</translation>
-    </message>
-    <message>
-        <source>Приближения</source>
-        <translation>Approximations</translation>
     </message>
     <message>
         <source>Показать приближения</source>
@@ -356,10 +344,6 @@
     <message>
         <source>приближения низких и высоких частот, тонкими точками</source>
         <translation>low- and high-frequency approximations, thin dotted lines</translation>
-    </message>
-    <message>
-        <source>Сохранить…</source>
-        <translation>Save…</translation>
     </message>
     <message>
         <source>Сохранить график или таблицу</source>
@@ -404,6 +388,22 @@
     <message>
         <source>Не удалось сохранить «%1»: %2.</source>
         <translation>Could not save “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>R/δ &amp;от</source>
+        <translation>R/δ &amp;from</translation>
+    </message>
+    <message>
+        <source>&amp;до</source>
+        <translation>&amp;to</translation>
+    </message>
+    <message>
+        <source>&amp;Приближения</source>
+        <translation>&amp;Approximations</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить…</source>
+        <translation>&amp;Save…</translation>
     </message>
 </context>
 <context>
@@ -892,6 +892,15 @@ Source: %2</translation>
         <source>&amp;Для проектора</source>
         <translation>Lecture-&amp;hall mode</translation>
     </message>
+    <message>
+        <source>АБВГДЕЖИКМНП</source>
+        <comment>access keys of the tenth activity and on</comment>
+        <translation>ABCDFGHIJKLM</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>skin::Materials</name>
@@ -970,6 +979,25 @@ Source: %2</translation>
     <message>
         <source>ρ ≈ 1,10·10⁻⁶ Ом·м (сплав Х20Н80)</source>
         <translation>ρ ≈ 1.10·10⁻⁶ Ω·m (alloy NiCr 80/20)</translation>
+    </message>
+</context>
+<context>
+    <name>skin::NumberField</name>
+    <message>
+        <source>Поле %1 пусто; остаётся %1 = %2.</source>
+        <translation>The field %1 is empty; %1 = %2 is kept.</translation>
+    </message>
+    <message>
+        <source>«%1» не число; остаётся %2 = %3.</source>
+        <translation>“%1” is not a number; %2 = %3 is kept.</translation>
+    </message>
+    <message>
+        <source>число вне диапазона чисел</source>
+        <translation>the number is beyond the range of numbers</translation>
+    </message>
+    <message>
+        <source>«%1» не принято: %2; остаётся %3 = %4.</source>
+        <translation>“%1” is refused: %2; %3 = %4 is kept.</translation>
     </message>
 </context>
 <context>
@@ -1193,10 +1221,6 @@ Source: %2</translation>
         <translation>Conductor cross-section</translation>
     </message>
     <message>
-        <source>Режим:</source>
-        <translation>Mode:</translation>
-    </message>
-    <message>
         <source>Режим</source>
         <translation>Mode</translation>
     </message>
@@ -1219,6 +1243,10 @@ Source: %2</translation>
     <message>
         <source>плотность потерь |J|²/|J(R)|²</source>
         <translation>loss density |J|²/|J(R)|²</translation>
+    </message>
+    <message>
+        <source>&amp;Режим:</source>
+        <translation>&amp;Mode:</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1353,14 @@ Source: %2</translation>
     <message>
         <source>t = %1 τ; в слое √(t/μ₀μσ) = %2 R: %3</source>
         <translation>t = %1 τ; share of the current in the surface layer √(t/μ₀μσ) = %2 R: %3</translation>
+    </message>
+    <message>
+        <source>t = %1 с = %2 τ</source>
+        <translation>t = %1 s = %2 τ</translation>
+    </message>
+    <message>
+        <source>t = %1 τ</source>
+        <translation>t = %1 τ</translation>
     </message>
 </context>
 <context>
@@ -1555,6 +1591,14 @@ Source: %2</translation>
         <source>Металл при тех же потерях: (R~·S) трубы / (R~·S) провода = %1.</source>
         <translation>Metal for the same losses: (Rac·S) of the tube / (Rac·S) of the wire = %1.</translation>
     </message>
+    <message>
+        <source>у внешнего проводника коаксиальной линии a/R должно быть от 0,001 и меньше 1</source>
+        <translation>the outer conductor of a coaxial line needs a/R from 0.001 to below 1</translation>
+    </message>
+    <message>
+        <source>a/R должно быть от 0 и меньше 1</source>
+        <translation>a/R must be from 0 to below 1</translation>
+    </message>
 </context>
 <context>
     <name>skin::WindingPicture</name>
@@ -1672,6 +1716,22 @@ Source: %2</translation>
     <message>
         <source>δ = %1 мм, Δ = %2; R~/R= обмотки %3, внешнего слоя %4; наименьшие потери при Δ = %5, d = %6 мм</source>
         <translation>δ = %1 mm, Δ = %2; Rac/Rdc of the winding %3, of the outer layer %4; least loss at Δ = %5, d = %6 mm</translation>
+    </message>
+    <message>
+        <source>m должно быть целым числом от 1 до %1</source>
+        <translation>m must be a whole number from 1 to %1</translation>
+    </message>
+    <message>
+        <source>d должна быть больше 0</source>
+        <translation>d must be above 0</translation>
+    </message>
+    <message>
+        <source>η должно быть больше 0 и не больше 1</source>
+        <translation>η must be above 0 and at most 1</translation>
+    </message>
+    <message>
+        <source>Δ = √η·d/δ вне диапазона чисел.</source>
+        <translation>Δ = √η·d/δ is beyond the range of numbers.</translation>
     </message>
 </context>
 </TS>

@@ -81,19 +81,19 @@ FrequencyWindow::FrequencyWindow(QWidget* parent) : QWidget(parent, Qt::Window) 
 }
 
 void FrequencyWindow::createRangeControls() {
-  rangeLabel_ = new QLabel(tr("R/δ от"), this);
+  rangeLabel_ = new QLabel(tr("R/δ &от"), this);
   rangeLabel_->setObjectName(QLatin1String(names::kRangeLabel));
   ratioFrom_ = MakeRatioBox(this, names::kRangeFromBox, tr("Начало диапазона R/δ"));
   rangeLabel_->setBuddy(ratioFrom_);
-  toLabel_ = new QLabel(tr("до"), this);
+  toLabel_ = new QLabel(tr("&до"), this);
   toLabel_->setObjectName(QLatin1String(names::kRangeToLabel));
   ratioTo_ = MakeRatioBox(this, names::kRangeToBox, tr("Конец диапазона R/δ"));
   toLabel_->setBuddy(ratioTo_);
-  approximations_ = new QCheckBox(tr("Приближения"), this);
+  approximations_ = new QCheckBox(tr("&Приближения"), this);
   approximations_->setObjectName(QLatin1String(names::kApproximationsBox));
   approximations_->setAccessibleName(tr("Показать приближения"));
   approximations_->setToolTip(tr("приближения низких и высоких частот, тонкими точками"));
-  exportButton_ = new QPushButton(tr("Сохранить…"), this);
+  exportButton_ = new QPushButton(tr("&Сохранить…"), this);
   exportButton_->setObjectName(QLatin1String(names::kExportButton));
   exportButton_->setAccessibleName(tr("Сохранить график или таблицу"));
   exportButton_->setToolTip(tr("рисунок PNG или SVG, таблица CSV"));

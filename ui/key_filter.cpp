@@ -77,7 +77,7 @@ bool NumberKeyFilter::filterKey(const QKeyEvent& key) {
   }
   const QString text = key.text();
   if (text.isEmpty() || key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab ||
-      key.key() == Qt::Key_Delete) {
+      key.key() == Qt::Key_Delete || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
     return false;
   }
   if (key.modifiers() & Qt::ControlModifier) return true;

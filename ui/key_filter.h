@@ -33,7 +33,8 @@ KeyVerdict FilterNumberKey(char32_t c, std::uint8_t length, std::uint8_t commaPo
 // Applies FilterNumberKey to the characters typed into a line edit, the
 // decimal separator being the interface's (the comma, or the point in
 // English). Keys that
-// produce no character (arrows, Home, End, Delete) and Tab pass untouched, and
+// produce no character (arrows, Home, End, Delete), Tab, and Return and Enter,
+// which finish the typing, pass untouched, and
 // so do the editing shortcuts of any line edit: copy, cut, select all, undo
 // and redo. Other characters typed with Ctrl are refused.
 //

@@ -43,15 +43,17 @@ void MainWindow::widenBy(int extra) {
 
 void MainWindow::createActivityItems() {
   constexpr int kDigitKeys = 9;
+  // The access keys from the tenth activity on, in the interface's alphabet,
+  // none of them a key of the menu's other items.
+  const QString letters = tr("АБВГДЕЖИКМНП", "access keys of the tenth activity and on");
   const QStringList paths = BuiltInActivities(ShownLanguage() == InterfaceLanguage::English);
   for (int i = 0; i < paths.size(); ++i) {
     const QString path = paths[i];
-    // Access keys 1 to 9, then А, Б, … from the tenth activity on.
     const QString title = BuiltInActivityTitle(path);
-    const QString caption =
-        i < kDigitKeys
-            ? tr("&%1 %2").arg(i + 1).arg(title)
-            : tr("%1 %2 (&%3)").arg(i + 1).arg(title, QString(QChar(u'А' + i - kDigitKeys)));
+    const QString letter = letters.mid(i - kDigitKeys, 1);
+    const QString caption = i < kDigitKeys     ? tr("&%1 %2").arg(i + 1).arg(title)
+                            : letter.isEmpty() ? tr("%1 %2").arg(i + 1).arg(title)
+                                               : tr("%1 %2 (&%3)").arg(i + 1).arg(title, letter);
     QAction* item = AddItem(activityMenu_, names::kActivityItem, caption);
     item->setObjectName(QLatin1String(names::kActivityItem) + QString::number(i));
     connect(item, &QAction::triggered, this, [this, path] {

@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 
 namespace skin {
 namespace {
@@ -16,6 +18,26 @@ class NamedComboBoxAccessible final : public QAccessibleWidget {
     if (t == QAccessible::Value) return box()->currentText();
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return box()->currentText();
     return QAccessibleWidget::text(t);
+  }
+
+  // The open list, and the line edit of a box that takes typing, as Qt's
+  // own interface has them, so that screen readers find the items.
+  int childCount() const override { return box()->isEditable() ? 2 : 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
+    if (index == 1 && box()->isEditable())
+      return QAccessible::queryAccessibleInterface(box()->lineEdit());
+    return nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (!child) return -1;
+    if (child->object() == box()->view()) return 0;
+    return box()->isEditable() && child->object() == box()->lineEdit() ? 1 : -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const bool onEdit = box()->isEditable() &&
+                        box()->lineEdit()->geometry().contains(box()->mapFromGlobal(QPoint(x, y)));
+    return onEdit ? child(1) : nullptr;
   }
 
   QAccessible::State state() const override {
@@ -49,8 +71,15 @@ QAccessibleInterface* AccessibleNamedComboBox(const QString& className, QObject*
 
 }  // namespace
 
+// The list selects the chosen item, open or closed, so that screen readers
+// find the choice among the items.
 NamedComboBox::NamedComboBox(QWidget* parent) : QComboBox(parent) {
   QAccessible::installFactory(AccessibleNamedComboBox);
+  connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+    view()->selectionModel()->setCurrentIndex(
+        model()->index(index, modelColumn(), rootModelIndex()),
+        QItemSelectionModel::ClearAndSelect);
+  });
 }
 
 }  // namespace skin

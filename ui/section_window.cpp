@@ -60,7 +60,7 @@ SectionWindow::SectionWindow(QWidget* parent)
 }
 
 void SectionWindow::createControls() {
-  auto* label = new QLabel(tr("Режим:"), this);
+  auto* label = new QLabel(tr("&Режим:"), this);
   label->setObjectName(QLatin1String(names::kSectionModeLabel));
   modeSelector_ = new NamedComboBox(this);
   modeSelector_->setObjectName(QLatin1String(names::kSectionModeSelector));

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include "model/constants.h"
@@ -22,6 +21,7 @@
 #include "ui/interface_locale.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
+#include "ui/stepped_slider.h"
 #include "ui/window_look.h"
 
 namespace skin {
@@ -78,7 +78,7 @@ void SwitchOnWindow::createRunControls() {
   stopButton_ = MakeButton(this, names::kSwitchOnStopButton, tr("&Стоп"), tr("Стоп"));
   sliderLabel_ = new QLabel(tr("&Время:"), this);
   sliderLabel_->setObjectName(QLatin1String(names::kSwitchOnTimeLabel));
-  slider_ = new QSlider(Qt::Horizontal, this);
+  slider_ = new SteppedSlider([this](int step) { return instants_[step]; }, this);
   slider_->setObjectName(QLatin1String(names::kSwitchOnTimeSlider));
   slider_->setAccessibleName(tr("Время после включения, от 0,0001 τ до τ"));
   slider_->setRange(0, kSteps);
@@ -233,12 +233,14 @@ void SwitchOnWindow::showReadout() {
   if (conductor_) {
     const double t = s * conductor_->tau;
     const double length = DiffusionLength(t, conductor_->conductivity, conductor_->permeability);
+    slider_->setValueText(tr("t = %1 с = %2 τ").arg(Number(t), Number(s)));
     text = tr("t = %1 с = %2 τ (τ = %3 с); в слое √(t/μ₀μσ) = %4 мм = %5 R: %6")
                .arg(Number(t), Number(s), Number(conductor_->tau),
                     Number(length * kMillimetresPerMetre), Number(std::sqrt(s)), shares);
     if (envelope_->isChecked())
       text += tr("; огибающая при f = %1 Гц").arg(Number(MatchingFrequency(t)));
   } else {
+    slider_->setValueText(tr("t = %1 τ").arg(Number(s)));
     text = tr("t = %1 τ; в слое √(t/μ₀μσ) = %2 R: %3").arg(Number(s), Number(std::sqrt(s)), shares);
   }
   ShowLine(readout_, text);

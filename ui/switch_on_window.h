@@ -13,12 +13,12 @@ class QCheckBox;
 class QHideEvent;
 class QLabel;
 class QPushButton;
-class QSlider;
 
 namespace skin {
 
 class AnimationTimer;
 class CanvasView;
+class SteppedSlider;
 
 // The window «Включение тока»: the current of a step switched on at t = 0
 // diffusing into the slab and the wire of the main window's radius,
@@ -83,7 +83,7 @@ class SwitchOnWindow final : public QWidget {
   QPushButton* pauseButton_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QLabel* sliderLabel_ = nullptr;
-  QSlider* slider_ = nullptr;
+  SteppedSlider* slider_ = nullptr;
   QCheckBox* envelope_ = nullptr;
   CanvasView* plot_ = nullptr;
   QLabel* readout_ = nullptr;

@@ -1,9 +1,10 @@
 #include "ui/tube_window.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <variant>
 
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include "ui/interface_language.h"
 #include "ui/interface_locale.h"
 #include "ui/named_combo_box.h"
+#include "ui/number_field.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
@@ -31,11 +33,7 @@ constexpr QSize kDefaultSize{820, 640};
 constexpr QSize kSmallestMap{300, 200};
 constexpr QSize kSmallestPlot{300, 200};
 
-// The bore a/R the spin box offers, in steps of 0,01 with three decimals.
-constexpr double kLargestBore = 0.99;
 constexpr double kDefaultBore = 0.8;
-constexpr double kBoreStep = 0.01;
-constexpr int kBoreDecimals = 3;
 
 // The curves against frequency: R/delta from 0,1 to 100, widened to hold the
 // current frequency, in this many samples.
@@ -60,6 +58,18 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QWidge
 
 QString Number(double value) { return FromStd(ReadoutNumber(value, InterfaceTextLocale())); }
 
+// The least bore the model takes for the return path (CheckBore).
+double LeastBore(TubeReturn path) { return path == TubeReturn::Inside ? kCoaxialBoreMinimum : 0; }
+
+// Why the model would refuse `bore` for the return path, or nothing.
+QString BoreRefusal(double bore, TubeReturn path) {
+  if (bore >= LeastBore(path) && bore < 1) return {};
+  return path == TubeReturn::Inside
+             ? TubeWindow::tr(
+                   "у внешнего проводника коаксиальной линии a/R должно быть от 0,001 и меньше 1")
+             : TubeWindow::tr("a/R должно быть от 0 и меньше 1");
+}
+
 }  // namespace
 
 TubeWindow::TubeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -78,6 +88,10 @@ TubeWindow::TubeWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   CloseWithEscape(this);
 }
 
+// The window going takes the focus from the bore's field, which would then
+// hand its text to the half-destroyed window.
+TubeWindow::~TubeWindow() { bore_->disconnect(this); }
+
 void TubeWindow::setPictureStyle(const PictureStyle& style) {
   frame_.style = style;
   response_.style = style;
@@ -87,14 +101,8 @@ void TubeWindow::setPictureStyle(const PictureStyle& style) {
 }
 
 void TubeWindow::createControls() {
-  bore_ = new QDoubleSpinBox(this);
-  bore_->setObjectName(QLatin1String(names::kTubeBoreBox));
-  bore_->setAccessibleName(tr("Отношение внутреннего радиуса к внешнему a/R"));
-  bore_->setLocale(InterfaceNumberLocale());
-  bore_->setDecimals(kBoreDecimals);
-  bore_->setSingleStep(kBoreStep);
-  bore_->setRange(0, kLargestBore);
-  bore_->setKeyboardTracking(false);
+  bore_ = new NumberField(names::kTubeBoreBox, QStringLiteral("a/R"),
+                          tr("Отношение внутреннего радиуса к внешнему a/R"), this);
   boreLabel_ = MakeLabel(this, names::kTubeBoreLabel, tr("&Отверстие a/R:"), bore_);
 
   returnSelector_ = new NamedComboBox(this);
@@ -145,7 +153,8 @@ void TubeWindow::createControls() {
   readout_ = MakeLine(this, names::kTubeReadout, tr("Значения при текущей частоте"));
   status_ = MakeLine(this, names::kTubeStatus, tr("Строка состояния"));
 
-  connect(bore_, &QDoubleSpinBox::valueChanged, this, &TubeWindow::onBoreChanged);
+  connect(bore_, &NumberField::valueChanged, this, &TubeWindow::onBoreChanged);
+  connect(bore_, &NumberField::problemChanged, this, &TubeWindow::updateResponse);
   connect(returnSelector_, &QComboBox::activated, this, &TubeWindow::onReturnActivated);
   connect(modeSelector_, &QComboBox::activated, this, &TubeWindow::onModeActivated);
 }
@@ -179,9 +188,11 @@ void TubeWindow::restoreSettings() {
   modeSelector_->setCurrentIndex(modeIndex);
   frame_.path = kReturns[returnIndex];
   frame_.mode = kModes[modeIndex];
-  const QSignalBlocker quiet(bore_);
-  if (frame_.path == TubeReturn::Inside) bore_->setMinimum(kCoaxialBoreMinimum);
-  bore_->setValue(RememberedNumber(kBoreKey, 0, kLargestBore).value_or(kDefaultBore));
+  // A remembered bore below the return path's least is raised to it.
+  const double bore =
+      RememberedNumber(kBoreKey, 0, std::nextafter(1.0, 0.0)).value_or(kDefaultBore);
+  bore_->setValue(std::max(bore, LeastBore(frame_.path)));
+  bore_->setRule([path = frame_.path](double value) { return BoreRefusal(value, path); });
   frame_.bore = bore_->value();
 }
 
@@ -220,12 +231,13 @@ void TubeWindow::onBoreChanged(double bore) {
 }
 
 // The coaxial line's outer conductor needs a bore of at least 0,001: the
-// spin box's lower end follows the return path.
+// field's text is read again by the return path's rule, and a bore below
+// its least is raised to it.
 void TubeWindow::onReturnActivated(int index) {
   QSettings().setValue(kReturnKey, index);
   frame_.path = kReturns[index];
-  const QSignalBlocker quiet(bore_);
-  bore_->setMinimum(frame_.path == TubeReturn::Inside ? kCoaxialBoreMinimum : 0);
+  bore_->setRule([path = frame_.path](double value) { return BoreRefusal(value, path); });
+  if (bore_->value() < LeastBore(frame_.path)) bore_->setValue(LeastBore(frame_.path));
   if (bore_->value() != frame_.bore) onBoreChanged(bore_->value());
   updateProfile();
   updateResponse();
@@ -302,11 +314,15 @@ void TubeWindow::updateResponse() {
                          .arg(Number(MetalRatio(tube.resistance, at.wire.resistance))));
 }
 
+// A refused bore is said first, before the line's own news.
 void TubeWindow::showLines(const QString& readout, const QString& status) {
   readout_->setText(readout);
   readout_->setAccessibleName(readout);
-  status_->setText(status);
-  status_->setAccessibleName(status);
+  const QString shown = bore_->problem().isEmpty()
+                            ? status
+                            : (bore_->problem() + QLatin1Char(' ') + status).trimmed();
+  status_->setText(shown);
+  status_->setAccessibleName(shown);
 }
 
 }  // namespace skin

@@ -11,12 +11,12 @@
 #include "picture/tube_picture.h"
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 
 namespace skin {
 
 class CanvasView;
+class NumberField;
 
 // The window «Полый проводник»: a tube of the main window's radius with a
 // bore a/R the student sets, fed with the return current outside it (an
@@ -32,6 +32,7 @@ class TubeWindow final : public QWidget {
 
  public:
   explicit TubeWindow(QWidget* parent = nullptr);
+  ~TubeWindow() override;
 
   void showInFront();
   // The curves against frequency and the values at the current frequency.
@@ -74,7 +75,7 @@ class TubeWindow final : public QWidget {
   TubeResponseData response_;
 
   QLabel* boreLabel_ = nullptr;
-  QDoubleSpinBox* bore_ = nullptr;
+  NumberField* bore_ = nullptr;
   QLabel* returnLabel_ = nullptr;
   QComboBox* returnSelector_ = nullptr;
   QLabel* modeLabel_ = nullptr;

@@ -2,26 +2,27 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "model/constants.h"
 #include "model/frequency_response.h"
+#include "model/model_error.h"
 #include "model/winding.h"
+#include "model/winding_table.h"
 #include "picture/frequency_plot.h"
 #include "picture/program_font.h"
 #include "ui/canvas_view.h"
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
-#include "ui/interface_language.h"
 #include "ui/interface_locale.h"
 #include "ui/named_combo_box.h"
+#include "ui/number_field.h"
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
@@ -35,16 +36,13 @@ constexpr QSize kSmallestPlot{420, 200};
 constexpr int kLayersStretch = 3;  // the layers take 3/5 of the height, the plot 2/5
 constexpr int kPlotStretch = 2;
 
-// The window's ranges; the command line takes up to kMostWindingLayers.
-constexpr int kMostLayers = 20;
+// The fields take what the model takes: a whole number of layers from 1 to
+// kMostWindingLayers, a thickness above 0 (mm) and a porosity above 0 and at
+// most 1.
 constexpr int kDefaultLayers = 5;
-constexpr double kThinnest = 0.001;  // mm
-constexpr double kThickest = 100;    // mm
+constexpr double kThinnest = std::numeric_limits<double>::denorm_min();  // mm
+constexpr double kThickest = std::numeric_limits<double>::max();         // mm
 constexpr double kDefaultThickness = 1;
-constexpr int kThicknessDecimals = 3;
-constexpr double kLeastPorosity = 0.01;
-constexpr int kPorosityDecimals = 2;
-constexpr double kPorosityStep = 0.05;
 
 const QString kLayersKey = QStringLiteral("winding/layers");
 const QString kThicknessKey = QStringLiteral("winding/thickness");
@@ -74,15 +72,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, QWidge
   return label;
 }
 
-QDoubleSpinBox* MakeNumberBox(QWidget* parent, const char* name, const QString& accessibleName) {
-  auto* box = new QDoubleSpinBox(parent);
-  box->setObjectName(QLatin1String(name));
-  box->setAccessibleName(accessibleName);
-  box->setLocale(InterfaceNumberLocale());
-  box->setKeyboardTracking(false);
-  return box;
-}
-
 QString Number(double value) { return FromStd(ReadoutNumber(value, InterfaceTextLocale())); }
 
 }  // namespace
@@ -104,31 +93,41 @@ WindingWindow::WindingWindow(double firstThickness, QWidget* parent) : QWidget(p
   CloseWithEscape(this);
 }
 
+// The window going takes the focus from its fields, which would then hand
+// their text to the half-destroyed window.
+WindingWindow::~WindingWindow() {
+  for (NumberField* field : {layers_, thickness_, porosity_}) field->disconnect(this);
+}
+
 void WindingWindow::createControls() {
-  layers_ = new QSpinBox(this);
-  layers_->setObjectName(QLatin1String(names::kWindingLayersBox));
-  layers_->setAccessibleName(tr("Число слоёв обмотки"));
-  layers_->setRange(1, kMostLayers);
-  layers_->setKeyboardTracking(false);
-  thickness_ = MakeNumberBox(this, names::kWindingThicknessBox,
-                             tr("Толщина слоя в миллиметрах (фольга или эквивалентная фольга)"));
-  thickness_->setRange(kThinnest, kThickest);
-  thickness_->setDecimals(kThicknessDecimals);
-  thickness_->setStepType(QAbstractSpinBox::AdaptiveDecimalStepType);
+  layers_ = new NumberField(names::kWindingLayersBox, QStringLiteral("m"),
+                            tr("Число слоёв обмотки"), this);
+  layers_->setRule([](double m) {
+    return m >= 1 && m <= kMostWindingLayers && m == std::floor(m)
+               ? QString()
+               : tr("m должно быть целым числом от 1 до %1").arg(kMostWindingLayers);
+  });
+  thickness_ =
+      new NumberField(names::kWindingThicknessBox, QStringLiteral("d"),
+                      tr("Толщина слоя в миллиметрах (фольга или эквивалентная фольга)"), this);
+  thickness_->setRule([](double d) { return d > 0 ? QString() : tr("d должна быть больше 0"); });
   thickness_->setToolTip(tr("толщина фольги; для круглого провода диаметра D — (√π/2)·D"));
-  porosity_ = MakeNumberBox(this, names::kWindingPorosityBox, tr("Коэффициент заполнения слоя"));
-  porosity_->setRange(kLeastPorosity, 1);
-  porosity_->setDecimals(kPorosityDecimals);
-  porosity_->setSingleStep(kPorosityStep);
+  porosity_ = new NumberField(names::kWindingPorosityBox, QStringLiteral("η"),
+                              tr("Коэффициент заполнения слоя"), this);
+  porosity_->setRule([](double eta) {
+    return eta > 0 && eta <= 1 ? QString() : tr("η должно быть больше 0 и не больше 1");
+  });
   porosity_->setToolTip(tr("доля ширины окна, занятая проводником; 1 для фольги"));
   mode_ = new NamedComboBox(this);
   mode_->setObjectName(QLatin1String(names::kWindingModeSelector));
   mode_->setAccessibleName(tr("Показ"));
   for (const ModeItem& item : kModes) mode_->addItem(tr(item.caption));
 
-  connect(layers_, &QSpinBox::valueChanged, this, &WindingWindow::onLayersChanged);
-  connect(thickness_, &QDoubleSpinBox::valueChanged, this, &WindingWindow::onThicknessChanged);
-  connect(porosity_, &QDoubleSpinBox::valueChanged, this, &WindingWindow::onPorosityChanged);
+  connect(layers_, &NumberField::valueChanged, this, &WindingWindow::onLayersChanged);
+  connect(thickness_, &NumberField::valueChanged, this, &WindingWindow::onThicknessChanged);
+  connect(porosity_, &NumberField::valueChanged, this, &WindingWindow::onPorosityChanged);
+  for (const NumberField* field : {layers_, thickness_, porosity_})
+    connect(field, &NumberField::problemChanged, this, &WindingWindow::showStatus);
   connect(mode_, &QComboBox::activated, this, &WindingWindow::onModeActivated);
 }
 
@@ -196,14 +195,11 @@ void WindingWindow::arrangeControls() {
   setTabOrder(porosity_, mode_);
 }
 
-// Choices the boxes could not hold give way to the defaults; the thickness,
+// Choices the fields could not hold give way to the defaults; the thickness,
 // at the very first opening, to the main window's h, which is remembered
 // from then on.
 void WindingWindow::restoreSettings(double firstThickness) {
-  const QSignalBlocker blockLayers(layers_);
-  const QSignalBlocker blockThickness(thickness_);
-  const QSignalBlocker blockPorosity(porosity_);
-  const std::optional<int> layers = RememberedIndex(kLayersKey, kMostLayers + 1);
+  const std::optional<int> layers = RememberedIndex(kLayersKey, kMostWindingLayers + 1);
   layers_->setValue(layers && *layers >= 1 ? *layers : kDefaultLayers);
   const std::optional<double> thickness = RememberedNumber(kThicknessKey, kThinnest, kThickest);
   if (thickness) {
@@ -213,7 +209,7 @@ void WindingWindow::restoreSettings(double firstThickness) {
     thickness_->setValue(usable ? firstThickness : kDefaultThickness);
     QSettings().setValue(kThicknessKey, thickness_->value());
   }
-  porosity_->setValue(RememberedNumber(kPorosityKey, kLeastPorosity, 1).value_or(1));
+  porosity_->setValue(RememberedNumber(kPorosityKey, kThinnest, 1).value_or(1));
   mode_->setCurrentIndex(
       RememberedIndex(kModeKey, static_cast<int>(std::size(kModes))).value_or(0));
 }
@@ -249,8 +245,14 @@ void WindingWindow::showInputs(const InputTexts& inputs) {
 std::optional<WindingContent> WindingWindow::content() const {
   if (!skinDepth_) return std::nullopt;
   const double thickness = thickness_->value() / kMillimetresPerMetre;
-  return WindingContent{WindingRatio(thickness, porosity_->value(), *skinDepth_),
-                        layers_->value(),
+  double ratio = 0;
+  try {
+    ratio = WindingRatio(thickness, porosity_->value(), *skinDepth_);
+  } catch (const ModelError&) {
+    return std::nullopt;  // Delta beyond the doubles: showStatus says so
+  }
+  return WindingContent{ratio,
+                        static_cast<int>(layers_->value()),
                         kModes[mode_->currentIndex()].mode,
                         FramePhaseAngle(frame_),
                         frame_,
@@ -265,8 +267,8 @@ void WindingWindow::setPictureStyle(const PictureStyle& style) {
   plotView_->update();
 }
 
-void WindingWindow::onLayersChanged(int layers) {
-  QSettings().setValue(kLayersKey, layers);
+void WindingWindow::onLayersChanged(double layers) {
+  QSettings().setValue(kLayersKey, static_cast<int>(layers));
   updatePictures(true);
 }
 
@@ -295,10 +297,15 @@ void WindingWindow::updatePictures(bool plotChanged) {
   }
 }
 
-// The skin depth, Delta, the winding's factor and the thickness of least
-// loss, or why there are none.
+// A refused value first; then the skin depth, Delta, the winding's factor
+// and the thickness of least loss, or why there are none.
 void WindingWindow::showStatus() {
+  QStringList lines;
+  for (const NumberField* field : {layers_, thickness_, porosity_}) {
+    if (!field->problem().isEmpty()) lines << field->problem();
+  }
   QString text = problem_;
+  if (skinDepth_ && !content()) text = tr("Δ = √η·d/δ вне диапазона чисел.");
   if (const std::optional<WindingContent> shown = content()) {
     const double optimum = OptimumWindingRatio(shown->layers);
     // d = Delta delta / sqrt(eta), in mm.
@@ -312,6 +319,8 @@ void WindingWindow::showStatus() {
                  Number(LayerResistanceRatios(shown->ratio, shown->layers).back()), Number(optimum),
                  Number(bestThickness));
   }
+  lines << text;
+  text = lines.join(QLatin1Char(' ')).trimmed();
   status_->setText(text);
   status_->setAccessibleName(text);
   layersView_->setAccessibleDescription(text);

@@ -9,13 +9,12 @@
 #include "picture/winding_picture.h"
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
-class QSpinBox;
 
 namespace skin {
 
 class CanvasView;
+class NumberField;
 
 // The window «Обмотка (эффект близости)»: a winding of m layers of foil (or
 // of round wire as its equivalent foil) at the main window's frequency,
@@ -33,6 +32,7 @@ class WindingWindow final : public QWidget {
  public:
   // `firstThickness`: the thickness in mm to start from when none is remembered.
   WindingWindow(double firstThickness, QWidget* parent = nullptr);
+  ~WindingWindow() override;
 
   // Shows the window in front, or brings it there.
   void showInFront();
@@ -55,7 +55,7 @@ class WindingWindow final : public QWidget {
   void arrangeControls();
   void restoreSettings(double firstThickness);
 
-  void onLayersChanged(int layers);
+  void onLayersChanged(double layers);
   void onThicknessChanged(double thickness);
   void onPorosityChanged(double porosity);
   void onModeActivated(int index);
@@ -67,9 +67,9 @@ class WindingWindow final : public QWidget {
   QString problem_;  // why there is no skin depth
   PictureStyle style_ = kNormalStyle;
 
-  QSpinBox* layers_ = nullptr;
-  QDoubleSpinBox* thickness_ = nullptr;
-  QDoubleSpinBox* porosity_ = nullptr;
+  NumberField* layers_ = nullptr;
+  NumberField* thickness_ = nullptr;
+  NumberField* porosity_ = nullptr;
   QComboBox* mode_ = nullptr;
   CanvasView* layersView_ = nullptr;
   CanvasView* plotView_ = nullptr;

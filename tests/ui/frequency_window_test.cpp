@@ -484,6 +484,20 @@ class FrequencyWindowTest : public QObject {
       QVERIFY(!control<QLabel>(frequency, name)->accessibleDescription().isEmpty());
     }
   }
+
+  // Each control has its own access key: Alt and the letter goes to it.
+  void eachControlHasItsAccessKey() {
+    skin::FrequencyWindow* frequency = open();
+    QVERIFY(QTest::qWaitForWindowActive(frequency));
+    QCOMPARE(skin::testing::AccessKeys(frequency),
+             (QStringList{"Alt+О", "Alt+Д", "Alt+П", "Alt+С"}));
+    skin::testing::PressLetter(QApplication::focusWidget(), u'д', Qt::AltModifier);
+    QTRY_VERIFY(
+        control<QWidget>(frequency, names::kRangeToBox)->isAncestorOf(QApplication::focusWidget()));
+    skin::testing::PressLetter(QApplication::focusWidget(), u'о', Qt::AltModifier);
+    QTRY_VERIFY(control<QWidget>(frequency, names::kRangeFromBox)
+                    ->isAncestorOf(QApplication::focusWidget()));
+  }
 };
 
 SKIN_TEST_MAIN(FrequencyWindowTest)

@@ -122,8 +122,15 @@ class InterfaceLanguageTest : public QObject {
     QStringList bar;
     for (const QAction* top : window.menuBar()->actions()) bar << PlainCaption(top->text());
     QCOMPARE(bar, menus);
-    QCOMPARE(skin::testing::EntriesWithoutOwnAccessKey(window), QStringList{});
     const bool english = language == InterfaceLanguage::English;
+    QCOMPARE(skin::testing::EntriesWithoutOwnAccessKey(window), QStringList{});
+    // In English every access key of the activities is on an English keyboard.
+    for (const QAction* item : Find<QMenu>(&window, names::kActivityMenu)->actions()) {
+      const QString key = QKeySequence::mnemonic(item->text()).toString();
+      const QChar letter = key.isEmpty() ? QChar(u'1') : key.back();
+      QVERIFY2(!english || letter.isDigit() || letter.script() == QChar::Script_Latin,
+               qPrintable(item->text()));
+    }
     QVERIFY(
         Find<QAction>(&window, english ? names::kEnglishItem : names::kRussianItem)->isChecked());
     QCOMPARE(PlainCaption(

@@ -1,5 +1,6 @@
 // The geometry selector, the status panels that follow it and the curves it
 // steers.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
@@ -48,6 +49,28 @@ class GeometrySelectorTest : public skin::testing::ShownWindowTest {
     pick(2);
     QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Геометрия проводника"));
     QCOMPARE(selector->text(QAccessible::Value), QStringLiteral("сравнение"));
+  }
+
+  // Open or closed, the selector's list is its accessible child, with the
+  // three geometries as items and the one chosen selected.
+  void theSelectorsListIsInTheAccessibilityTree() {
+    WindowDriver d(*window_);
+    QComboBox* selector = d.selector();
+    const QStringList items{"плоская", "цилиндрическая", "сравнение"};
+    QCOMPARE(skin::testing::AccessibleItems(selector), items);
+    QCOMPARE(skin::testing::AccessibleChoice(selector), QStringLiteral("плоская"));
+    pick(1);
+    selector->showPopup();
+    QTRY_VERIFY(selector->view()->isVisible());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(selector);
+    QVERIFY(accessible->state().expanded);
+    QAccessibleInterface* list = accessible->child(0);
+    QCOMPARE(list->object(), static_cast<QObject*>(selector->view()));
+    QCOMPARE(list->parent(), accessible);
+    QCOMPARE(accessible->indexOfChild(list), 0);
+    QCOMPARE(skin::testing::AccessibleItems(selector), items);
+    QCOMPARE(skin::testing::AccessibleChoice(selector), QStringLiteral("цилиндрическая"));
+    selector->hidePopup();
   }
 
   void pickingAnItemRewritesBothPanels_data() {

@@ -269,6 +269,12 @@ class ViewsTest : public QObject {
     QCOMPARE(selector->role(), QAccessible::ComboBox);
     QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Режим"));
     QCOMPARE(selector->text(QAccessible::Value), mode->currentText());
+    QStringList items;
+    for (int i = 0; i < mode->count(); ++i) items << mode->itemText(i);
+    QCOMPARE(skin::testing::AccessibleItems(mode), items);
+    QCOMPARE(skin::testing::AccessibleChoice(mode), mode->currentText());
+    // «Режим:» takes the mode's list with Alt+Р.
+    QCOMPARE(skin::testing::AccessKeys(section), QStringList{QStringLiteral("Alt+Р")});
   }
 
   // The cross-section shows the frame on show in the main window; before the

@@ -243,6 +243,31 @@ class SwitchOnWindowTest : public QObject {
     QCOMPARE(control<QWidget>(switchOn, names::kSwitchOnPlot)->accessibleDescription(),
              readout(switchOn));
   }
+
+  // Screen readers hear the slider's instant as the time it stands for, in
+  // seconds and in tau, not as its step; a value they set moves the slider
+  // to the nearest instant.
+  void theSliderSaysItsTime() {
+    SwitchOnWindow* switchOn = open();
+    auto* slider = control<QSlider>(switchOn, names::kSwitchOnTimeSlider);
+    slider->setFocus();
+    for (int k = 0; k < 126; ++k) QTest::keyClick(slider, Qt::Key_Right);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(slider);
+    QCOMPARE(accessible->role(), QAccessible::Slider);
+    const QString value = accessible->text(QAccessible::Value);
+    QVERIFY2(value.startsWith(QStringLiteral("t = ")) && value.endsWith(QStringLiteral(" τ")),
+             qPrintable(value));
+    QVERIFY2(readout(switchOn).startsWith(value + QStringLiteral(" (τ = ")),
+             qPrintable(readout(switchOn)));
+    QAccessibleValueInterface* number = accessible->valueInterface();
+    QVERIFY(number);
+    QVERIFY(Near(number->currentValue().toDouble(), InstantOf(126)));
+    QVERIFY(Near(number->minimumValue().toDouble(), InstantOf(0)));
+    QVERIFY(Near(number->maximumValue().toDouble(), InstantOf(kSteps)));
+    number->setCurrentValue(0.01);
+    QCOMPARE(slider->value(), kSteps / 2);
+    QVERIFY(Near(switchOn->profiles().time, InstantOf(kSteps / 2)));
+  }
 };
 
 SKIN_TEST_MAIN(SwitchOnWindowTest)

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -19,6 +18,7 @@
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/menu_building.h"
+#include "ui/number_field.h"
 #include "ui/object_names.h"
 #include "ui/tube_window.h"
 
@@ -45,11 +45,11 @@ class TubeWindowTest : public QObject {
   }
 
   void typeBore(skin::TubeWindow* tube, const QString& text) {
-    auto* box = Find<QDoubleSpinBox>(tube, names::kTubeBoreBox);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
+    auto* field = Find<skin::NumberField>(tube, names::kTubeBoreBox);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
   }
 
   // Picks an item of a list with the list closed: arrow keys.
@@ -95,7 +95,7 @@ class TubeWindowTest : public QObject {
   // style again.
   void lectureHallModeRestylesTheOpenWindow() {
     skin::TubeWindow* tube = open();
-    auto* bore = Find<QDoubleSpinBox>(tube, names::kTubeBoreBox);
+    auto* bore = Find<skin::NumberField>(tube, names::kTubeBoreBox);
     auto* map = Find<QWidget>(tube, names::kTubeMap);
     const int text = bore->fontInfo().pixelSize();
     const QSize size = tube->size();
@@ -171,12 +171,60 @@ class TubeWindowTest : public QObject {
     QCOMPARE(tube->tubeFrame().bore, 0.35);
     QCOMPARE(tube->tubeFrame().path, skin::TubeReturn::Inside);
     QCOMPARE(tube->tubeFrame().mode, skin::SectionMode::Loss);
-    QCOMPARE(Find<QDoubleSpinBox>(tube, names::kTubeBoreBox)->minimum(), 0.001);
+    QCOMPARE(Find<skin::NumberField>(tube, names::kTubeBoreBox)->text(), QStringLiteral("0,35"));
   }
 
-  // Every control and picture has a name for screen readers.
+  // a/R is typed as in the main window's fields and taken as the model takes
+  // it: from 0 for the isolated tube, from 0,001 for the coaxial line, below
+  // 1. A value refused is named in the status line and the last one kept.
+  void theBoreIsTypedAsTheModelTakesIt_data() {
+    QTest::addColumn<int>("path");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("held");  // 0,8 (the first bore) when refused
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a half") << 0 << "0,5" << 0.5 << false;
+    QTest::newRow("no bore: the solid wire") << 0 << "0" << 0.0 << false;
+    QTest::newRow("a thin wall") << 0 << "0,999" << 0.999 << false;
+    QTest::newRow("an exponent") << 0 << "1E-4" << 1e-4 << false;
+    QTest::newRow("the point as the comma") << 0 << "0.25" << 0.25 << false;
+    QTest::newRow("above the tube") << 0 << "1,5" << 0.8 << true;
+    QTest::newRow("no wall") << 0 << "1" << 0.8 << true;
+    QTest::newRow("negative") << 0 << "-0,1" << 0.8 << true;
+    QTest::newRow("a sign alone") << 0 << "-" << 0.8 << true;
+    QTest::newRow("coaxial at its least") << 1 << "1E-3" << 1e-3 << false;
+    QTest::newRow("coaxial below its least") << 1 << "1E-4" << 0.8 << true;
+    QTest::newRow("coaxial without a bore") << 1 << "0" << 0.8 << true;
+  }
+  void theBoreIsTypedAsTheModelTakesIt() {
+    QFETCH(int, path);
+    QFETCH(QString, typed);
+    QFETCH(double, held);
+    QFETCH(bool, refused);
+    skin::TubeWindow* tube = open();
+    pick(tube, names::kTubeReturnSelector, path);
+    typeBore(tube, typed);
+    auto* field = Find<skin::NumberField>(tube, names::kTubeBoreBox);
+    QCOMPARE(field->text(), typed == "0.25" ? QStringLiteral("0,25") : typed);
+    QCOMPARE(field->value(), held);
+    QCOMPARE(tube->tubeFrame().bore, held);
+    const QString status = Find<QLabel>(tube, names::kTubeStatus)->text();
+    QCOMPARE(status.contains(QStringLiteral("«%1»").arg(typed)), refused);
+    QCOMPARE(status.contains(QStringLiteral("остаётся a/R = 0,8")), refused);
+    if (!refused) QVERIFY2(status.startsWith(QStringLiteral("Металл")), qPrintable(status));
+  }
+
+  // Every control and picture has a name for screen readers; the lists say
+  // their choice and hold their items.
   void everyControlHasAnAccessibleName() {
     skin::TubeWindow* tube = open();
+    for (const char* name : {names::kTubeReturnSelector, names::kTubeModeSelector}) {
+      auto* list = Find<QComboBox>(tube, name);
+      pick(tube, name, 1);
+      QStringList items;
+      for (int i = 0; i < list->count(); ++i) items << list->itemText(i);
+      QCOMPARE(skin::testing::AccessibleItems(list), items);
+      QCOMPARE(skin::testing::AccessibleChoice(list), list->currentText());
+    }
     for (const char* name :
          {names::kTubeBoreBox, names::kTubeReturnSelector, names::kTubeModeSelector,
           names::kTubeMap, names::kTubeProfile, names::kTubeResponse, names::kTubeReadout}) {

@@ -5,12 +5,10 @@
 
 #include <QAccessible>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QSpinBox>
 #include <QTest>
 
 #include "model/frequency_response.h"
@@ -20,6 +18,7 @@
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/menu_building.h"
+#include "ui/number_field.h"
 #include "ui/object_names.h"
 #include "ui/winding_window.h"
 
@@ -40,14 +39,17 @@ class WindingWindowTest : public QObject {
     return winding;
   }
 
-  // Types a value into one of the window's boxes and confirms it.
-  template <typename Box>
+  // Types a text over what one of the window's fields holds, and Enter.
   void typeInto(skin::WindingWindow* winding, const char* name, const QString& text) {
-    auto* box = Find<Box>(winding, name);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
+    auto* field = Find<skin::NumberField>(winding, name);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+  }
+
+  double value(skin::WindingWindow* winding, const char* name) {
+    return Find<skin::NumberField>(winding, name)->value();
   }
 
   QString status(skin::WindingWindow* winding) {
@@ -93,8 +95,8 @@ class WindingWindowTest : public QObject {
   void oneLayerOfTheFirstThicknessIsTheFlatConductor() {
     WindowDriver(*window_).type(names::kRadiusField, QStringLiteral("0,35"));
     skin::WindingWindow* winding = open();
-    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingThicknessBox)->value(), 0.35);
-    typeInto<QSpinBox>(winding, names::kWindingLayersBox, QStringLiteral("1"));
+    QCOMPARE(value(winding, names::kWindingThicknessBox), 0.35);
+    typeInto(winding, names::kWindingLayersBox, QStringLiteral("1"));
     const std::optional<skin::WindingContent> content = winding->content();
     QVERIFY(content);
     QCOMPARE(content->layers, 1);
@@ -146,9 +148,9 @@ class WindingWindowTest : public QObject {
 
   void remembersItsChoices() {
     skin::WindingWindow* winding = open();
-    typeInto<QSpinBox>(winding, names::kWindingLayersBox, QStringLiteral("12"));
-    typeInto<QDoubleSpinBox>(winding, names::kWindingThicknessBox, QStringLiteral("0,2"));
-    typeInto<QDoubleSpinBox>(winding, names::kWindingPorosityBox, QStringLiteral("0,8"));
+    typeInto(winding, names::kWindingLayersBox, QStringLiteral("12"));
+    typeInto(winding, names::kWindingThicknessBox, QStringLiteral("0,2"));
+    typeInto(winding, names::kWindingPorosityBox, QStringLiteral("0,8"));
     auto* mode = Find<QComboBox>(winding, names::kWindingModeSelector);
     mode->setFocus();
     QTest::keyClick(mode, Qt::Key_Down);
@@ -157,13 +159,65 @@ class WindingWindowTest : public QObject {
     restartMainWindow();
     WindowDriver(*window_).type(names::kRadiusField, QStringLiteral("3"));
     winding = open();
-    QCOMPARE(Find<QSpinBox>(winding, names::kWindingLayersBox)->value(), 12);
-    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingThicknessBox)->value(), 0.2);
-    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingPorosityBox)->value(), 0.8);
+    QCOMPARE(value(winding, names::kWindingLayersBox), 12);
+    QCOMPARE(value(winding, names::kWindingThicknessBox), 0.2);
+    QCOMPARE(value(winding, names::kWindingPorosityBox), 0.8);
     QCOMPARE(winding->content()->mode, skin::WindingMode::Amplitude);
   }
 
-  // A value the boxes could not hold gives way to the defaults.
+  // The layers, the thickness and the porosity are typed as in the main
+  // window's fields and taken as the model takes them: a whole number of
+  // layers from 1 to 100, a thickness above 0 (mm), a porosity above 0 and
+  // at most 1. A value refused is named in the status line and the last one
+  // kept.
+  void numbersAreTypedAsTheModelTakesThem_data() {
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("held");  // 0 when refused: the value before stays
+    const QByteArray layers = names::kWindingLayersBox;
+    const QByteArray thickness = names::kWindingThicknessBox;
+    const QByteArray porosity = names::kWindingPorosityBox;
+    QTest::newRow("the most layers") << layers << "100" << 100.0;
+    QTest::newRow("layers beyond the most") << layers << "1000000" << 0.0;
+    QTest::newRow("layers of two digits") << layers << "21" << 21.0;
+    QTest::newRow("layers negative") << layers << "-3" << 0.0;
+    QTest::newRow("a fraction of a layer") << layers << "2,5" << 0.0;
+    QTest::newRow("no layer") << layers << "0" << 0.0;
+    QTest::newRow("layers with an exponent") << layers << "1E2" << 100.0;
+    QTest::newRow("a thousandth of a millimetre") << thickness << "1E-3" << 0.001;
+    QTest::newRow("a thickness of 1e5") << thickness << "1e5" << 1e5;
+    QTest::newRow("a thickness of 1000") << thickness << "1000" << 1000.0;
+    QTest::newRow("no thickness") << thickness << "0" << 0.0;
+    QTest::newRow("a negative thickness") << thickness << "-1" << 0.0;
+    QTest::newRow("a thickness beyond the doubles") << thickness << "1E+400" << 0.0;
+    QTest::newRow("an exponent alone") << thickness << "E" << 0.0;
+    QTest::newRow("a half filled") << porosity << "0,5" << 0.5;
+    QTest::newRow("filled") << porosity << "1" << 1.0;
+    QTest::newRow("a thousandth filled") << porosity << "1E-3" << 0.001;
+    QTest::newRow("more than filled") << porosity << "1,5" << 0.0;
+    QTest::newRow("not filled") << porosity << "0" << 0.0;
+  }
+  void numbersAreTypedAsTheModelTakesThem() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, typed);
+    QFETCH(double, held);
+    skin::WindingWindow* winding = open();
+    const double before = value(winding, field.constData());
+    typeInto(winding, field.constData(), typed);
+    QCOMPARE(Find<skin::NumberField>(winding, field.constData())->text(), typed);
+    const bool refused = held == 0;
+    QCOMPARE(value(winding, field.constData()), refused ? before : held);
+    QCOMPARE(status(winding).contains(QStringLiteral("«%1»").arg(typed)), refused);
+    QCOMPARE(status(winding).contains(QStringLiteral("остаётся")), refused);
+    QVERIFY(winding->content());
+    QCOMPARE(winding->content()->layers,
+             static_cast<int>(value(winding, names::kWindingLayersBox)));
+    typeInto(winding, field.constData(), QStringLiteral("1"));
+    QVERIFY2(status(winding).startsWith(QStringLiteral("δ = ")), qPrintable(status(winding)));
+  }
+
+  // The window remembers the values it took, in the units it always had;
+  // one it could not take gives way to the default.
   void refusesRememberedValuesItCouldNotHaveWritten() {
     QSettings settings;
     settings.setValue(QStringLiteral("winding/layers"), 0);
@@ -171,16 +225,24 @@ class WindingWindowTest : public QObject {
     settings.setValue(QStringLiteral("winding/porosity"), 2);
     settings.setValue(QStringLiteral("winding/mode"), 7);
     skin::WindingWindow* winding = open();
-    QCOMPARE(Find<QSpinBox>(winding, names::kWindingLayersBox)->value(), 5);
-    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingThicknessBox)->value(), 1.0);
-    QCOMPARE(Find<QDoubleSpinBox>(winding, names::kWindingPorosityBox)->value(), 1.0);
+    QCOMPARE(Find<skin::NumberField>(winding, names::kWindingThicknessBox)->text(),
+             QStringLiteral("1"));
+    QCOMPARE(value(winding, names::kWindingLayersBox), 5);
+    QCOMPARE(value(winding, names::kWindingThicknessBox), 1.0);
+    QCOMPARE(value(winding, names::kWindingPorosityBox), 1.0);
     QCOMPARE(winding->content()->mode, skin::WindingMode::Instantaneous);
   }
 
   // Every control is named for screen readers and reached with Tab in the
-  // order of the row.
+  // order of the row; the list says its choice and holds its items.
   void controlsHaveNamesAndATabOrder() {
     skin::WindingWindow* winding = open();
+    auto* mode = Find<QComboBox>(winding, names::kWindingModeSelector);
+    QCOMPARE(skin::testing::AccessibleItems(mode),
+             (QStringList{"мгновенная плотность тока и поле", "амплитуда плотности тока и поля"}));
+    QCOMPARE(skin::testing::AccessibleChoice(mode), mode->currentText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(mode)->text(QAccessible::Value),
+             mode->currentText());
     const char* order[] = {names::kWindingLayersBox, names::kWindingThicknessBox,
                            names::kWindingPorosityBox, names::kWindingModeSelector};
     for (const char* name : order) {

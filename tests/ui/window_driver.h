@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
@@ -324,6 +326,39 @@ class WindowDriver {
  private:
   MainWindow& window_;
 };
+
+// The items of a list's box as screen readers find them: the names of the
+// children of the box's first accessible child, its list.
+inline QStringList AccessibleItems(QWidget* box) {
+  QStringList items;
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box)->child(0);
+  for (int i = 0; list && i < list->childCount(); ++i)
+    items << list->child(i)->text(QAccessible::Name);
+  return items;
+}
+
+// The item of a list's box that screen readers find selected in its list.
+inline QString AccessibleChoice(QWidget* box) {
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(box)->child(0);
+  for (int i = 0; list && i < list->childCount(); ++i) {
+    if (list->child(i)->state().selected) return list->child(i)->text(QAccessible::Name);
+  }
+  return {};
+}
+
+// The access keys of a window's labels and buttons, in the order of its
+// children, each as the letter typed with Alt.
+inline QStringList AccessKeys(QWidget* window) {
+  QStringList keys;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(child)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(child)) text = button->text();
+    const QString key = QKeySequence::mnemonic(text).toString();
+    if (!key.isEmpty()) keys << key;
+  }
+  return keys;
+}
 
 // A test whose every function starts from a freshly shown main window.
 class ShownWindowTest : public QObject {
