@@ -166,12 +166,7 @@ void MainWindow::checkActivityStep(const ActivityStep& step) {
     onSectionTriggered();
     sectionWindow_->setMode(static_cast<SectionMode>(*views.section));
   }
-  if (step.frame) {
-    run_->stop();
-    run_->start(inputs_->texts());
-    for (int k = 0; k <= *step.frame; ++k) run_->tick();
-    run_->pause();
-  }
+  if (step.frame) run_->showPausedAt(inputs_->texts(), *step.frame);
   activateWindow();
 }
 
