@@ -32,12 +32,19 @@ struct ActivityReading {
 //   {"text": "…",
 //    "set": {"inputs": {"frequency": "50", …}, "geometry": 1,
 //            "envelope": true, "legend": false, "section": "loss",
-//            "frequency_window": true, "frame": 12},
+//            "frequency_window": true, "window": "tube", "frame": 12},
 //    "lock": true,
 //    "prediction": …, "right": "…", "wrong": "…",
 //    "explanation": "…"}
 // where everything but "text" and "explanation" may be left out; "right"
-// and "wrong" (the feedback) come with a prediction and only with one. A
+// and "wrong" (the feedback) come with a prediction and only with one.
+// "frequency_window" opens (true) or closes the frequency window at
+// «Проверить»; "window" opens one of the analysis windows, "frequency",
+// "tube", "winding" or "switch_on", as the step begins, its values and
+// markers hidden until «Проверить» where the step asks for a prediction.
+// "lock": true closes the inputs to the student and the answer is computed
+// from the step's inputs; a step that does not lock them computes its
+// answer from the inputs on screen when the student checks it. A
 // prediction is one of
 //   {"kind": "number", "quantity": quantity,
 //    "relative_tolerance": 0.1, "absolute_tolerance": 0}

@@ -254,7 +254,8 @@ std::optional<WindingContent> WindingWindow::content() const {
                         kModes[mode_->currentIndex()].mode,
                         FramePhaseAngle(frame_),
                         frame_,
-                        style_};
+                        style_,
+                        !answersHidden_};
 }
 
 void WindingWindow::setPictureStyle(const PictureStyle& style) {
@@ -285,6 +286,11 @@ void WindingWindow::onModeActivated(int index) {
   updatePictures(false);
 }
 
+void WindingWindow::setAnswersHidden(bool hidden) {
+  answersHidden_ = hidden;
+  updatePictures(true);
+}
+
 // The layers are redrawn for every instant; the plot only when what it
 // shows changes.
 void WindingWindow::updatePictures(bool plotChanged) {
@@ -299,7 +305,10 @@ void WindingWindow::updatePictures(bool plotChanged) {
 // loss, or why there are none.
 void WindingWindow::showStatus() {
   QString text = problem_;
-  if (const std::optional<WindingContent> shown = content()) {
+  const std::optional<WindingContent> shown = content();
+  if (shown && answersHidden_) {
+    text.clear();
+  } else if (shown) {
     const double optimum = OptimumWindingRatio(shown->layers);
     // d = Delta delta / sqrt(eta), in mm.
     const double bestThickness = optimum * *skinDepth_ / std::sqrt(porosity_->value()) *
