@@ -30,8 +30,8 @@ struct Prediction {
   double absoluteTolerance = 0;
 };
 
-// An analysis window a step opens as it begins.
-enum class StepWindow { Frequency, Tube, Winding, SwitchOn };
+// An analysis window a step opens, besides the frequency window.
+enum class StepWindow { Tube, Winding, SwitchOn };
 
 // The views a step switches on or off; those it leaves unnamed stay as they are.
 struct StepViews {

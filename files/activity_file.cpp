@@ -36,7 +36,7 @@ constexpr double kLatestTime = 1000;
 
 const char* const kSectionModes[] = {"field", "amplitude", "loss"};
 // The values of "window", in StepWindow's order.
-const char* const kStepWindows[] = {"frequency", "tube", "winding", "switch_on"};
+const char* const kStepWindows[] = {"tube", "winding", "switch_on"};
 
 // Why the file is refused; thrown from the checks and caught by the reader.
 struct Refusal {
@@ -317,10 +317,10 @@ void ReadSettings(const Node& node, ActivityStep& step) {
       if (window == QLatin1String(kStepWindows[i])) step.views.window = static_cast<StepWindow>(i);
     }
     if (!step.views.window) {
-      Refuse(QCoreApplication::translate(
-                 "skin::ActivityFile",
-                 "поле «%1» должно быть \"frequency\", \"tube\", \"winding\" или \"switch_on\"")
-                 .arg(node.pathOf(QStringLiteral("window"))));
+      Refuse(
+          QCoreApplication::translate(
+              "skin::ActivityFile", "поле «%1» должно быть \"tube\", \"winding\" или \"switch_on\"")
+              .arg(node.pathOf(QStringLiteral("window"))));
     }
   }
   if (node.has(QStringLiteral("frame"))) {

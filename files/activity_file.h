@@ -38,12 +38,14 @@ struct ActivityReading {
 //    "explanation": "…"}
 // where everything but "text" and "explanation" may be left out; "right"
 // and "wrong" (the feedback) come with a prediction and only with one.
-// "frequency_window" opens (true) or closes the frequency window at
-// «Проверить»; "window" opens one of the analysis windows, "frequency",
-// "tube", "winding" or "switch_on", as the step begins, its values and
-// markers hidden until «Проверить» where the step asks for a prediction.
-// "lock": true closes the inputs to the student and the answer is computed
-// from the step's inputs; a step that does not lock them computes its
+// The inputs and the geometry are set as the step begins; the views at
+// «Проверить»: "frequency_window" opens (true) or closes the frequency
+// window, "window" opens the tube's, the winding's or the switch-on's
+// ("tube", "winding", "switch_on"), and "frame" pauses the run of the inputs
+// on screen at that frame. Until «Проверить» a step with a prediction hides
+// every value that gives its answer (the results, the curves, the analysis
+// windows' readouts and markers) and allows no run. "lock": true closes the inputs to the student
+// and the answer is computed from the step's inputs; a step that does not lock them computes its
 // answer from the inputs on screen when the student checks it. A
 // prediction is one of
 //   {"kind": "number", "quantity": quantity,

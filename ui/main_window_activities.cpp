@@ -155,8 +155,8 @@ void MainWindow::onActivitySheetTriggered() {
 }
 
 // A step begins with its inputs and geometry in the fields, their results
-// computed, the run stopped, the window it names open and, where it asks,
-// the inputs locked; a step that asks for a prediction hides its answer.
+// computed, the run stopped and, where it asks, the inputs locked; a step
+// that asks for a prediction hides its answer.
 void MainWindow::enterActivityStep(const ActivityStep& step) {
   run_->stop();
   inputs_->unlock(InputLock::Activity);
@@ -166,14 +166,10 @@ void MainWindow::enterActivityStep(const ActivityStep& step) {
   if (step.locked) inputs_->lock(InputLock::Activity);
   setAnswersHidden(step.prediction.kind != Prediction::Kind::None);
   showResultsOf(step.inputs);
-  if (step.views.window) openStepWindow(*step.views.window);
 }
 
 void MainWindow::openStepWindow(StepWindow window) {
   switch (window) {
-    case StepWindow::Frequency:
-      onFrequencyResponseTriggered();
-      break;
     case StepWindow::Tube:
       onTubeTriggered();
       break;
@@ -184,8 +180,6 @@ void MainWindow::openStepWindow(StepWindow window) {
       onSwitchOnTriggered();
       break;
   }
-  // The student goes on in the panel.
-  activateWindow();
 }
 
 // The main picture's curves (no run is possible), the results, the status
@@ -206,8 +200,8 @@ void MainWindow::hideAnswersInWindows() {
   if (switchOnWindow_) switchOnWindow_->setAnswersHidden(answersHidden_);
 }
 
-// «Проверить»: everything shown, the views the step names, and the run of
-// the inputs on screen paused at its frame, or their results.
+// «Проверить»: everything shown, the views and the window the step names,
+// and the run of the inputs on screen paused at its frame, or their results.
 void MainWindow::checkActivityStep(const ActivityStep& step) {
   setAnswersHidden(false);
   const StepViews& views = step.views;
@@ -221,6 +215,7 @@ void MainWindow::checkActivityStep(const ActivityStep& step) {
     onSectionTriggered();
     sectionWindow_->setMode(static_cast<SectionMode>(*views.section));
   }
+  if (views.window) openStepWindow(*views.window);
   if (step.frame) {
     run_->showPausedAt(inputs_->texts(), *step.frame);
   } else {
@@ -249,6 +244,13 @@ void MainWindow::endActivity() {
   if (tubeWindow_) tubeWindow_->setVisible(setup.tubeShown);
   if (windingWindow_) windingWindow_->setVisible(setup.windingShown);
   if (switchOnWindow_) switchOnWindow_->setVisible(setup.switchOnShown);
+  endActivityItem_->setEnabled(false);
+  activitySheetItem_->setEnabled(false);
+  activitySheetItem_->setToolTip({});
+  activityDock_->hide();
+  resize(setup.width, height());
+  move(setup.position);
+  // Drawn into the picture as laid out for the window's own size.
   if (setup.pausedFrame) {
     run_->showPausedAt(setup.texts, *setup.pausedFrame);
   } else if (setup.resultsInput) {
@@ -257,12 +259,6 @@ void MainWindow::endActivity() {
     paramPanel_->clearResults();
     clearStatusValues();
   }
-  endActivityItem_->setEnabled(false);
-  activitySheetItem_->setEnabled(false);
-  activitySheetItem_->setToolTip({});
-  activityDock_->hide();
-  resize(setup.width, height());
-  move(setup.position);
 }
 
 }  // namespace skin
