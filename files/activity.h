@@ -54,6 +54,7 @@ struct ActivityStep {
   // The inputs closed to the student; an open step's answer is computed from
   // the inputs on screen when the student checks it.
   bool locked = false;
+  bool observe = false;  // a run allowed before «Проверить», its values hidden
   Prediction prediction;
   QString rightFeedback;
   QString wrongFeedback;

@@ -373,13 +373,15 @@ Activity ReadActivity(const QJsonObject& object) {
   ActivityStep last;
   for (int i = 0; i < steps.size(); ++i) {
     const Node node = root.element(steps, stepsKey, i);
-    node.allowOnly({"text", "set", "lock", "prediction", "right", "wrong", "explanation"});
+    node.allowOnly(
+        {"text", "set", "lock", "observe", "prediction", "right", "wrong", "explanation"});
     ActivityStep step;
     step.inputs = last.inputs;
     step.geometry = last.geometry;
     step.text = node.text(QStringLiteral("text"));
     if (node.has(QStringLiteral("set"))) ReadSettings(node.child(QStringLiteral("set")), step);
     if (node.has(QStringLiteral("lock"))) step.locked = node.flag(QStringLiteral("lock"));
+    if (node.has(QStringLiteral("observe"))) step.observe = node.flag(QStringLiteral("observe"));
     if (node.has(QStringLiteral("prediction"))) {
       step.prediction = ReadPrediction(node.child(QStringLiteral("prediction")));
       step.rightFeedback = node.text(QStringLiteral("right"));

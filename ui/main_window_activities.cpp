@@ -156,7 +156,8 @@ void MainWindow::onActivitySheetTriggered() {
 
 // A step begins with its inputs and geometry in the fields, their results
 // computed, the run stopped and, where it asks, the inputs locked; a step
-// that asks for a prediction hides its answer.
+// that asks for a prediction hides its answer, and lets the student run only
+// where it asks to observe.
 void MainWindow::enterActivityStep(const ActivityStep& step) {
   run_->stop();
   inputs_->unlock(InputLock::Activity);
@@ -165,6 +166,7 @@ void MainWindow::enterActivityStep(const ActivityStep& step) {
   showGeometryRemark();
   if (step.locked) inputs_->lock(InputLock::Activity);
   setAnswersHidden(step.prediction.kind != Prediction::Kind::None);
+  if (step.observe) startButton_->setEnabled(true);
   showResultsOf(step.inputs);
 }
 

@@ -34,6 +34,7 @@ QJsonObject SampleActivity() {
                           {"envelope", true},
                           {"frame", 6}}},
       {"lock", true},
+      {"observe", true},
       {"prediction", QJsonObject{{"kind", "number"},
                                  {"quantity", Quantity("skin_depth")},
                                  {"relative_tolerance", 0.1},
@@ -97,6 +98,7 @@ TEST(ActivityFile, SampleReadsWithInputsCarriedForward) {
   EXPECT_FALSE(first.views.legend);
   EXPECT_EQ(first.frame, 6);
   EXPECT_TRUE(first.locked);
+  EXPECT_TRUE(first.observe);
   EXPECT_EQ(first.prediction.kind, Prediction::Kind::Number);
   EXPECT_EQ(first.prediction.quantity.kind, QuantityKind::SkinDepth);
   const skin::ActivityStep& second = activity.steps[1];

@@ -335,6 +335,24 @@ class ActivityPanelTest : public QObject {
     QVERIFY(depthLabel()->text().contains("4,6690 мм"));
   }
 
+  // A prediction step that asks to observe lets the student run: the curves
+  // show, the values stay hidden.
+  void anObservingStepRunsWithItsValuesHidden() {
+    QTemporaryDir dir;
+    QVERIFY(openOneStep(dir, R"({"text": "δ?", "lock": true, "observe": true,
+        "prediction": {"kind": "number", "quantity": {"name": "skin_depth"},
+        "relative_tolerance": 0.1, "absolute_tolerance": 0},
+        "right": "r", "wrong": "w", "explanation": "e"})"));
+    const WindowDriver d(*window_);
+    QVERIFY(d.button(names::kStartButton)->isEnabled());
+    d.runAndPause(3);
+    QCOMPARE(window_->run().shownFrame(), 2);
+    QVERIFY(!depthLabel()->isVisible());
+    QVERIFY(d.panel(0).isEmpty());
+    predict("9");
+    QVERIFY(depthLabel()->isVisible());
+  }
+
   // A frame deep into a long run is shown at once, and again on «Назад».
   void aFarFrameIsShownDirectly() {
     QTemporaryDir dir;
