@@ -19,9 +19,9 @@ namespace skin {
 struct FrequencyPlotData {
   std::vector<ResponsePoint> samples;  // frequencies rising, each with its ratio
   ResponsePoint marker;                // the operating point, with its frequency
-  bool marked = true;                  // the marker and its values drawn
   bool approximations = false;
   PictureStyle style = kNormalStyle;  // its text and lines, and the conductors' colours
+  bool marked = true;                 // the marker and its values drawn
 };
 
 // Whether the data can be plotted: at least two samples with frequencies
