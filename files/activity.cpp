@@ -5,14 +5,16 @@
 
 namespace skin {
 
-StepAnswer ComputeAnswer(const ActivityStep& step) {
+StepAnswer ComputeAnswer(const ActivityStep& step) { return ComputeAnswer(step, step.inputs); }
+
+StepAnswer ComputeAnswer(const ActivityStep& step, const InputTexts& inputs) {
   const Prediction& prediction = step.prediction;
   if (prediction.kind == Prediction::Kind::None) return {};
   StepAnswer answer;
-  answer.value = ComputeQuantity(prediction.quantity, step.inputs);
+  answer.value = ComputeQuantity(prediction.quantity, inputs);
   answer.rightOption = prediction.rightOption;
   if (prediction.versus) {
-    answer.versusValue = ComputeQuantity(*prediction.versus, step.inputs);
+    answer.versusValue = ComputeQuantity(*prediction.versus, inputs);
     answer.rightOption = answer.value > *answer.versusValue ? 0 : 1;
   }
   return answer;

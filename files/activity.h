@@ -30,12 +30,16 @@ struct Prediction {
   double absoluteTolerance = 0;
 };
 
+// An analysis window a step opens, besides the frequency window.
+enum class StepWindow { Tube, Winding, SwitchOn };
+
 // The views a step switches on or off; those it leaves unnamed stay as they are.
 struct StepViews {
   std::optional<bool> envelope;
   std::optional<bool> legend;
   std::optional<int> section;  // the cross-section's mode: 0 field, 1 amplitude, 2 losses
   std::optional<bool> frequencyWindow;
+  std::optional<StepWindow> window;
 };
 
 // One step of an activity. Its inputs and geometry are those its file sets
@@ -47,7 +51,10 @@ struct ActivityStep {
   Geometry geometry = Geometry::Flat;
   StepViews views;
   std::optional<int> frame;  // the run paused at this frame
-  bool locked = false;       // the inputs closed to the student
+  // The inputs closed to the student; an open step's answer is computed from
+  // the inputs on screen when the student checks it.
+  bool locked = false;
+  bool observe = false;  // a run allowed before «Проверить», its values hidden
   Prediction prediction;
   QString rightFeedback;
   QString wrongFeedback;
@@ -68,8 +75,10 @@ struct StepAnswer {
   int rightOption = 0;
 };
 
-// Computes the answer for the step's inputs; throws ModelError as
-// ComputeQuantity does. A step without a prediction gives a zero answer.
+// Computes the answer for `inputs`: the step's own, or for a step that does
+// not lock them, those on screen. Throws ModelError as ComputeQuantity does.
+// A step without a prediction gives a zero answer.
+StepAnswer ComputeAnswer(const ActivityStep& step, const InputTexts& inputs);
 StepAnswer ComputeAnswer(const ActivityStep& step);
 
 // Whether a predicted number is right: within the absolute tolerance or the

@@ -35,6 +35,8 @@ constexpr double kThickestLayer = 1000;
 constexpr double kLatestTime = 1000;
 
 const char* const kSectionModes[] = {"field", "amplitude", "loss"};
+// The values of "window", in StepWindow's order.
+const char* const kStepWindows[] = {"tube", "winding", "switch_on"};
 
 // Why the file is refused; thrown from the checks and caught by the reader.
 struct Refusal {
@@ -267,8 +269,8 @@ Prediction ReadPrediction(const Node& node) {
 }
 
 void ReadSettings(const Node& node, ActivityStep& step) {
-  node.allowOnly(
-      {"inputs", "geometry", "envelope", "legend", "section", "frequency_window", "frame"});
+  node.allowOnly({"inputs", "geometry", "envelope", "legend", "section", "frequency_window",
+                  "window", "frame"});
   if (node.has(QStringLiteral("inputs"))) {
     const Node inputs = node.child(QStringLiteral("inputs"));
     inputs.allowOnly({"radius", "frequency", "conductivity", "permeability", "time"});
@@ -307,6 +309,18 @@ void ReadSettings(const Node& node, ActivityStep& step) {
           QCoreApplication::translate("skin::ActivityFile",
                                       "поле «%1» должно быть \"field\", \"amplitude\" или \"loss\"")
               .arg(node.pathOf(QStringLiteral("section"))));
+    }
+  }
+  if (node.has(QStringLiteral("window"))) {
+    const QString window = node.required(QStringLiteral("window")).toString();
+    for (int i = 0; i < static_cast<int>(std::size(kStepWindows)); ++i) {
+      if (window == QLatin1String(kStepWindows[i])) step.views.window = static_cast<StepWindow>(i);
+    }
+    if (!step.views.window) {
+      Refuse(
+          QCoreApplication::translate(
+              "skin::ActivityFile", "поле «%1» должно быть \"tube\", \"winding\" или \"switch_on\"")
+              .arg(node.pathOf(QStringLiteral("window"))));
     }
   }
   if (node.has(QStringLiteral("frame"))) {
@@ -359,13 +373,15 @@ Activity ReadActivity(const QJsonObject& object) {
   ActivityStep last;
   for (int i = 0; i < steps.size(); ++i) {
     const Node node = root.element(steps, stepsKey, i);
-    node.allowOnly({"text", "set", "lock", "prediction", "right", "wrong", "explanation"});
+    node.allowOnly(
+        {"text", "set", "lock", "observe", "prediction", "right", "wrong", "explanation"});
     ActivityStep step;
     step.inputs = last.inputs;
     step.geometry = last.geometry;
     step.text = node.text(QStringLiteral("text"));
     if (node.has(QStringLiteral("set"))) ReadSettings(node.child(QStringLiteral("set")), step);
     if (node.has(QStringLiteral("lock"))) step.locked = node.flag(QStringLiteral("lock"));
+    if (node.has(QStringLiteral("observe"))) step.observe = node.flag(QStringLiteral("observe"));
     if (node.has(QStringLiteral("prediction"))) {
       step.prediction = ReadPrediction(node.child(QStringLiteral("prediction")));
       step.rightFeedback = node.text(QStringLiteral("right"));

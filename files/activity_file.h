@@ -32,13 +32,24 @@ struct ActivityReading {
 //   {"text": "…",
 //    "set": {"inputs": {"frequency": "50", …}, "geometry": 1,
 //            "envelope": true, "legend": false, "section": "loss",
-//            "frequency_window": true, "frame": 12},
-//    "lock": true,
+//            "frequency_window": true, "window": "tube", "frame": 12},
+//    "lock": true, "observe": true,
 //    "prediction": …, "right": "…", "wrong": "…",
 //    "explanation": "…"}
 // where everything but "text" and "explanation" may be left out; "right"
-// and "wrong" (the feedback) come with a prediction and only with one. A
-// prediction is one of
+// and "wrong" (the feedback) come with a prediction and only with one.
+// The inputs and the geometry are set as the step begins; the views at
+// «Проверить»: "frequency_window" opens (true) or closes the frequency
+// window, "window" opens the tube's, the winding's or the switch-on's
+// ("tube", "winding", "switch_on"), and "frame" pauses the run of the inputs
+// on screen at that frame. Until «Проверить» a step with a prediction hides
+// every value that gives its answer (the results, the curves, the analysis
+// windows' readouts and markers) and allows no run unless it asks the
+// student to observe ("observe": true: Пуск runs, the curves show, the
+// values stay hidden). "lock": true closes the inputs to the student and
+// the answer is computed from the step's inputs; a step that does not lock
+// them computes its answer from the inputs on screen when the student
+// checks it. A prediction is one of
 //   {"kind": "number", "quantity": quantity,
 //    "relative_tolerance": 0.1, "absolute_tolerance": 0}
 //   {"kind": "choice", "options": ["…", "…"], "larger": [quantity, quantity]}

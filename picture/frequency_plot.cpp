@@ -260,7 +260,7 @@ void DrawFrequencyPlot(Canvas& canvas, const FrequencyPlotData& data, const Plot
 
   DrawExactCurves(canvas, frame, data);
   if (data.approximations) DrawApproximations(canvas, frame, data);
-  DrawMarker(canvas, frame, data.marker, style, locale);
+  if (data.marked) DrawMarker(canvas, frame, data.marker, style, locale);
 }
 
 void DrawReadoutLine(Canvas& canvas, const PlotFrame& frame, double frequency) {

@@ -21,6 +21,7 @@ struct FrequencyPlotData {
   ResponsePoint marker;                // the operating point, with its frequency
   bool approximations = false;
   PictureStyle style = kNormalStyle;  // its text and lines, and the conductors' colours
+  bool marked = true;                 // the marker and its values drawn
 };
 
 // Whether the data can be plotted: at least two samples with frequencies

@@ -251,7 +251,8 @@ void DrawTubeResponse(Canvas& canvas, int width, int height, const TubeResponseD
   DrawPlotAxes(canvas, plot, axes, locale);
   const std::array<PointF, 2> marker = {PointF{data.markerFrequency, plot.y.max},
                                         PointF{data.markerFrequency, plot.y.min}};
-  DrawPlotCurve(canvas, plot, marker, {kMarkerColor, style.lineWidth, PenStyle::Dot});
+  if (data.marked)
+    DrawPlotCurve(canvas, plot, marker, {kMarkerColor, style.lineWidth, PenStyle::Dot});
   std::vector<LegendEntry> legend = {
       {locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::TubePicture", "сплошной провод")),
        CurvePen(style.wire, style)},

@@ -52,6 +52,7 @@ struct TubeResponseData {
   double bore = 0;
   double markerFrequency = 0;         // Hz, the current frequency
   PictureStyle style = kNormalStyle;  // the text, the lines and the three conductors' looks
+  bool marked = true;                 // the current frequency's marker drawn
 };
 
 // On log-log axes against frequency, Rac over the solid wire's Rdc of the

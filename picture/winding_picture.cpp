@@ -197,7 +197,7 @@ void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent&
     const std::string value = ReadoutNumber(factors[k], locale);
     const double middle = (strip.left + strip.right) / 2.0;
     canvas.setPenColor(kBlack);
-    if (canvas.textWidth(value) <= strip.right - strip.left + 4) {
+    if (content.valuesShown && canvas.textWidth(value) <= strip.right - strip.left + 4) {
       canvas.text({middle, yOf(factors[k]) - 2}, value,
                   {HorizontalAlign::Center, VerticalAlign::Bottom});
     }
@@ -205,23 +205,27 @@ void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent&
                 {HorizontalAlign::Center, VerticalAlign::Top});
   }
   canvas.setPenColor(kBlack);
-  canvas.setPenStyle(PenStyle::Dash);
-  const std::array<PointF, 2> mean{PointF{double(band.left), yOf(factor)},
-                                   PointF{double(band.right), yOf(factor)}};
-  canvas.polyline(mean);
-  canvas.setPenStyle(PenStyle::Solid);
-  canvas.text({band.left - 4.0, yOf(factor)},
-              locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture", "ср.")),
-              {HorizontalAlign::Right, VerticalAlign::Middle});
+  if (content.valuesShown) {
+    canvas.setPenStyle(PenStyle::Dash);
+    const std::array<PointF, 2> mean{PointF{double(band.left), yOf(factor)},
+                                     PointF{double(band.right), yOf(factor)}};
+    canvas.polyline(mean);
+    canvas.setPenStyle(PenStyle::Solid);
+    canvas.text({band.left - 4.0, yOf(factor)},
+                locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture", "ср.")),
+                {HorizontalAlign::Right, VerticalAlign::Middle});
+  }
   OutlineBox(canvas, band);
   canvas.setPenColor(kBarColor);
-  canvas.text({band.left + 4.0, band.top + 2.0},
-              FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP(
-                                                     "skin::WindingPicture",
-                                                     "потери слоя / потери при постоянном токе; "
-                                                     "обмотка (среднее): R~/R= = %1")),
-                           {ReadoutNumber(factor, locale)}),
-              {HorizontalAlign::Left, VerticalAlign::Top});
+  if (content.valuesShown) {
+    canvas.text({band.left + 4.0, band.top + 2.0},
+                FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP(
+                                                       "skin::WindingPicture",
+                                                       "потери слоя / потери при постоянном токе; "
+                                                       "обмотка (среднее): R~/R= = %1")),
+                             {ReadoutNumber(factor, locale)}),
+                {HorizontalAlign::Left, VerticalAlign::Top});
+  }
   canvas.setPenColor(kBlack);
   canvas.text({band.left - 4.0, band.bottom + 3.0},
               locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture", "слой")),
@@ -402,7 +406,7 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
   }
 
   const PointF at = CurvePoint(frame, content.ratio, content.layers);
-  if (Inside(frame, at)) {
+  if (content.valuesShown && Inside(frame, at)) {
     canvas.setPenColor(kBarColor);
     canvas.setBrushColor(kBarColor);
     canvas.setBrushStyle(BrushStyle::Solid);

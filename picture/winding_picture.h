@@ -26,6 +26,7 @@ struct WindingContent {
   double phase = 0;                   // omega t of the instant, rad
   int frame = 0;                      // of the main run; its instant is 7.5 degrees x frame
   PictureStyle style = kNormalStyle;  // the text, the lines and the background
+  bool valuesShown = true;            // the loss factors' values and the current point
 };
 
 // Where the parts of the layers' picture lie in a picture of the given size:

@@ -38,6 +38,34 @@ bool RunController::canStep(int direction) const {
 }
 
 void RunController::start(const InputTexts& input) {
+  if (!begin(input)) return;
+  clock_.switchOn();
+  phase_ = offersResume() ? RunPhase::Resumed : RunPhase::Running;
+  emit stateChanged();
+}
+
+void RunController::showPausedAt(const InputTexts& input, int frame) {
+  if (!begin(input)) return;
+  clock_.switchOff();
+  try {
+    if (!FrameWithinRun(frame, params_)) {
+      endRun();
+      return;
+    }
+    frameCount_ = frame;
+    drawFrame(frame, frame > 0);
+    frameCount_ = frame + 1;
+    phase_ = RunPhase::Paused;
+  } catch (const std::exception& error) {
+    phase_ = RunPhase::Paused;
+    emit stateChanged();
+    emit errorOccurred(ErrorMessage(error));
+    return;
+  }
+  emit stateChanged();
+}
+
+bool RunController::begin(const InputTexts& input) {
   latch_ = Latch::Start;
   clearBox();
   try {
@@ -53,12 +81,10 @@ void RunController::start(const InputTexts& input) {
       emit stateChanged();
     }
     emit errorOccurred(ErrorMessage(error));
-    return;
+    return false;
   }
   clock_.setIntervalMs(TimerIntervalMs(params_.TickInterval));
-  clock_.switchOn();
-  phase_ = offersResume() ? RunPhase::Resumed : RunPhase::Running;
-  emit stateChanged();
+  return true;
 }
 
 // The texts of every step that completed are told, also when a later step

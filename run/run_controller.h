@@ -72,6 +72,11 @@ class RunController final : public QObject {
   // leaves the results of the steps that completed; if a stopped run was
   // still waiting for its last tick, it ends here, before the error is told.
   void start(const InputTexts& input);
+  // The run of `input` paused at `frame`, as Start and frame + 1 ticks and
+  // Pause would leave it, with only that frame drawn: a frame's profile does
+  // not depend on the frames before it. A frame past the observation time
+  // ends the run as its tick would; a start or a frame that fails is told.
+  void showPausedAt(const InputTexts& input, int frame);
   void pause();
   void resume();
   // Stop: the box emptied and the inputs freed; a clock that runs draws one
@@ -103,6 +108,9 @@ class RunController final : public QObject {
   void errorOccurred(const QString& message);
 
  private:
+  // Start's first part: the box emptied and the parameters computed; whether
+  // they are good (a failure is told).
+  bool begin(const InputTexts& input);
   void compute(const InputTexts& input);
   void drawFrame(int frame, bool wipeBox);
   void endRun();

@@ -125,6 +125,10 @@
         <source>файл не удалось прочитать (%1)</source>
         <translation>the file could not be read (%1)</translation>
     </message>
+    <message>
+        <source>поле «%1» должно быть &quot;tube&quot;, &quot;winding&quot; или &quot;switch_on&quot;</source>
+        <translation>field “%1” must be &quot;tube&quot;, &quot;winding&quot; or &quot;switch_on&quot;</translation>
+    </message>
 </context>
 <context>
     <name>skin::ActivityPanel</name>
@@ -900,6 +904,10 @@ Source: %2</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Поле будет показано после «Проверить».</source>
+        <translation>The field is shown after “Check”.</translation>
     </message>
 </context>
 <context>

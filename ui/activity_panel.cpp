@@ -72,7 +72,8 @@ QString WithUnit(const QString& number, const Prediction& prediction) {
 
 }  // namespace
 
-ActivityPanel::ActivityPanel(QWidget* parent) : QWidget(parent) {
+ActivityPanel::ActivityPanel(const Inputs& inputs, QWidget* parent)
+    : QWidget(parent), inputs_(inputs) {
   setObjectName(QLatin1String(names::kActivityPanel));
   setAccessibleName(tr("Занятие"));
   createControls();
@@ -290,7 +291,7 @@ void ActivityPanel::onCheckClicked() {
     text = step.explanation;
   } else {
     try {
-      const StepAnswer answer = ComputeAnswer(step);
+      const StepAnswer answer = ComputeAnswer(step, step.locked ? step.inputs : inputs_.texts());
       outcome.right = predictionIsRight(answer);
       outcome.predicted = predictionText();
       outcome.typed = predictionField_->text();

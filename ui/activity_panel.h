@@ -18,6 +18,8 @@ class QStackedWidget;
 
 namespace skin {
 
+class Inputs;
+
 // The «Занятие» panel: one activity step by step. Each step shows its text
 // and asks for the prediction it wants (a number in its unit or one of its
 // options); «Проверить» has the window set the step up and reveals the
@@ -28,7 +30,9 @@ class ActivityPanel final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ActivityPanel(QWidget* parent = nullptr);
+  // `inputs`: those on screen, from which a step that does not lock them
+  // computes its answer.
+  ActivityPanel(const Inputs& inputs, QWidget* parent = nullptr);
 
   // Shows the activity's first step.
   void start(Activity activity);
@@ -73,6 +77,7 @@ class ActivityPanel final : public QWidget {
   bool predictionIsRight(const StepAnswer& answer) const;
   QString answerText(const StepAnswer& answer) const;
 
+  const Inputs& inputs_;
   Activity activity_;
   int stepIndex_ = 0;
   std::vector<Outcome> outcomes_;

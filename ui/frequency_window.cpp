@@ -209,6 +209,14 @@ void FrequencyWindow::setPictureStyle(const PictureStyle& style) {
   plot_->update();
 }
 
+void FrequencyWindow::setAnswersHidden(bool hidden) {
+  answersHidden_ = hidden;
+  // Inputs that give no curves keep the last ones, without their marker.
+  if (data_) data_->marked = !hidden;
+  recompute();
+  plot_->update();
+}
+
 void FrequencyWindow::onRangeChanged() {
   rememberRange();
   recompute();
@@ -241,11 +249,13 @@ void FrequencyWindow::recompute() {
   point_ = curves.point;
   data_ = std::move(curves.data);
   data_->style = style_;
+  data_->marked = !answersHidden_;
   frame_ = FrequencyPlotFrame(*data_, plot_->width(), plot_->height());
   exportButton_->setEnabled(true);
   showStatus({});
   showReadout(readoutFrequency_);
-  plot_->setAccessibleDescription(FromStd(ReadoutText(data_->marker, InterfaceTextLocale())));
+  plot_->setAccessibleDescription(
+      answersHidden_ ? QString() : FromStd(ReadoutText(data_->marker, InterfaceTextLocale())));
 }
 
 // Before the first curves the plot is blank.
@@ -298,7 +308,8 @@ bool FrequencyWindow::onPlotKeyPressed(const QKeyEvent& event) {
 void FrequencyWindow::showReadout(std::optional<double> frequency) {
   readoutFrequency_.reset();
   QString text;
-  if (frequency && point_ && *frequency >= frame_.x.min && *frequency <= frame_.x.max) {
+  if (!answersHidden_ && frequency && point_ && *frequency >= frame_.x.min &&
+      *frequency <= frame_.x.max) {
     const OperatingPointReading reading = AtFrequency(*point_, *frequency);
     if (const auto* at = std::get_if<OperatingPoint>(&reading)) {
       readoutFrequency_ = frequency;

@@ -42,6 +42,9 @@ class FrequencyWindow final : public QWidget {
   // Draws the plot and writes the controls in the style from now on, the
   // window grown to hold them as far as the screen allows.
   void setPictureStyle(const PictureStyle& style);
+  // Until the student has predicted: the operating point's marker and the
+  // readout are left out.
+  void setAnswersHidden(bool hidden);
 
   // What is drawn: the last good curves, if any, and their frame.
   const std::optional<FrequencyPlotData>& plotData() const { return data_; }
@@ -78,6 +81,7 @@ class FrequencyWindow final : public QWidget {
   std::optional<FrequencyPlotData> data_;  // the curves drawn
   PlotFrame frame_;
   std::optional<double> readoutFrequency_;  // where the readout line stands
+  bool answersHidden_ = false;
 
   QLabel* rangeLabel_ = nullptr;
   QDoubleSpinBox* ratioFrom_ = nullptr;

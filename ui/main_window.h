@@ -45,6 +45,7 @@ class ActivityPanel;
 class ParameterPanel;
 struct Activity;
 struct ActivityStep;
+enum class StepWindow;
 
 // Hands a document's path, relative to the current directory, to the desktop.
 using DocumentOpener = std::function<void(const QString& relativePath)>;
@@ -117,7 +118,13 @@ class MainWindow final : public QMainWindow {
   void onPauseClicked();
   void onStopClicked();
   void showRunState();
-  void showComputation(const InputTexts& input, const ComputeTrace& trace);
+  void showComputation(const InputTexts& input, const ComputeTrace& trace,
+                       const ModelParams& params);
+  // The results of `input` in the parameter panel and the status panels, as
+  // a start computes them, without a run.
+  void showResultsOf(const InputTexts& input);
+  // The status panels of the results empty.
+  void clearStatusValues();
   void paintScene();
   void onPaintBoxResized();
   void drawAnimationFrame(int frame, bool wipeBox);
@@ -145,7 +152,7 @@ class MainWindow final : public QMainWindow {
   void showSectionFrame();
   // The instant the windows that follow the run show: the frame in the graph
   // box, or while the box is empty t = 0 of the inputs as they stand; when
-  // those give no field, the message saying why.
+  // those give no field or a prediction is awaited, the message saying why.
   struct ShownInstant {
     ModelParams params;
     int frame = 0;
@@ -181,6 +188,11 @@ class MainWindow final : public QMainWindow {
   void checkActivityStep(const ActivityStep& step);
   void endActivity();
   void widenBy(int extra);
+  // Until the student has predicted, every value that gives a step's answer
+  // away is hidden, and Пуск waits.
+  void setAnswersHidden(bool hidden);
+  void hideAnswersInWindows();
+  void openStepWindow(StepWindow window);
   // What an activity changes of the student's own: restored when it ends.
   struct StudentSetup {
     InputTexts texts;
@@ -190,6 +202,12 @@ class MainWindow final : public QMainWindow {
     bool sectionShown = false;
     int sectionMode = 0;
     bool frequencyShown = false;
+    bool tubeShown = false;
+    bool windingShown = false;
+    bool switchOnShown = false;
+    std::optional<InputTexts> resultsInput;  // of the results on show
+    std::optional<int> pausedFrame;          // of a run that held the inputs
+    QPoint position;                         // of the window's frame
     int width = 0;
   };
 
@@ -251,6 +269,7 @@ class MainWindow final : public QMainWindow {
   QDockWidget* activityDock_ = nullptr;       // made when the first activity opens
   ActivityPanel* activityPanel_ = nullptr;    // on the dock
   std::optional<StudentSetup> studentSetup_;  // while an activity is open
+  bool answersHidden_ = false;                // a step's prediction is awaited
 };
 
 template <typename Action>

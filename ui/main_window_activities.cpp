@@ -1,6 +1,8 @@
 // The «Занятия» menu and the «Занятие» panel: a guided activity sets the
 // inputs, the views and a paused frame step by step, locks the inputs where
-// a step asks it, and gives the student's own setup back when it ends.
+// a step asks it, hides the values that would answer a step's prediction
+// until the student has made it, and gives the student's own setup back
+// when it ends.
 #include <QAction>
 #include <QDockWidget>
 #include <QMenu>
@@ -17,8 +19,13 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/parameter_panel.h"
 #include "ui/section_window.h"
+#include "ui/speed_button.h"
+#include "ui/switch_on_window.h"
 #include "ui/teaching_documents.h"
+#include "ui/tube_window.h"
+#include "ui/winding_window.h"
 
 namespace skin {
 namespace {
@@ -107,7 +114,7 @@ void MainWindow::startActivity(Activity activity, int sheet) {
     activityDock_->setObjectName(QLatin1String(names::kActivityDock));
     activityDock_->setFeatures(QDockWidget::DockWidgetClosable);
     activityDock_->setAllowedAreas(Qt::RightDockWidgetArea);
-    activityPanel_ = new ActivityPanel(activityDock_);
+    activityPanel_ = new ActivityPanel(*inputs_, activityDock_);
     activityDock_->setWidget(activityPanel_);
     activityDock_->setFixedWidth(kActivityPanelWidth);
     activityDock_->installEventFilter(this);
@@ -124,6 +131,12 @@ void MainWindow::startActivity(Activity activity, int sheet) {
                                  sectionWindow_ && sectionWindow_->isVisible(),
                                  sectionWindow_ ? static_cast<int>(sectionWindow_->mode()) : 0,
                                  frequencyWindow_ && frequencyWindow_->isVisible(),
+                                 tubeWindow_ && tubeWindow_->isVisible(),
+                                 windingWindow_ && windingWindow_->isVisible(),
+                                 switchOnWindow_ && switchOnWindow_->isVisible(),
+                                 paramPanel_->resultsInput(),
+                                 run_->holdsInputs() ? run_->shownFrame() : std::nullopt,
+                                 pos(),
                                  width()};
     widenBy(kActivityPanelWidth);
     activityDock_->show();
@@ -143,8 +156,10 @@ void MainWindow::onActivitySheetTriggered() {
   opener_(QString::fromLatin1(documents::kActivitySheet).arg(activitySheet_));
 }
 
-// A step begins with its inputs and geometry in the fields, the run stopped
-// and, where it asks, the inputs locked.
+// A step begins with its inputs and geometry in the fields, their results
+// computed, the run stopped and, where it asks, the inputs locked; a step
+// that asks for a prediction hides its answer, and lets the student run only
+// where it asks to observe.
 void MainWindow::enterActivityStep(const ActivityStep& step) {
   run_->stop();
   inputs_->unlock(InputLock::Activity);
@@ -152,11 +167,47 @@ void MainWindow::enterActivityStep(const ActivityStep& step) {
   inputs_->setGeometry(step.geometry);
   showGeometryRemark();
   if (step.locked) inputs_->lock(InputLock::Activity);
+  setAnswersHidden(step.prediction.kind != Prediction::Kind::None);
+  if (step.observe) startButton_->setEnabled(true);
+  showResultsOf(step.inputs);
 }
 
-// «Проверить»: the views the step names, and the run of its inputs paused
-// at its frame.
+void MainWindow::openStepWindow(StepWindow window) {
+  switch (window) {
+    case StepWindow::Tube:
+      onTubeTriggered();
+      break;
+    case StepWindow::Winding:
+      onWindingTriggered();
+      break;
+    case StepWindow::SwitchOn:
+      onSwitchOnTriggered();
+      break;
+  }
+}
+
+// The main picture's curves (no run is possible), the results, the status
+// panels' values and the analysis windows' readouts and markers.
+void MainWindow::setAnswersHidden(bool hidden) {
+  answersHidden_ = hidden;
+  startButton_->setEnabled(!hidden);
+  paramPanel_->setResultsHidden(hidden);
+  if (hidden) clearStatusValues();
+  hideAnswersInWindows();
+  showSectionFrame();
+}
+
+void MainWindow::hideAnswersInWindows() {
+  if (frequencyWindow_) frequencyWindow_->setAnswersHidden(answersHidden_);
+  if (tubeWindow_) tubeWindow_->setAnswersHidden(answersHidden_);
+  if (windingWindow_) windingWindow_->setAnswersHidden(answersHidden_);
+  if (switchOnWindow_) switchOnWindow_->setAnswersHidden(answersHidden_);
+}
+
+// «Проверить»: everything shown, the views and the window the step names,
+// and the run of the inputs on screen paused at its frame, or their results.
 void MainWindow::checkActivityStep(const ActivityStep& step) {
+  setAnswersHidden(false);
   const StepViews& views = step.views;
   if (views.envelope) envelopeItem_->setChecked(*views.envelope);
   if (views.legend) legendItem_->setChecked(*views.legend);
@@ -168,11 +219,11 @@ void MainWindow::checkActivityStep(const ActivityStep& step) {
     onSectionTriggered();
     sectionWindow_->setMode(static_cast<SectionMode>(*views.section));
   }
+  if (views.window) openStepWindow(*views.window);
   if (step.frame) {
-    run_->stop();
-    run_->start(inputs_->texts());
-    for (int k = 0; k <= *step.frame; ++k) run_->tick();
-    run_->pause();
+    run_->showPausedAt(inputs_->texts(), *step.frame);
+  } else {
+    showResultsOf(inputs_->texts());
   }
   activateWindow();
 }
@@ -181,6 +232,7 @@ void MainWindow::endActivity() {
   if (!studentSetup_) return;
   const StudentSetup setup = *studentSetup_;
   studentSetup_.reset();
+  setAnswersHidden(false);
   run_->stop();
   inputs_->unlock(InputLock::Activity);
   inputs_->setTexts(setup.texts);
@@ -193,11 +245,24 @@ void MainWindow::endActivity() {
     sectionWindow_->setVisible(setup.sectionShown);
   }
   if (frequencyWindow_) frequencyWindow_->setVisible(setup.frequencyShown);
+  if (tubeWindow_) tubeWindow_->setVisible(setup.tubeShown);
+  if (windingWindow_) windingWindow_->setVisible(setup.windingShown);
+  if (switchOnWindow_) switchOnWindow_->setVisible(setup.switchOnShown);
   endActivityItem_->setEnabled(false);
   activitySheetItem_->setEnabled(false);
   activitySheetItem_->setToolTip({});
   activityDock_->hide();
   resize(setup.width, height());
+  move(setup.position);
+  // Drawn into the picture as laid out for the window's own size.
+  if (setup.pausedFrame) {
+    run_->showPausedAt(setup.texts, *setup.pausedFrame);
+  } else if (setup.resultsInput) {
+    showResultsOf(*setup.resultsInput);
+  } else {
+    paramPanel_->clearResults();
+    clearStatusValues();
+  }
 }
 
 }  // namespace skin

@@ -35,6 +35,7 @@ void MainWindow::onFrequencyResponseTriggered() {
   if (!frequencyWindow_) {
     frequencyWindow_ = new FrequencyWindow(this);
     frequencyWindow_->setPictureStyle(pictureStyle());
+    frequencyWindow_->setAnswersHidden(answersHidden_);
     frequencyWindow_->setInputs(inputs_->texts());
     OpenBeside(frequencyWindow_, this, paramPanel_->resultGroup());
   }
@@ -45,6 +46,7 @@ void MainWindow::onTubeTriggered() {
   if (!tubeWindow_) {
     tubeWindow_ = new TubeWindow(this);
     tubeWindow_->setPictureStyle(pictureStyle());
+    tubeWindow_->setAnswersHidden(answersHidden_);
     tubeWindow_->setInputs(inputs_->texts());
     OpenBeside(tubeWindow_, this, paramPanel_->resultGroup());
   }
@@ -81,6 +83,7 @@ void MainWindow::onWindingTriggered() {
     }
     windingWindow_ = new WindingWindow(thickness, this);
     windingWindow_->setPictureStyle(pictureStyle());
+    windingWindow_->setAnswersHidden(answersHidden_);
     OpenBeside(windingWindow_, this, paramPanel_->resultGroup());
   }
   windingWindow_->showInFront();
@@ -102,6 +105,7 @@ void MainWindow::onSwitchOnTriggered() {
   if (!switchOnWindow_) {
     switchOnWindow_ = new SwitchOnWindow(this);
     switchOnWindow_->setPictureStyle(pictureStyle());
+    switchOnWindow_->setAnswersHidden(answersHidden_);
     switchOnWindow_->setInputs(inputs_->texts());
     OpenBeside(switchOnWindow_, this, paramPanel_->resultGroup());
   }

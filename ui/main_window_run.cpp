@@ -22,6 +22,12 @@
 #include "ui/status_panels.h"
 
 namespace skin {
+namespace {
+
+// The status panels that show results: R/δ and EzMax of the slab and of the wire.
+constexpr int kResultPanels[] = {0, 1, 2};
+
+}  // namespace
 
 void MainWindow::showError(const QString& message) {
   QMessageBox::critical(this, windowTitle().trimmed(), message);
@@ -37,7 +43,10 @@ void MainWindow::createRun() {
   run_->setFrameDrawer([this](int frame, bool wipeBox) { drawAnimationFrame(frame, wipeBox); });
   connect(run_, &RunController::stateChanged, this, &MainWindow::showRunState);
   connect(run_, &RunController::boxCleared, this, &MainWindow::paintScene);
-  connect(run_, &RunController::computed, this, &MainWindow::showComputation);
+  connect(run_, &RunController::computed, this,
+          [this](const InputTexts& input, const ComputeTrace& trace) {
+            showComputation(input, trace, run_->params());
+          });
   connect(run_, &RunController::frameShown, this, &MainWindow::showFrame);
   connect(run_, &RunController::errorOccurred, this, &MainWindow::showError);
 }
@@ -72,16 +81,37 @@ void MainWindow::showRunState() {
 }
 
 // The texts of the steps a start completed, in the parameter panel and the
-// status panels.
-void MainWindow::showComputation(const InputTexts& input, const ComputeTrace& trace) {
-  const ModelParams& params = run_->params();
+// status panels; the status panels stay empty while answers are hidden.
+void MainWindow::showComputation(const InputTexts& input, const ComputeTrace& trace,
+                                 const ModelParams& params) {
   const TextLocale locale = InterfaceTextLocale();
   paramPanel_->showResults(input, trace, params);
-  if (trace.statusRatio) statusPanels_->setText(0, FromStd(RatioPanelText(params, locale)));
-  if (trace.statusEzmaxFlat) statusPanels_->setText(1, FromStd(EzMaxFlatPanelText(params, locale)));
-  if (trace.statusEzmaxCylinder) {
-    statusPanels_->setText(2, FromStd(EzMaxCylinderPanelText(params, locale)));
+  if (answersHidden_) return;
+  const auto [ratioPanel, flatPanel, cylinderPanel] = kResultPanels;
+  if (trace.statusRatio) {
+    statusPanels_->setText(ratioPanel, FromStd(RatioPanelText(params, locale)));
   }
+  if (trace.statusEzmaxFlat) {
+    statusPanels_->setText(flatPanel, FromStd(EzMaxFlatPanelText(params, locale)));
+  }
+  if (trace.statusEzmaxCylinder) {
+    statusPanels_->setText(cylinderPanel, FromStd(EzMaxCylinderPanelText(params, locale)));
+  }
+}
+
+void MainWindow::clearStatusValues() {
+  for (const int panel : kResultPanels) statusPanels_->setText(panel, {});
+}
+
+void MainWindow::showResultsOf(const InputTexts& input) {
+  ModelParams params;
+  ComputeTrace trace;
+  try {
+    ComputeParameters(input, params, trace);
+  } catch (const std::exception&) {
+    // The steps before the failure are shown; Пуск tells why.
+  }
+  showComputation(input, trace, params);
 }
 
 // The whole picture for the paint box's current size, with an empty graph box.

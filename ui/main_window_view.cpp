@@ -109,6 +109,7 @@ void MainWindow::onSectionTriggered() {
 }
 
 MainWindow::ShownInstant MainWindow::shownInstant() const {
+  if (answersHidden_) return {{}, 0, tr("Поле будет показано после «Проверить».")};
   if (const std::optional<int> frame = run_->shownFrame()) return {run_->params(), *frame, {}};
   ModelParams params;
   ComputeTrace trace;

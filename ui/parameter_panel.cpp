@@ -295,10 +295,10 @@ void ParameterPanel::takeTypedGeometry() {
 void ParameterPanel::showResults(const InputTexts& input, const ComputeTrace& trace,
                                  const ModelParams& params) {
   const TextLocale locale = InterfaceTextLocale();
-  const auto showResult = [](QLabel* label, const std::string& text) {
+  const auto showResult = [this](QLabel* label, const std::string& text) {
     label->setText(FromStd(text));
     label->adjustSize();
-    label->show();
+    label->setVisible(!resultsHidden_);
   };
   if (trace.depth) {
     resultInputs_ = ComputedInputs{input, inputs_.geometry()};
@@ -306,6 +306,26 @@ void ParameterPanel::showResults(const InputTexts& input, const ComputeTrace& tr
   }
   if (trace.ratio) showResult(ratioLabel_, RatioLabelText(params, locale));
   if (trace.labelsMoved) placeResultLabels(kResultLabelLeft);
+}
+
+std::optional<InputTexts> ParameterPanel::resultsInput() const {
+  if (!resultInputs_) return std::nullopt;
+  return resultInputs_->input;
+}
+
+void ParameterPanel::clearResults() {
+  resultInputs_.reset();
+  for (QLabel* label : {depthLabel_, ratioLabel_}) {
+    label->clear();
+    label->hide();
+  }
+}
+
+void ParameterPanel::setResultsHidden(bool hidden) {
+  resultsHidden_ = hidden;
+  for (QLabel* label : {depthLabel_, ratioLabel_}) {
+    label->setVisible(!hidden && !label->text().isEmpty());
+  }
 }
 
 QStringList ParameterPanel::resultLines(const QStringList& statusResults) const {

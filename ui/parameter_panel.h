@@ -44,6 +44,13 @@ class ParameterPanel final : public QFrame {
   // The results of the steps a start completed for `input`; the results on
   // show are of these inputs once the first of them, the skin depth, is.
   void showResults(const InputTexts& input, const ComputeTrace& trace, const ModelParams& params);
+  // The inputs of the results on show; none before the first computation.
+  std::optional<InputTexts> resultsInput() const;
+  // No results on show, as before the first computation.
+  void clearResults();
+  // While hidden, the group keeps the results it is given without showing
+  // them (a prediction is being asked).
+  void setResultsHidden(bool hidden);
   // The results as the panel shows them, then `statusResults` (those shown
   // elsewhere in the window), then the inputs they were computed from, which
   // the fields may no longer hold; before the first computation the inputs
@@ -99,6 +106,7 @@ class ParameterPanel final : public QFrame {
   QGroupBox* resultGroup_ = nullptr;
   QLabel* depthLabel_ = nullptr;
   QLabel* ratioLabel_ = nullptr;
+  bool resultsHidden_ = false;
   int resultLabelLeft_ = 0;                     // as placeResultLabels was last given it
   std::optional<ComputedInputs> resultInputs_;  // of the results on show; none before the first
 };

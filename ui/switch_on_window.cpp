@@ -243,8 +243,14 @@ void SwitchOnWindow::showReadout() {
     slider_->setValueText(tr("t = %1 τ").arg(Number(s)));
     text = tr("t = %1 τ; в слое √(t/μ₀μσ) = %2 R: %3").arg(Number(s), Number(std::sqrt(s)), shares);
   }
+  if (answersHidden_) text.clear();
   ShowLine(readout_, text);
   plot_->setAccessibleDescription(text);
+}
+
+void SwitchOnWindow::setAnswersHidden(bool hidden) {
+  answersHidden_ = hidden;
+  showReadout();
 }
 
 void SwitchOnWindow::showRunState() {

@@ -45,6 +45,9 @@ class SwitchOnWindow final : public QWidget {
   // window grown to hold them as far as the screen allows.
   void setPictureStyle(const PictureStyle& style);
   const PictureStyle& pictureStyle() const { return style_; }
+  // Until the student has predicted: the readout, with the share of the
+  // current in the diffusion layer, is left out.
+  void setAnswersHidden(bool hidden);
 
   // The instants of the run, one per tick and per step of the slider.
   static constexpr int kSteps = 200;
@@ -77,6 +80,7 @@ class SwitchOnWindow final : public QWidget {
   SwitchOnSurfaceCurves surface_;
   SwitchOnProfiles profiles_;
   PictureStyle style_ = kNormalStyle;
+  bool answersHidden_ = false;
 
   AnimationTimer* clock_ = nullptr;
   QPushButton* startButton_ = nullptr;

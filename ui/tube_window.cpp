@@ -291,8 +291,12 @@ void TubeWindow::updateResponse() {
     showLines(readout_->text(), tr("Кривые не обновлены: R/δ вне диапазона чисел."));
     return;
   }
-  response_ = {std::move(samples), frame_.bore, point.frequency, frame_.style};
+  response_ = {std::move(samples), frame_.bore, point.frequency, frame_.style, !answersHidden_};
   responseView_->update();
+  if (answersHidden_) {
+    showLines({}, {});
+    return;
+  }
 
   const TubeComparison& at = here.front();
   const RelativeImpedance& tube =
@@ -312,6 +316,14 @@ void TubeWindow::updateResponse() {
                       .arg(frequency, ratio, wall, wire, outside);
   showLines(readout, tr("Металл при тех же потерях: (R~·S) трубы / (R~·S) провода = %1.")
                          .arg(Number(MetalRatio(tube.resistance, at.wire.resistance))));
+}
+
+void TubeWindow::setAnswersHidden(bool hidden) {
+  answersHidden_ = hidden;
+  response_.marked = !hidden;
+  if (hidden) showLines({}, {});
+  updateResponse();
+  responseView_->update();
 }
 
 // A refused bore is said first, before the line's own news.

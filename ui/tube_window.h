@@ -44,6 +44,9 @@ class TubeWindow final : public QWidget {
   // Draws the pictures and writes the controls in the style from now on, the
   // window grown to hold them as far as the screen allows.
   void setPictureStyle(const PictureStyle& style);
+  // Until the student has predicted: the current frequency's marker, the
+  // values at it and the metal saved are left out.
+  void setAnswersHidden(bool hidden);
 
   const TubeFrame& tubeFrame() const { return frame_; }
   const TubeResponseData& response() const { return response_; }
@@ -73,6 +76,7 @@ class TubeWindow final : public QWidget {
   std::optional<ProfileSource> profileSource_;
   TubeFrame frame_;
   TubeResponseData response_;
+  bool answersHidden_ = false;
 
   QLabel* boreLabel_ = nullptr;
   NumberField* bore_ = nullptr;

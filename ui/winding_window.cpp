@@ -256,7 +256,8 @@ std::optional<WindingContent> WindingWindow::content() const {
                         kModes[mode_->currentIndex()].mode,
                         FramePhaseAngle(frame_),
                         frame_,
-                        style_};
+                        style_,
+                        !answersHidden_};
 }
 
 void WindingWindow::setPictureStyle(const PictureStyle& style) {
@@ -287,6 +288,11 @@ void WindingWindow::onModeActivated(int index) {
   updatePictures(false);
 }
 
+void WindingWindow::setAnswersHidden(bool hidden) {
+  answersHidden_ = hidden;
+  updatePictures(true);
+}
+
 // The layers are redrawn for every instant; the plot only when what it
 // shows changes.
 void WindingWindow::updatePictures(bool plotChanged) {
@@ -305,8 +311,11 @@ void WindingWindow::showStatus() {
     if (!field->problem().isEmpty()) lines << field->problem();
   }
   QString text = problem_;
-  if (skinDepth_ && !content()) text = tr("Δ = √η·d/δ вне диапазона чисел.");
-  if (const std::optional<WindingContent> shown = content()) {
+  const std::optional<WindingContent> shown = content();
+  if (skinDepth_ && !shown) text = tr("Δ = √η·d/δ вне диапазона чисел.");
+  if (shown && answersHidden_) {
+    text.clear();
+  } else if (shown) {
     const double optimum = OptimumWindingRatio(shown->layers);
     // d = Delta delta / sqrt(eta), in mm.
     const double bestThickness = optimum * *skinDepth_ / std::sqrt(porosity_->value()) *

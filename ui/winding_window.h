@@ -48,6 +48,9 @@ class WindingWindow final : public QWidget {
   // Draws the pictures and writes the controls in the style from now on, the
   // window grown to hold them as far as the screen allows.
   void setPictureStyle(const PictureStyle& style);
+  // Until the student has predicted: the loss factors' values, their mean
+  // and the current point are left out of the pictures and the status line.
+  void setAnswersHidden(bool hidden);
 
  private:
   void createControls();
@@ -66,6 +69,7 @@ class WindingWindow final : public QWidget {
   int frame_ = 0;
   QString problem_;  // why there is no skin depth
   PictureStyle style_ = kNormalStyle;
+  bool answersHidden_ = false;
 
   NumberField* layers_ = nullptr;
   NumberField* thickness_ = nullptr;

@@ -51,14 +51,11 @@ InterfaceTranslation FirstRun(InterfaceLanguage language) {
   return InterfaceTranslation(StartLanguage());
 }
 
-// A run with the default inputs in the geometry `conductor`, started, its
-// clock ticked up to frame `frame` and then paused, through the window's
-// inputs and run.
+// A run with the default inputs in the geometry `conductor`, paused at
+// frame `frame`, through the window's inputs and run.
 void PausedRun(MainWindow& window, Geometry conductor, int frame) {
   window.inputs().setGeometry(conductor);
-  window.run().start(window.inputs().texts());
-  for (int k = 0; k <= frame; ++k) window.run().tick();
-  window.run().pause();
+  window.run().showPausedAt(window.inputs().texts(), frame);
   QCoreApplication::processEvents();
 }
 

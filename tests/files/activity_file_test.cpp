@@ -34,6 +34,7 @@ QJsonObject SampleActivity() {
                           {"envelope", true},
                           {"frame", 6}}},
       {"lock", true},
+      {"observe", true},
       {"prediction", QJsonObject{{"kind", "number"},
                                  {"quantity", Quantity("skin_depth")},
                                  {"relative_tolerance", 0.1},
@@ -43,7 +44,7 @@ QJsonObject SampleActivity() {
       {"explanation", "δ = √(2/(ωμσ))."}};
   const QJsonObject second{
       {"text", "Где сопротивление больше?"},
-      {"set", QJsonObject{{"section", "loss"}, {"frequency_window", true}}},
+      {"set", QJsonObject{{"section", "loss"}, {"frequency_window", true}, {"window", "winding"}}},
       {"prediction", QJsonObject{{"kind", "choice"},
                                  {"options", QJsonArray{"В пластине", "В проводе"}},
                                  {"larger", QJsonArray{Quantity("resistance_flat"),
@@ -97,6 +98,7 @@ TEST(ActivityFile, SampleReadsWithInputsCarriedForward) {
   EXPECT_FALSE(first.views.legend);
   EXPECT_EQ(first.frame, 6);
   EXPECT_TRUE(first.locked);
+  EXPECT_TRUE(first.observe);
   EXPECT_EQ(first.prediction.kind, Prediction::Kind::Number);
   EXPECT_EQ(first.prediction.quantity.kind, QuantityKind::SkinDepth);
   const skin::ActivityStep& second = activity.steps[1];
@@ -105,6 +107,7 @@ TEST(ActivityFile, SampleReadsWithInputsCarriedForward) {
   EXPECT_FALSE(second.locked);
   EXPECT_EQ(second.views.section, 2);
   EXPECT_EQ(second.views.frequencyWindow, true);
+  EXPECT_EQ(second.views.window, skin::StepWindow::Winding);
   EXPECT_EQ(second.prediction.options.size(), 2);
   ASSERT_TRUE(second.prediction.versus);
   // At R/δ ≈ 1,07 the slab's resistance ratio exceeds the wire's.
@@ -202,6 +205,8 @@ const Refusal kRefusals[] = {
      "поле «steps[1].set.geometry» должно быть целым числом"},
     {"unknown section mode", SampleWith({}, StepSet({{"section", "heat"}})),
      "поле «steps[1].set.section» должно быть \"field\", \"amplitude\" или \"loss\""},
+    {"unknown window", SampleWith({}, StepSet({{"window", "section"}})),
+     "поле «steps[1].set.window» должно быть \"tube\", \"winding\" или \"switch_on\""},
     {"frame past the run",
      SampleWith({}, StepSet({{"inputs", QJsonObject{{"time", "0,01"}}}, {"frame", 1000000}})),
      "поле «steps[1].set.frame» называет кадр 1000000, а прогон кончается раньше"},

@@ -182,6 +182,54 @@ class RunControllerTest : public QObject {
     QVERIFY(!clockOnWhenTold);
   }
 
+  // Showing a paused frame leaves the run as Start, frame + 1 ticks and Pause
+  // would, with that one frame drawn (and so one profile computed), however
+  // far into the run it lies; a frame past the time ends the run as its tick
+  // would.
+  void showingAPausedFrameDrawsThatFrameOnly_data() {
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<RunPhase>("phase");
+    QTest::addColumn<int>("frameCount");
+    QTest::addColumn<int>("shownFrame");
+    QTest::addColumn<int>("draws");
+    QTest::newRow("frame 0") << "2" << 0 << RunPhase::Paused << 1 << 0 << 1;
+    QTest::newRow("frame 7") << "2" << 7 << RunPhase::Paused << 8 << 7 << 1;
+    QTest::newRow("the millionth frame")
+        << "1E+6" << 1000000 << RunPhase::Paused << 1000001 << 1000000 << 1;
+    QTest::newRow("past the time") << "2" << 1000000 << RunPhase::Idle << 0 << -1 << 0;
+  }
+  void showingAPausedFrameDrawsThatFrameOnly() {
+    QFETCH(QString, time);
+    QFETCH(int, frame);
+    QFETCH(RunPhase, phase);
+    QFETCH(int, frameCount);
+    QFETCH(int, shownFrame);
+    QFETCH(int, draws);
+    InputTexts input;
+    input.frequency = "1";
+    input.time = time.toStdString();
+    RunController run;
+    QList<int> drawn;
+    run.setFrameDrawer([&](int shown, bool) { drawn << shown; });
+    run.showPausedAt(input, frame);
+    QCOMPARE(drawn.size(), draws);
+    QCOMPARE(run.phase(), phase);
+    QCOMPARE(run.latch(), Latch::Start);
+    QVERIFY(!run.clock()->isActive());
+    QCOMPARE(run.frameCount(), frameCount);
+    QCOMPARE(run.shownFrame().value_or(-1), shownFrame);
+    if (shownFrame < 0) return;
+    QCOMPARE(run.params().ModelTime, skin::FrameModelTime(frame, run.params()));
+    QCOMPARE(run.clock()->interval(), 1443);
+    RunController ticked;
+    ticked.start(input);
+    for (int k = 0; k <= frame && ticked.clock()->isActive(); ++k) ticked.tick();
+    ticked.pause();
+    QCOMPARE(ticked.frameCount(), run.frameCount());
+    QCOMPARE(ticked.shownFrame(), run.shownFrame());
+  }
+
   // What each phase lets a window offer: Pause, the offer to continue, and
   // the inputs held.
   void thePhaseDecidesWhatIsOffered_data() {

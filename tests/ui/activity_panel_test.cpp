@@ -23,8 +23,12 @@
 #include "tests/qt_test_main.h"
 #include "tests/ui/window_driver.h"
 #include "ui/activity_panel.h"
+#include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
+#include "ui/switch_on_window.h"
+#include "ui/tube_window.h"
+#include "ui/winding_window.h"
 
 namespace names = skin::names;
 
@@ -33,6 +37,7 @@ using skin::testing::ChooseFile;
 using skin::testing::CloseNextBox;
 using skin::testing::Find;
 using skin::testing::PressLetter;
+using skin::testing::WindowDriver;
 
 class ActivityPanelTest : public QObject {
   Q_OBJECT
@@ -72,6 +77,31 @@ class ActivityPanelTest : public QObject {
     for (const QString& line : text.split(u'\n')) {
       QVERIFY2(read.contains(line.simplified()), qPrintable(line));
     }
+  }
+
+  // Built-in activity `number` (from 1), from the menu.
+  void openActivity(int number) {
+    find<QAction>(
+        QByteArray(names::kActivityItem).append(QByteArray::number(number - 1)).constData())
+        ->trigger();
+  }
+  // A lecturer's file of one step, `step` being its JSON object.
+  bool openOneStep(const QTemporaryDir& dir, const QByteArray& step) {
+    const QString path = dir.filePath(QStringLiteral("lab.skin-activity"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(R"({"format": "skin-effect-activity", "version": 1, "title": "t", "goal": "g",
+                   "steps": [)" +
+               step + "]}");
+    file.close();
+    return window_->openActivityFile(path);
+  }
+  QLabel* depthLabel() { return find<QLabel>(names::kSkinDepthLabel); }
+  // Whether every value of the results is out of sight and no run can start.
+  bool answersHidden() {
+    const WindowDriver d(*window_);
+    return !depthLabel()->isVisible() && d.panel(0).isEmpty() && d.panel(1).isEmpty() &&
+           d.panel(2).isEmpty() && !d.button(names::kStartButton)->isEnabled();
   }
 
   std::unique_ptr<skin::MainWindow> window_;
@@ -184,6 +214,187 @@ class ActivityPanelTest : public QObject {
     QVERIFY(radius->isEnabled());
     QVERIFY(!envelope->isChecked());
     QCOMPARE(window_->width(), width);
+  }
+
+  // Until «Проверить» a prediction step shows the conductor and the circuit
+  // only: no curves, no results, no status values, and neither Пуск nor F5
+  // runs; once checked, everything shows.
+  void aPredictionStepHidesItsAnswerUntilChecked() {
+    openActivity(1);
+    QVERIFY(answersHidden());
+    QTest::mouseClick(WindowDriver(*window_).button(names::kStartButton), Qt::LeftButton);
+    QTest::keyClick(window_.get(), Qt::Key_F5);
+    QCoreApplication::processEvents();
+    QCOMPARE(window_->run().phase(), skin::RunPhase::Idle);
+    QVERIFY(!window_->run().shownFrame());
+    // The hidden results are the step's own.
+    QVERIFY2(depthLabel()->text().contains("9,3380 мм"), qPrintable(depthLabel()->text()));
+    predict("9");
+    QVERIFY(depthLabel()->isVisible());
+    QVERIFY(!WindowDriver(*window_).panel(0).isEmpty());
+    QVERIFY(WindowDriver(*window_).button(names::kStartButton)->isEnabled());
+    QCOMPARE(window_->run().shownFrame(), 0);
+    // A step that only shows lets the student run at once.
+    click(names::kNextButton);
+    QVERIFY(answersHidden());
+    predict("1");
+    click(names::kNextButton);
+    predict("0,03");
+    click(names::kNextButton);
+    QVERIFY(WindowDriver(*window_).button(names::kStartButton)->isEnabled());
+    QVERIFY(depthLabel()->isVisible());
+  }
+
+  // A step's results are those of its own inputs as soon as it sets them:
+  // aluminium after copper shows aluminium's skin depth.
+  void aStepsResultsAreOfItsInputs() {
+    openActivity(7);
+    predict("9");
+    QVERIFY(depthLabel()->text().contains("9,3380 мм"));
+    click(names::kNextButton);
+    QVERIFY(!depthLabel()->text().contains("9,3380"));
+    predict("12");
+    QVERIFY2(depthLabel()->text().contains("11,96"), qPrintable(depthLabel()->text()));
+    QVERIFY(answer().contains("Программа: 11,96 мм."));
+  }
+
+  // The frequency window opened by step 1 keeps its marker and readouts out
+  // of sight at step 2 until the student has predicted.
+  void anOpenAnalysisWindowHidesItsAnswer() {
+    openActivity(6);
+    predict("15");
+    auto* frequency = find<skin::FrequencyWindow>(names::kFrequencyWindow);
+    QVERIFY(frequency->isVisible());
+    QVERIFY(frequency->plotData()->marked);
+    click(names::kNextButton);
+    QVERIFY(!frequency->plotData()->marked);
+    QVERIFY(find<QWidget>(names::kFrequencyPlot)->accessibleDescription().isEmpty());
+    predict("30");
+    QVERIFY(frequency->plotData()->marked);
+    QVERIFY(find<QWidget>(names::kFrequencyPlot)->accessibleDescription().contains("R~/R="));
+  }
+
+  // Steps open the tube, winding and switch-on windows, whose readouts wait
+  // for the prediction as the frequency window's do; activity 11 starts
+  // with the switch-on rather than a run of the main window.
+  void stepsOpenTheTubeWindingAndSwitchOnWindows() {
+    openActivity(11);
+    auto* option = find<QRadioButton>(QByteArray(names::kPredictionOption).append('1').constData());
+    QTest::mouseClick(option, Qt::LeftButton);
+    click(names::kCheckButton);
+    auto* switchOn = find<skin::SwitchOnWindow>(names::kSwitchOnWindow);
+    QVERIFY(switchOn->isVisible());
+    QVERIFY(!window_->run().shownFrame());
+    auto* readout = Find<QLabel>(switchOn, names::kReadoutLabel);
+    QVERIFY(!readout->text().isEmpty());
+    click(names::kNextButton);
+    QVERIFY(readout->text().isEmpty());
+    predict("50");
+    QVERIFY(readout->text().contains("%"));
+
+    openActivity(9);
+    predict("3");
+    click(names::kNextButton);
+    QVERIFY(!window_->findChild<QWidget*>(QLatin1String(names::kTubeWindow)));
+    QTest::mouseClick(
+        find<QRadioButton>(QByteArray(names::kPredictionOption).append('0').constData()),
+        Qt::LeftButton);
+    click(names::kCheckButton);
+    auto* tube = find<skin::TubeWindow>(names::kTubeWindow);
+    QVERIFY(tube->isVisible());
+    QVERIFY(tube->response().marked);
+    click(names::kNextButton);
+    QVERIFY(!tube->response().marked);
+    QVERIFY(find<QLabel>(names::kTubeReadout)->text().isEmpty());
+
+    openActivity(10);
+    QVERIFY(!tube->response().marked);
+    for (const char* typed : {"1,3", "3", "9"}) {
+      predict(typed);
+      click(names::kNextButton);
+    }
+    QVERIFY(tube->response().marked);
+    click(names::kCheckButton);
+    auto* winding = find<skin::WindingWindow>(names::kWindingWindow);
+    QVERIFY(winding->isVisible());
+    QVERIFY(winding->content()->valuesShown);
+    QVERIFY(!find<QLabel>(names::kWindingStatusLine)->text().isEmpty());
+  }
+
+  // A step that leaves the inputs open answers for the inputs on screen.
+  void anOpenStepAnswersForTheInputsOnScreen() {
+    QTemporaryDir dir;
+    QVERIFY(openOneStep(dir, R"({"text": "δ?", "set": {"inputs": {"frequency": "50"}},
+        "lock": false, "prediction": {"kind": "number",
+        "quantity": {"name": "skin_depth"}, "relative_tolerance": 0.1,
+        "absolute_tolerance": 0},
+        "right": "r", "wrong": "w", "explanation": "e"})"));
+    WindowDriver(*window_).type(names::kFrequencyField, "200");
+    predict("4,7");
+    QVERIFY2(answer().contains("Программа: 4,669 мм."), qPrintable(answer()));
+    QVERIFY(depthLabel()->text().contains("4,6690 мм"));
+  }
+
+  // A prediction step that asks to observe lets the student run: the curves
+  // show, the values stay hidden.
+  void anObservingStepRunsWithItsValuesHidden() {
+    QTemporaryDir dir;
+    QVERIFY(openOneStep(dir, R"({"text": "δ?", "lock": true, "observe": true,
+        "prediction": {"kind": "number", "quantity": {"name": "skin_depth"},
+        "relative_tolerance": 0.1, "absolute_tolerance": 0},
+        "right": "r", "wrong": "w", "explanation": "e"})"));
+    const WindowDriver d(*window_);
+    QVERIFY(d.button(names::kStartButton)->isEnabled());
+    d.runAndPause(3);
+    QCOMPARE(window_->run().shownFrame(), 2);
+    QVERIFY(!depthLabel()->isVisible());
+    QVERIFY(d.panel(0).isEmpty());
+    predict("9");
+    QVERIFY(depthLabel()->isVisible());
+  }
+
+  // A frame deep into a long run is shown at once, and again on «Назад».
+  void aFarFrameIsShownDirectly() {
+    QTemporaryDir dir;
+    QVERIFY(openOneStep(dir, R"({"text": "x", "set": {"inputs": {"frequency": "1",
+        "time": "1E+6"}, "frame": 1000000}, "explanation": "e"})"));
+    click(names::kCheckButton);
+    QCOMPARE(window_->run().phase(), skin::RunPhase::Paused);
+    QCOMPARE(window_->run().shownFrame(), 1000000);
+    QCOMPARE(window_->frameCount(), 1000001);
+  }
+
+  // Ending an activity gives back the student's own run: the inputs, the
+  // results box for them, the run paused at its frame, and the window's place.
+  void endingGivesTheStudentsRunBack() {
+    const WindowDriver d(*window_);
+    d.type(names::kRadiusField, "2,5");
+    d.runAndPause(4);
+    const QString depth = depthLabel()->text();
+    const QString ratio = d.panel(0);
+    const QPoint place = window_->pos();
+    openActivity(1);
+    predict("9");
+    find<QAction>(names::kEndActivityItem)->trigger();
+    QCOMPARE(window_->inputs().texts().radius, "2,5");
+    QCOMPARE(depthLabel()->text(), depth);
+    QVERIFY(depthLabel()->isVisible());
+    QCOMPARE(d.panel(0), ratio);
+    QCOMPARE(window_->run().phase(), skin::RunPhase::Paused);
+    QCOMPARE(window_->run().shownFrame(), 3);
+    QCOMPARE(window_->pos(), place);
+
+    // Without a run or results before, none after.
+    d.click(names::kStopButton);
+    window_ = std::make_unique<skin::MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    openActivity(1);
+    predict("9");
+    find<QAction>(names::kEndActivityItem)->trigger();
+    QVERIFY(!depthLabel()->isVisible());
+    QVERIFY(WindowDriver(*window_).panel(0).isEmpty());
+    QCOMPARE(window_->run().phase(), skin::RunPhase::Idle);
   }
 
   // By keyboard and screen reader: every control of the panel has a name, the
