@@ -164,6 +164,7 @@ void MainWindow::showPanelsStyle() {
   GrowWithinScreen(this, size() + GrownForText(kDesignedClientSize, textSize) - client_->size());
   arrangePanels();
   paramPanel_->arrangeControls();
+  showActivityPanelStyle();
 }
 
 // The window has no QStatusBar to show status tips in: a menu item's tip

@@ -47,7 +47,8 @@ struct Activity;
 struct ActivityStep;
 
 // Hands a document's path, relative to the current directory, to the desktop.
-using DocumentOpener = std::function<void(const QString& relativePath)>;
+// Opens a teaching document; false when no viewer took it.
+using DocumentOpener = std::function<bool(const QString& relativePath)>;
 
 // The main window: the circuit and the animated field profiles above, the five
 // inputs, the geometry selector and the computed values below, the run buttons
@@ -181,6 +182,7 @@ class MainWindow final : public QMainWindow {
   void checkActivityStep(const ActivityStep& step);
   void endActivity();
   void widenBy(int extra);
+  void showActivityPanelStyle();
   // What an activity changes of the student's own: restored when it ends.
   struct StudentSetup {
     InputTexts texts;

@@ -2,12 +2,14 @@
 // inputs, the views and a paused frame step by step, locks the inputs where
 // a step asks it, and gives the student's own setup back when it ends.
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QScreen>
 
 #include "files/activity_file.h"
 #include "files/builtin_activities.h"
+#include "picture/picture_style.h"
 #include "picture/section.h"
 #include "run/run_controller.h"
 #include "ui/activity_panel.h"
@@ -19,6 +21,7 @@
 #include "ui/object_names.h"
 #include "ui/section_window.h"
 #include "ui/teaching_documents.h"
+#include "ui/window_look.h"
 
 namespace skin {
 namespace {
@@ -39,6 +42,20 @@ void MainWindow::widenBy(int extra) {
   const int overhang = frame.right() + added - room.right();
   if (overhang > 0) move(qMax(room.left(), frame.left() - overhang), frame.top());
   resize(width() + added, height());
+}
+
+// The panel's text and width grow with the panels' text in the lecture-hall
+// style, the window widening for it as far as the screen allows.
+void MainWindow::showActivityPanelStyle() {
+  if (!activityDock_) return;
+  const int textSize = pictureStyle().panelTextSize;
+  QFont font = QApplication::font();
+  font.setPointSizeF(font.pointSizeF() * textSize / kNormalStyle.panelTextSize);
+  activityDock_->setFont(font);
+  const int width = ScaledForText(kActivityPanelWidth, textSize);
+  const int added = width - activityDock_->width();
+  activityDock_->setFixedWidth(width);
+  if (activityDock_->isVisible() && added > 0) widenBy(added);
 }
 
 void MainWindow::createActivityItems() {
@@ -107,7 +124,7 @@ void MainWindow::startActivity(Activity activity, int sheet) {
     activityDock_->setAllowedAreas(Qt::RightDockWidgetArea);
     activityPanel_ = new ActivityPanel(activityDock_);
     activityDock_->setWidget(activityPanel_);
-    activityDock_->setFixedWidth(kActivityPanelWidth);
+    showActivityPanelStyle();
     activityDock_->installEventFilter(this);
     addDockWidget(Qt::RightDockWidgetArea, activityDock_);
     activityDock_->hide();
@@ -123,7 +140,7 @@ void MainWindow::startActivity(Activity activity, int sheet) {
                                  sectionWindow_ ? static_cast<int>(sectionWindow_->mode()) : 0,
                                  frequencyWindow_ && frequencyWindow_->isVisible(),
                                  width()};
-    widenBy(kActivityPanelWidth);
+    widenBy(activityDock_->width());
     activityDock_->show();
   }
   endActivityItem_->setEnabled(true);
@@ -138,7 +155,12 @@ void MainWindow::startActivity(Activity activity, int sheet) {
 
 // The sheet set with the documents, opened as «Файл › Теория» opens them.
 void MainWindow::onActivitySheetTriggered() {
-  opener_(QString::fromLatin1(documents::kActivitySheet).arg(activitySheet_));
+  const QString sheet = QString::fromLatin1(documents::kActivitySheet).arg(activitySheet_);
+  if (!opener_(sheet)) {
+    showError(tr("Листок задания «%1» не открыт: нет программы для просмотра PDF или нет самого "
+                 "файла (листки набираются вместе с документами программы).")
+                  .arg(sheet));
+  }
 }
 
 // A step begins with its inputs and geometry in the fields, the run stopped
