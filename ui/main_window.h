@@ -181,8 +181,11 @@ class MainWindow final : public QMainWindow {
   void enterActivityStep(const ActivityStep& step);
   void checkActivityStep(const ActivityStep& step);
   void endActivity();
-  void widenBy(int extra);
-  void showActivityPanelStyle();
+  // The client's size as laid out for the panels' text: what keeps the
+  // results box whole.
+  QSize designedClientSize() const;
+  void growBy(QSize extra);
+  void placeActivityPanel();
   // What an activity changes of the student's own: restored when it ends.
   struct StudentSetup {
     InputTexts texts;
@@ -192,7 +195,7 @@ class MainWindow final : public QMainWindow {
     bool sectionShown = false;
     int sectionMode = 0;
     bool frequencyShown = false;
-    int width = 0;
+    QSize size;
   };
 
   // The picture as the paint box shows it, laid out for a paint area of

@@ -6,6 +6,7 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 
 #include "files/activity_file.h"
 #include "files/builtin_activities.h"
@@ -26,36 +27,67 @@
 namespace skin {
 namespace {
 
-// The panel's width, by which the window widens where the screen allows.
+// The panel's width beside the window and its height below the window's
+// content, for the program's font; the window grows by it where the screen
+// allows.
 constexpr int kActivityPanelWidth = 320;
+constexpr int kActivityPanelHeight = 220;
 
 }  // namespace
 
-// Widens the window by `extra` pixels, moving it left where its right edge
-// would leave the screen, as far as the screen's width allows.
-void MainWindow::widenBy(int extra) {
+// Grows the window by `extra`, moving it left or up where it would leave the
+// screen, as far as the screen's size allows.
+void MainWindow::growBy(QSize extra) {
   const QScreen* screen = this->screen();
   if (!screen) return;
   const QRect room = screen->availableGeometry();
   const QRect frame = frameGeometry();
-  const int added = qBound(0, room.width() - frame.width(), extra);
-  const int overhang = frame.right() + added - room.right();
-  if (overhang > 0) move(qMax(room.left(), frame.left() - overhang), frame.top());
-  resize(width() + added, height());
+  const QSize added(qBound(0, room.width() - frame.width(), extra.width()),
+                    qBound(0, room.height() - frame.height(), extra.height()));
+  const int overhangX = frame.right() + added.width() - room.right();
+  const int overhangY = frame.bottom() + added.height() - room.bottom();
+  if (overhangX > 0 || overhangY > 0) {
+    move(qMax(room.left(), frame.left() - qMax(0, overhangX)),
+         qMax(room.top(), frame.top() - qMax(0, overhangY)));
+  }
+  resize(size() + added);
 }
 
-// The panel's text and width grow with the panels' text in the lecture-hall
-// style, the window widening for it as far as the screen allows.
-void MainWindow::showActivityPanelStyle() {
-  if (!activityDock_) return;
+// The panel in the text size of the window's panels, beside the window where
+// the screen leaves it room with the window's content at its designed width,
+// else below the content (a 1280 x 800 projector in the lecture-hall style):
+// the results box keeps its width either way.
+void MainWindow::placeActivityPanel() {
   const int textSize = pictureStyle().panelTextSize;
   QFont font = QApplication::font();
   font.setPointSizeF(font.pointSizeF() * textSize / kNormalStyle.panelTextSize);
   activityDock_->setFont(font);
+  const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  // The window as it is without the panel.
+  if (activityDock_->isVisible()) {
+    const bool beside = dockWidgetArea(activityDock_) == Qt::RightDockWidgetArea;
+    activityDock_->hide();
+    resize(size() - (beside ? QSize(activityDock_->width() + separator, 0)
+                            : QSize(0, activityDock_->height() + separator)));
+  }
   const int width = ScaledForText(kActivityPanelWidth, textSize);
-  const int added = width - activityDock_->width();
-  activityDock_->setFixedWidth(width);
-  if (activityDock_->isVisible() && added > 0) widenBy(added);
+  const QScreen* screen = this->screen();
+  const int spare =
+      (screen ? screen->availableGeometry().width() - frameGeometry().width() : width) +
+      client_->width() - designedClientSize().width();
+  activityDock_->setMinimumSize(0, 0);
+  activityDock_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (spare >= width + separator) {
+    addDockWidget(Qt::RightDockWidgetArea, activityDock_);
+    activityDock_->setFixedWidth(width);
+    growBy({width + separator, 0});
+  } else {
+    const int height = ScaledForText(kActivityPanelHeight, textSize);
+    addDockWidget(Qt::BottomDockWidgetArea, activityDock_);
+    activityDock_->setFixedHeight(height);
+    growBy({0, height + separator});
+  }
+  activityDock_->show();
 }
 
 void MainWindow::createActivityItems() {
@@ -121,10 +153,9 @@ void MainWindow::startActivity(Activity activity, int sheet) {
     activityDock_ = new QDockWidget(tr("Занятие"), this);
     activityDock_->setObjectName(QLatin1String(names::kActivityDock));
     activityDock_->setFeatures(QDockWidget::DockWidgetClosable);
-    activityDock_->setAllowedAreas(Qt::RightDockWidgetArea);
+    activityDock_->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     activityPanel_ = new ActivityPanel(activityDock_);
     activityDock_->setWidget(activityPanel_);
-    showActivityPanelStyle();
     activityDock_->installEventFilter(this);
     addDockWidget(Qt::RightDockWidgetArea, activityDock_);
     activityDock_->hide();
@@ -139,9 +170,8 @@ void MainWindow::startActivity(Activity activity, int sheet) {
                                  sectionWindow_ && sectionWindow_->isVisible(),
                                  sectionWindow_ ? static_cast<int>(sectionWindow_->mode()) : 0,
                                  frequencyWindow_ && frequencyWindow_->isVisible(),
-                                 width()};
-    widenBy(activityDock_->width());
-    activityDock_->show();
+                                 size()};
+    placeActivityPanel();
   }
   endActivityItem_->setEnabled(true);
   activitySheet_ = sheet;
@@ -217,7 +247,7 @@ void MainWindow::endActivity() {
   activitySheetItem_->setEnabled(false);
   activitySheetItem_->setToolTip({});
   activityDock_->hide();
-  resize(setup.width, height());
+  resize(setup.size);
 }
 
 }  // namespace skin

@@ -133,7 +133,7 @@ class ActivityPanelTest : public QObject {
     QCOMPARE(window_->inputs().texts().radius, "2,5");
     auto* envelope = find<QAction>(names::kEnvelopeItem);
     envelope->setChecked(false);
-    const int width = window_->width();
+    const QSize size = window_->size();
 
     PressLetter(window_.get(), u'з', Qt::AltModifier);
     auto* menu = find<QMenu>(names::kActivityMenu);
@@ -141,7 +141,9 @@ class ActivityPanelTest : public QObject {
     PressLetter(menu, u'1', Qt::NoModifier);
     auto* dock = find<QDockWidget>(names::kActivityDock);
     QTRY_VERIFY(dock->isVisible());
-    QVERIFY(window_->width() > width);
+    // The window grows for the panel: beside it, or below its content where
+    // the screen has no room at the side.
+    QVERIFY(window_->width() > size.width() || window_->height() > size.height());
     QCOMPARE(find<QLabel>(names::kActivityTitle)->text(), "Толщина скин-слоя и частота");
     QCOMPARE(find<QLabel>(names::kActivityStepNumber)->text(), "Шаг 1 из 4");
 
@@ -235,7 +237,7 @@ class ActivityPanelTest : public QObject {
     QCOMPARE(radius->text(), "2,5");
     QVERIFY(radius->isEnabled());
     QVERIFY(!envelope->isChecked());
-    QCOMPARE(window_->width(), width);
+    QCOMPARE(window_->size(), size);
   }
 
   // By keyboard and screen reader: every control of the panel has a name, the
@@ -500,13 +502,15 @@ class ActivityPanelTest : public QObject {
     }
   }
 
-  // On a projector screen of 1280 x 800 in the lecture-hall style, the panel
-  // leaves the main window room for its results box: the values are whole.
+  // On a projector screen of 1280 x 800 in the lecture-hall style there is no
+  // room beside the window: the panel stands below its content, and the
+  // results box keeps its width, the values whole.
   void theResultsStayWholeBesideThePanel() {
     if (window_->screen()->availableGeometry().width() != 1280) {
       QSKIP("runs on a 1280 x 800 screen (ctest ui_activity_panel_on_1280x800)");
     }
-    find<QAction>(names::kLectureHallItem)->trigger();
+    auto* lectureHall = find<QAction>(names::kLectureHallItem);
+    lectureHall->setChecked(true);
     startBuiltIn(0);
     predict("9,3");
     QVERIFY(find<QDockWidget>(names::kActivityDock)->isVisible());
@@ -523,24 +527,22 @@ class ActivityPanelTest : public QObject {
                               .arg(group->contentsRect().right())));
     }
     QVERIFY(group->parentWidget()->rect().contains(group->geometry()));
+    checkFitsThePanel("below the window's content");
+    lectureHall->setChecked(false);
   }
 
   // The lecture-hall style reaches the panel: its text grows with the
-  // window's panels, and so does its width.
+  // window's panels.
   void theLectureHallStyleReachesThePanel() {
     startBuiltIn(0);
     auto* text = find<QLabel>(names::kActivityStepText);
-    auto* dock = find<QDockWidget>(names::kActivityDock);
     const qreal size = QFontInfo(text->font()).pointSizeF();
-    const int width = dock->width();
     find<QAction>(names::kLectureHallItem)->trigger();
-    QVERIFY2(QFontInfo(text->font()).pointSizeF() > size * 1.2,
-             qPrintable(QString::number(QFontInfo(text->font()).pointSizeF())));
-    QVERIFY(dock->width() > width);
+    QVERIFY(find<QDockWidget>(names::kActivityDock)->isVisible());
+    QVERIFY(QFontInfo(text->font()).pointSizeF() > size * 1.2);
     checkFitsThePanel("lecture hall");
     find<QAction>(names::kLectureHallItem)->trigger();
     QCOMPARE(QFontInfo(text->font()).pointSizeF(), size);
-    QCOMPARE(dock->width(), width);
   }
 };
 
