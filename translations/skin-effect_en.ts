@@ -930,7 +930,7 @@ Source: %2</translation>
     </message>
     <message>
         <source>Листок задания «%1» не открыт: нет программы для просмотра PDF или нет самого файла (листки набираются вместе с документами программы).</source>
-        <translation>The task sheet “%1” was not opened: there is no PDF viewer, or the file itself is missing (the sheets are typeset with the program's documents).</translation>
+        <translation>The task sheet “%1” was not opened: there is no PDF viewer, or the file itself is missing (the sheets are typeset with the program&apos;s documents).</translation>
     </message>
 </context>
 <context>
@@ -1032,11 +1032,11 @@ Source: %2</translation>
     </message>
     <message>
         <source>внутренний радиус внешнего проводника коаксиальной линии должен быть не меньше 0,001 его внешнего радиуса</source>
-        <translation>The inner radius of a coaxial line's outer conductor must be at least 0.001 of its outer radius</translation>
+        <translation>The inner radius of a coaxial line&apos;s outer conductor must be at least 0.001 of its outer radius</translation>
     </message>
     <message>
         <source>«%1» не является числом</source>
-        <translation>'%1' is not a valid floating point value</translation>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
 </context>
 <context>
