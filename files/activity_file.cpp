@@ -1,19 +1,24 @@
 #include "files/activity_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <variant>
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 #include "files/file_input.h"
 #include "files/json_keys.h"
+#include "files/model_message.h"
 #include "files/system_error.h"
 #include "model/field_profile.h"
 #include "model/field_text.h"
+#include "model/frequency_response.h"
 #include "model/model_error.h"
 
 namespace skin {
@@ -22,8 +27,13 @@ namespace {
 const QString kFormat = QStringLiteral("skin-effect-activity");
 constexpr int kVersion = 1;
 constexpr int kGeometryCount = 3;
-// The longest text a step may show, in characters.
+// The longest texts a file may give, in characters: a step's text, feedback
+// or explanation and the activity's goal; an option; the title, which is
+// one line (the menu item, the summary's heading and the printed document's
+// name).
 constexpr qsizetype kLongestText = 4000;
+constexpr qsizetype kLongestOption = 300;
+constexpr qsizetype kLongestTitle = 120;
 constexpr int kFewestOptions = 2;
 constexpr int kMostOptions = 6;
 // The last frame a step may pause at, and the deepest depth it may ask about.
@@ -44,6 +54,48 @@ struct Refusal {
 };
 
 [[noreturn]] void Refuse(const QString& reason) { throw Refusal{reason}; }
+
+// A number of a range as the program writes numbers: 1000, 1E+6.
+QString RangeNumber(double value) {
+  QString text = QString::number(value, 'g', 6).toUpper();
+  text.replace(QRegularExpression(QStringLiteral("E([+-])0*")), QStringLiteral("E\\1"));
+  return text.replace(u'.', QLatin1Char(kDecimalSeparator));
+}
+
+// Whether a character may stand in a text: no control character but the
+// line break and the tab.
+bool MayStandInText(QChar c) {
+  return c == u'\n' || c == u'\t' || !(c.category() == QChar::Other_Control);
+}
+
+// The text that `value` at `path` holds: a string with something to read,
+// no control character but line breaks and tabs, at most `longest`
+// characters and, where `longest` is a title's, one line.
+QString CheckedText(const QJsonValue& value, const QString& path, qsizetype longest) {
+  if (!value.isString())
+    Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть строкой")
+               .arg(path));
+  const QString text = value.toString();
+  if (text.trimmed().isEmpty())
+    Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» пусто").arg(path));
+  if (!std::all_of(text.begin(), text.end(), MayStandInText)) {
+    Refuse(
+        QCoreApplication::translate(
+            "skin::ActivityFile",
+            "поле «%1» содержит управляющий символ (допустимы только перевод строки и табуляция)")
+            .arg(path));
+  }
+  if (text.size() > longest) {
+    Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» длиннее %2 знаков")
+               .arg(path)
+               .arg(longest));
+  }
+  if (longest == kLongestTitle && text.contains(u'\n')) {
+    Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть одной строкой")
+               .arg(path));
+  }
+  return text;
+}
 
 // An object of the file with the path of its keys, for the messages.
 class Node {
@@ -72,24 +124,8 @@ class Node {
     return object_.value(key);
   }
 
-  QString text(const QString& key) const {
-    const QJsonValue value = required(key);
-    if (!value.isString())
-      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» должно быть строкой")
-                 .arg(pathOf(key)));
-    const QString text = value.toString();
-    if (text.trimmed().isEmpty())
-      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» пусто").arg(pathOf(key)));
-    if (text.contains(QChar::Null)) {
-      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» содержит нулевой символ")
-                 .arg(pathOf(key)));
-    }
-    if (text.size() > kLongestText) {
-      Refuse(QCoreApplication::translate("skin::ActivityFile", "поле «%1» длиннее %2 знаков")
-                 .arg(pathOf(key))
-                 .arg(kLongestText));
-    }
-    return text;
+  QString text(const QString& key, qsizetype longest = kLongestText) const {
+    return CheckedText(required(key), pathOf(key), longest);
   }
 
   bool flag(const QString& key) const {
@@ -107,7 +143,7 @@ class Node {
     if (!value.isDouble() || !(number >= least && number <= most)) {
       Refuse(QCoreApplication::translate("skin::ActivityFile",
                                          "поле «%1» должно быть числом от %2 до %3")
-                 .arg(pathOf(key), QString::number(least), QString::number(most)));
+                 .arg(pathOf(key), RangeNumber(least), RangeNumber(most)));
     }
     return number;
   }
@@ -141,16 +177,19 @@ class Node {
   QJsonArray array(const QString& key, int fewest, int most) const {
     const QJsonValue value = required(key);
     const QJsonArray array = value.toArray();
-    if (!value.isArray() || array.size() < fewest || array.size() > most) {
+    if (value.isArray() && array.size() >= fewest && array.size() <= most) return array;
+    if (fewest == most) {
       Refuse(QCoreApplication::translate("skin::ActivityFile",
-                                         "поле «%1» должно быть списком из %2–%3 элементов")
+                                         "поле «%1» должно быть списком из %2 элементов")
                  .arg(pathOf(key))
-                 .arg(fewest)
-                 .arg(most));
+                 .arg(fewest));
     }
-    return array;
+    Refuse(QCoreApplication::translate("skin::ActivityFile",
+                                       "поле «%1» должно быть списком из %2–%3 элементов")
+               .arg(pathOf(key))
+               .arg(fewest)
+               .arg(most));
   }
-
   Node element(const QJsonArray& array, const QString& key, int index) const {
     const QString path = QStringLiteral("%1[%2]").arg(pathOf(key)).arg(index + 1);
     if (!array.at(index).isObject())
@@ -246,14 +285,9 @@ Prediction ReadPrediction(const Node& node) {
   const QJsonArray options = comparison ? node.array(optionsKey, 2, 2)
                                         : node.array(optionsKey, kFewestOptions, kMostOptions);
   for (int i = 0; i < options.size(); ++i) {
-    if (!options.at(i).isString() || options.at(i).toString().trimmed().isEmpty() ||
-        options.at(i).toString().size() > kLongestText) {
-      Refuse(QCoreApplication::translate("skin::ActivityFile",
-                                         "поле «%1[%2]» должно быть непустой строкой")
-                 .arg(node.pathOf(optionsKey))
-                 .arg(i + 1));
-    }
-    prediction.options << options.at(i).toString();
+    prediction.options << CheckedText(
+        options.at(i), QStringLiteral("%1[%2]").arg(node.pathOf(optionsKey)).arg(i + 1),
+        kLongestOption);
   }
   if (comparison) {
     const QString key = QStringLiteral("larger");
@@ -328,9 +362,18 @@ void ReadSettings(const Node& node, ActivityStep& step) {
   }
 }
 
-// Whether the step's inputs compute, its frame lies within the run and its
-// answer computes.
+// Whether the step's inputs compute as the main window and the analysis
+// windows read them (the radius, the frequency and omega mu sigma above 0),
+// its frame lies within the run and its answer computes.
 void CheckComputes(const ActivityStep& step, const QString& where) {
+  const auto refuse = [&where](const QString& reason) {
+    Refuse(
+        QCoreApplication::translate(
+            "skin::ActivityFile", "для входных данных шага «%1» программа не вычисляет ответ (%2)")
+            .arg(where, reason));
+  };
+  const OperatingPointReading point = ReadOperatingPoint(step.inputs);
+  if (const auto* fault = std::get_if<ResponseFault>(&point)) refuse(ResponseFaultReason(*fault));
   try {
     ModelParams params;
     ComputeTrace trace;
@@ -343,10 +386,7 @@ void CheckComputes(const ActivityStep& step, const QString& where) {
     }
     ComputeAnswer(step);
   } catch (const ModelError& error) {
-    Refuse(
-        QCoreApplication::translate(
-            "skin::ActivityFile", "для входных данных шага «%1» программа не вычисляет ответ (%2)")
-            .arg(where, QString::fromStdString(error.what())));
+    refuse(ModelErrorReason(error));
   }
 }
 
@@ -366,7 +406,7 @@ Activity ReadActivity(const QJsonObject& object) {
   }
   root.allowOnly({"format", "version", "title", "goal", "steps"});
   Activity activity;
-  activity.title = root.text(QStringLiteral("title"));
+  activity.title = root.text(QStringLiteral("title"), kLongestTitle);
   activity.goal = root.text(QStringLiteral("goal"));
   const QString stepsKey = QStringLiteral("steps");
   const QJsonArray steps = root.array(stepsKey, 1, kMostActivitySteps);
@@ -410,6 +450,10 @@ ActivityReading Refused(const QString& name, const QString& reason) {
 }
 
 }  // namespace
+
+bool IsActivityFileName(const QString& path) {
+  return path.endsWith(u'.' + QLatin1String(kActivityFileSuffix), Qt::CaseInsensitive);
+}
 
 ActivityReading ParseActivity(const QByteArray& bytes, const QString& name) {
   const auto refused = [&name](const QString& reason) { return Refused(name, reason); };

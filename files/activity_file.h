@@ -13,6 +13,10 @@ namespace skin {
 // application/x-skin-effect-activity.
 inline constexpr char kActivityFileSuffix[] = "skin-activity";
 
+// Whether the path names an activity file: its name ends in
+// ".skin-activity" in any case ("LAB.SKIN-ACTIVITY" too).
+bool IsActivityFileName(const QString& path);
+
 // Files above this size are refused unread: an activity of a dozen steps
 // takes a few tens of kilobytes.
 inline constexpr qint64 kLargestActivityFile = 256 * 1024;
@@ -60,11 +64,18 @@ struct ActivityReading {
 // 0 to below 1; "layers" 1 or more; "thickness" in mm and "time" t/tau, above
 // 0; "porosity" above 0, at most 1).
 //
+// Every text is plain text, shown as written: no markup is interpreted, and
+// a line break ("\n") is a line break on the panel and on the sheets. The
+// title is one line of at most 120 characters, an option at most 300 and any
+// other text at most 4000; no control character but the line break and the
+// tab.
+//
 // Everything is checked before anything uses it, as for parameter files: a
 // regular file of at most kLargestActivityFile bytes, a JSON object of this
 // shape with no unknown, missing or repeated key, input texts the fields
-// could hold, a frame within the run, and an answer that the model computes
-// for every step's inputs.
+// could hold and that the model reads as the main window does (a radius, a
+// frequency and omega mu sigma above 0), a frame within the run, and an
+// answer that the model computes for every step's inputs.
 ActivityReading ReadActivityFile(const QString& path);
 
 // The same checks on bytes already read (a built-in activity); `name` is the

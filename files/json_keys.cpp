@@ -25,6 +25,22 @@ struct Level {
   QSet<QString> keys;
 };
 
+// A place in a text as an editor shows it: the line and the character in
+// that line, both counted from 1.
+struct TextPlace {
+  qsizetype line = 1;
+  qsizetype column = 1;
+};
+
+// The place of the byte at `offset` in the UTF-8 text `bytes`; an offset past
+// the end (the parser's for a text cut short) is the place just past its last
+// character.
+TextPlace PlaceOf(const QByteArray& bytes, qsizetype offset) {
+  const QByteArray before = bytes.left(qBound(qsizetype{0}, offset, bytes.size()));
+  const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+  return {before.count('\n') + 1, QString::fromUtf8(before.mid(lineStart)).size() + 1};
+}
+
 }  // namespace
 
 QString Quoted(const QString& text) {
@@ -64,8 +80,20 @@ QString ReadJsonObject(const QByteArray& bytes, qint64 limit, const QString& not
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError) {
-    return QCoreApplication::translate("skin::JsonFile", "это не JSON (ошибка в позиции %1)")
-        .arg(error.offset);
+    const TextPlace place = PlaceOf(bytes, error.offset);
+    if (error.error == QJsonParseError::DeepNesting) {
+      return QCoreApplication::translate(
+                 "skin::JsonFile",
+                 "скобки вложены слишком глубоко (строка %1, столбец %2), программа читает не "
+                 "больше %3 уровней")
+          .arg(place.line)
+          .arg(place.column)
+          .arg(kDeepestJsonNesting);
+    }
+    return QCoreApplication::translate("skin::JsonFile",
+                                       "это не JSON (ошибка в строке %1, столбце %2)")
+        .arg(place.line)
+        .arg(place.column);
   }
   if (!document.isObject()) return notObject;
   if (const std::optional<QString> key = RepeatedKey(bytes)) {

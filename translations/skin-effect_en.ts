@@ -34,10 +34,6 @@
         <translation>field “%1” is empty</translation>
     </message>
     <message>
-        <source>поле «%1» содержит нулевой символ</source>
-        <translation>field “%1” contains a null character</translation>
-    </message>
-    <message>
         <source>поле «%1» длиннее %2 знаков</source>
         <translation>field “%1” is longer than %2 characters</translation>
     </message>
@@ -82,10 +78,6 @@
         <translation>field “%1” must be &quot;number&quot; or &quot;choice&quot;</translation>
     </message>
     <message>
-        <source>поле «%1[%2]» должно быть непустой строкой</source>
-        <translation>field “%1[%2]” must be a non-empty string</translation>
-    </message>
-    <message>
         <source>поле «%1» содержит «%2», а в поле ввода можно набрать только цифры, знаки + и -, букву E и одну запятую</source>
         <translation>field “%1” holds “%2”, but a number in the file may hold only digits, the signs + and -, the letter E and one comma as the decimal separator</translation>
     </message>
@@ -128,6 +120,18 @@
     <message>
         <source>поле «%1» должно быть &quot;tube&quot;, &quot;winding&quot; или &quot;switch_on&quot;</source>
         <translation>field “%1” must be &quot;tube&quot;, &quot;winding&quot; or &quot;switch_on&quot;</translation>
+    </message>
+    <message>
+        <source>поле «%1» содержит управляющий символ (допустимы только перевод строки и табуляция)</source>
+        <translation>field “%1” holds a control character (only line breaks and tabs are allowed)</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть одной строкой</source>
+        <translation>field “%1” must be a single line</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть списком из %2 элементов</source>
+        <translation>field “%1” must be a list of %2 items</translation>
     </message>
 </context>
 <context>
@@ -235,6 +239,34 @@
     <message>
         <source>П&amp;ечать…</source>
         <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Ваше им&amp;я (необязательно):</source>
+        <translation>Your &amp;name (optional):</translation>
+    </message>
+    <message>
+        <source>Ваше имя</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>«%1» не читается как число. Исправьте прогноз и нажмите «Проверить»: попытка не потрачена.</source>
+        <translation>“%1” cannot be read as a number. Correct the prediction and press “Check”: the attempt is not used up.</translation>
+    </message>
+    <message>
+        <source>Программа не вычисляет ответ: %1.</source>
+        <translation>The program cannot compute the answer: %1.</translation>
+    </message>
+    <message>
+        <source>Имя: %1</source>
+        <translation>Name: %1</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Верных прогнозов (в пределах допуска): %1 из %2.</source>
+        <translation>Right predictions (within the tolerance): %1 of %2.</translation>
     </message>
 </context>
 <context>
@@ -504,12 +536,16 @@ Version %1  %2, %3
         <translation>the file is larger than %1 KB</translation>
     </message>
     <message>
-        <source>это не JSON (ошибка в позиции %1)</source>
-        <translation>this is not JSON (error at position %1)</translation>
-    </message>
-    <message>
         <source>поле «%1» встречается в файле дважды</source>
         <translation>field “%1” occurs twice in the file</translation>
+    </message>
+    <message>
+        <source>скобки вложены слишком глубоко (строка %1, столбец %2), программа читает не больше %3 уровней</source>
+        <translation>the brackets are nested too deeply (line %1, column %2); the program reads at most %3 levels</translation>
+    </message>
+    <message>
+        <source>это не JSON (ошибка в строке %1, столбце %2)</source>
+        <translation>it is not JSON (error at line %1, column %2)</translation>
     </message>
 </context>
 <context>
@@ -909,6 +945,10 @@ Source: %2</translation>
         <source>Поле будет показано после «Проверить».</source>
         <translation>The field is shown after “Check”.</translation>
     </message>
+    <message>
+        <source>Листок задания «%1» не открыт: нет программы для просмотра PDF или нет самого файла (листки набираются вместе с документами программы).</source>
+        <translation>The task sheet “%1” was not opened: there is no PDF viewer, or the file itself is missing (the sheets are typeset with the program&apos;s documents).</translation>
+    </message>
 </context>
 <context>
     <name>skin::Materials</name>
@@ -1006,6 +1046,33 @@ Source: %2</translation>
     <message>
         <source>«%1» не принято: %2; остаётся %3 = %4.</source>
         <translation>“%1” is refused: %2; %3 = %4 is kept.</translation>
+    </message>
+</context>
+<context>
+    <name>skin::ModelError</name>
+    <message>
+        <source>переполнение при вычислениях с плавающей точкой</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>деление на ноль при вычислениях с плавающей точкой</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <source>недопустимая операция с плавающей точкой</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>внутренний радиус должен быть не меньше 0 и меньше внешнего</source>
+        <translation>The inner radius must be at least 0 and less than the outer radius</translation>
+    </message>
+    <message>
+        <source>внутренний радиус внешнего проводника коаксиальной линии должен быть не меньше 0,001 его внешнего радиуса</source>
+        <translation>The inner radius of a coaxial line&apos;s outer conductor must be at least 0.001 of its outer radius</translation>
+    </message>
+    <message>
+        <source>«%1» не является числом</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,14 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDate>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include "files/file_output.h"
+#include "files/model_message.h"
 #include "files/system_error.h"
 #include "model/field_text.h"
 #include "model/model_error.h"
@@ -40,14 +43,41 @@ namespace {
 
 // The significant digits of a value the panel shows.
 constexpr int kShownDigits = 4;
+
+// A text of the panel: plain text (an activity file's texts are never read
+// as markup), wrapped to the panel's width, reached by Tab and selectable.
 QLabel* MakeText(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
   label->setObjectName(QLatin1String(name));
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   label->setFocusPolicy(Qt::TabFocus);
   return label;
 }
+
+// An option's text beside its radio button, wrapped to the panel's width (a
+// radio button's own text never wraps); a click on it chooses the option as
+// a click on the button does.
+class OptionText final : public QLabel {
+ public:
+  OptionText(const QString& text, QAbstractButton* button, QWidget* parent)
+      : QLabel(text, parent), button_(button) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+  }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+      button_->click();
+    }
+    QLabel::mouseReleaseEvent(event);
+  }
+
+ private:
+  QAbstractButton* button_;
+};
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
@@ -80,11 +110,6 @@ ActivityPanel::ActivityPanel(const Inputs& inputs, QWidget* parent)
 }
 
 void ActivityPanel::createControls() {
-  title_ = MakeText(this, names::kActivityTitle);
-  QFont bold = title_->font();
-  bold.setBold(true);
-  title_->setFont(bold);
-  goal_ = MakeText(this, names::kActivityGoal);
   pages_ = new QStackedWidget(this);
   pages_->addWidget(createStepPage());
   pages_->addWidget(createSummaryPage());
@@ -98,18 +123,24 @@ void ActivityPanel::createControls() {
   buttons->addStretch();
   buttons->addWidget(nextButton_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(title_);
-  layout->addWidget(goal_);
   layout->addWidget(pages_, 1);
   layout->addLayout(buttons);
 }
 
 QWidget* ActivityPanel::createStepPage() {
   auto* content = new QWidget;
+  title_ = MakeText(content, names::kActivityTitle);
+  // Bold in whatever size the panel's font has.
+  QFont bold;
+  bold.setBold(true);
+  title_->setFont(bold);
+  goal_ = MakeText(content, names::kActivityGoal);
   stepNumber_ = MakeText(content, names::kActivityStepNumber);
   stepText_ = MakeText(content, names::kActivityStepText);
 
   numberRow_ = new QWidget(content);
+  // Screen readers read the answer as the label's name: its text.
+  answer_ = MakeText(content, names::kAnswerText);
   auto* label = new QLabel(tr("Ваш п&рогноз:"), numberRow_);
   predictionField_ = new QLineEdit(numberRow_);
   predictionField_->setObjectName(QLatin1String(names::kPredictionField));
@@ -123,21 +154,27 @@ QWidget* ActivityPanel::createStepPage() {
   row->addWidget(label);
   row->addWidget(predictionField_, 1);
   row->addWidget(unit_);
+  // A new text takes back the word on an unreadable one.
+  connect(predictionField_, &QLineEdit::textEdited, answer_, [this] {
+    if (!outcomes_[static_cast<std::size_t>(stepIndex_)].checked) answer_->hide();
+  });
   connect(predictionField_, &QLineEdit::textChanged, this, &ActivityPanel::updateCheckButton);
 
   options_ = new QGroupBox(tr("Ваш прогноз"), content);
   options_->setObjectName(QLatin1String(names::kPredictionOptions));
   new QVBoxLayout(options_);
   optionButtons_ = new QButtonGroup(this);
-  connect(optionButtons_, &QButtonGroup::idClicked, this, &ActivityPanel::updateCheckButton);
+  // Toggled, not clicked: a screen reader's Toggle action checks a button
+  // without a click.
+  connect(optionButtons_, &QButtonGroup::idToggled, this, &ActivityPanel::updateCheckButton);
 
   checkButton_ = MakeButton(content, names::kCheckButton, tr("Пр&оверить"));
   connect(checkButton_, &QPushButton::clicked, this, &ActivityPanel::onCheckClicked);
-  // Screen readers read the answer as the label's name: its text.
-  answer_ = MakeText(content, names::kAnswerText);
 
   auto* layout = new QVBoxLayout(content);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(title_);
+  layout->addWidget(goal_);
   layout->addWidget(stepNumber_);
   layout->addWidget(stepText_);
   layout->addWidget(numberRow_);
@@ -150,6 +187,8 @@ QWidget* ActivityPanel::createStepPage() {
   stepPage_->setWidget(content);
   stepPage_->setWidgetResizable(true);
   stepPage_->setFrameShape(QFrame::NoFrame);
+  // Everything wraps to the panel's width: the page scrolls only down.
+  stepPage_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab goes to the step's texts and controls, which the page scrolls to; the
   // page itself would be a stop with nothing to say.
   stepPage_->setFocusPolicy(Qt::NoFocus);
@@ -158,6 +197,12 @@ QWidget* ActivityPanel::createStepPage() {
 
 QWidget* ActivityPanel::createSummaryPage() {
   auto* page = new QWidget;
+  auto* nameLabel = new QLabel(tr("Ваше им&я (необязательно):"), page);
+  studentName_ = new QLineEdit(page);
+  studentName_->setObjectName(QLatin1String(names::kStudentNameField));
+  studentName_->setAccessibleName(tr("Ваше имя"));
+  nameLabel->setBuddy(studentName_);
+  connect(studentName_, &QLineEdit::textChanged, this, &ActivityPanel::showSummary);
   auto* label = new QLabel(tr("&Итоги занятия:"), page);
   summaryText_ = new QPlainTextEdit(page);
   summaryText_->setObjectName(QLatin1String(names::kSummaryText));
@@ -177,6 +222,8 @@ QWidget* ActivityPanel::createSummaryPage() {
   buttons->addStretch();
   auto* layout = new QVBoxLayout(page);
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(nameLabel);
+  layout->addWidget(studentName_);
   layout->addWidget(label);
   layout->addWidget(summaryText_, 1);
   layout->addLayout(buttons);
@@ -203,6 +250,7 @@ void ActivityPanel::showStep(int index) {
   answer_->setVisible(outcome.checked);
   predictionField_->setText(outcome.typed);
   if (QAbstractButton* chosen = optionButtons_->button(outcome.option)) chosen->setChecked(true);
+  stepPage_->ensureVisible(0, 0);
   predictionField_->setEnabled(!outcome.checked);
   options_->setEnabled(!outcome.checked);
   backButton_->setEnabled(index > 0);
@@ -220,16 +268,37 @@ void ActivityPanel::showPrediction(const Prediction& prediction) {
   numberRow_->setVisible(prediction.kind == Prediction::Kind::Number);
   unit_->setText(UnitOf(prediction));
   options_->setVisible(prediction.kind == Prediction::Kind::Choice);
-  for (QAbstractButton* button : optionButtons_->buttons()) {
-    optionButtons_->removeButton(button);
-    delete button;
-  }
+  for (QWidget* row : optionRows_) delete row;
+  optionRows_.clear();
   for (int i = 0; i < prediction.options.size(); ++i) {
-    auto* button = new QRadioButton(prediction.options[i], options_);
+    auto* row = new QWidget(options_);
+    auto* button = new QRadioButton(row);
     button->setObjectName(QLatin1String(names::kPredictionOption) + QString::number(i));
-    options_->layout()->addWidget(button);
+    button->setAccessibleName(prediction.options[i]);
+    auto* text = new OptionText(prediction.options[i], button, row);
+    text->setObjectName(QLatin1String(names::kPredictionOptionText) + QString::number(i));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(button, 0, Qt::AlignTop);
+    layout->addWidget(text, 1);
+    options_->layout()->addWidget(row);
     optionButtons_->addButton(button, i);
+    optionRows_.push_back(row);
+    // Shown and laid out now, not when the events come round: the options
+    // are there for the keyboard and a click at once.
+    row->setVisible(prediction.kind == Prediction::Kind::Choice);
   }
+  options_->layout()->activate();
+  orderTabStops();
+}
+
+// Tab goes down the page as it reads: the texts, the field or the options,
+// «Проверить», the answer, then «Назад» and «Далее».
+void ActivityPanel::orderTabStops() {
+  QList<QWidget*> chain{title_, goal_, stepNumber_, stepText_, predictionField_};
+  for (QAbstractButton* button : optionButtons_->buttons()) chain << button;
+  chain << checkButton_ << answer_ << backButton_ << nextButton_;
+  for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // «Проверить» waits for a prediction where the step asks for one.
@@ -255,18 +324,26 @@ QString ActivityPanel::predictionText() const {
   return {};
 }
 
-bool ActivityPanel::predictionIsRight(const StepAnswer& answer) const {
-  const Prediction& prediction = activity_.steps[static_cast<std::size_t>(stepIndex_)].prediction;
-  if (prediction.kind == Prediction::Kind::Choice) {
-    return optionButtons_->checkedId() == answer.rightOption;
-  }
+std::optional<double> ActivityPanel::typedNumber() const {
   try {
-    const double predicted = static_cast<double>(
-        ReadNumber(HeldFieldText(predictionField_->text(), InterfaceDecimalSeparator())));
-    return IsRightNumber(prediction, answer.value, predicted);
+    return StoreDouble(
+        ReadNumber(HeldFieldText(predictionField_->text().trimmed(), InterfaceDecimalSeparator())));
   } catch (const ModelError&) {
-    return false;
+    return std::nullopt;
   }
+}
+
+// A number that cannot be read is not judged: the student is told so and
+// types again, the step's one attempt still to come.
+void ActivityPanel::refuseTypedNumber() {
+  answer_->setText(tr("«%1» не читается как число. Исправьте прогноз и нажмите «Проверить»: "
+                      "попытка не потрачена.")
+                       .arg(predictionField_->text()));
+  answer_->show();
+  predictionField_->setFocus();
+  predictionField_->selectAll();
+  QAccessibleEvent event(answer_, QAccessible::Alert);
+  QAccessible::updateAccessibility(&event);
 }
 
 QString ActivityPanel::answerText(const StepAnswer& answer) const {
@@ -283,6 +360,14 @@ QString ActivityPanel::answerText(const StepAnswer& answer) const {
 // step's frame, so nothing waits for it.
 void ActivityPanel::onCheckClicked() {
   const ActivityStep& step = activity_.steps[static_cast<std::size_t>(stepIndex_)];
+  std::optional<double> predicted;
+  if (step.prediction.kind == Prediction::Kind::Number) {
+    predicted = typedNumber();
+    if (!predicted) {
+      refuseTypedNumber();
+      return;
+    }
+  }
   emit checkRequested(step);
   Outcome& outcome = outcomes_[static_cast<std::size_t>(stepIndex_)];
   outcome.checked = true;
@@ -292,7 +377,8 @@ void ActivityPanel::onCheckClicked() {
   } else {
     try {
       const StepAnswer answer = ComputeAnswer(step, step.locked ? step.inputs : inputs_.texts());
-      outcome.right = predictionIsRight(answer);
+      outcome.right = predicted ? IsRightNumber(step.prediction, answer.value, *predicted)
+                                : optionButtons_->checkedId() == answer.rightOption;
       outcome.predicted = predictionText();
       outcome.typed = predictionField_->text();
       outcome.option = optionButtons_->checkedId();
@@ -301,7 +387,7 @@ void ActivityPanel::onCheckClicked() {
                  .arg(outcome.predicted, outcome.computed,
                       outcome.right ? step.rightFeedback : step.wrongFeedback, step.explanation);
     } catch (const ModelError& error) {
-      text = QString::fromStdString(error.UserText());
+      text = tr("Программа не вычисляет ответ: %1.").arg(ModelErrorReason(error));
     }
   }
   outcome.revealed = text;
@@ -323,20 +409,30 @@ void ActivityPanel::reveal(const QString& text) {
   QAccessible::updateAccessibility(&event);
 }
 
+// A prediction typed or chosen but not checked waits for the student's return.
+void ActivityPanel::keepPrediction() {
+  Outcome& outcome = outcomes_[static_cast<std::size_t>(stepIndex_)];
+  if (outcome.checked) return;
+  outcome.typed = predictionField_->text();
+  outcome.option = optionButtons_->checkedId();
+}
+
 void ActivityPanel::onBackClicked() {
   if (pages_->currentIndex() == 1) {
     showStep(stepIndex_);
   } else if (stepIndex_ > 0) {
+    keepPrediction();
     showStep(stepIndex_ - 1);
   }
 }
 
 void ActivityPanel::onNextClicked() {
+  keepPrediction();
   if (stepIndex_ + 1 < static_cast<int>(activity_.steps.size())) {
     showStep(stepIndex_ + 1);
     return;
   }
-  summaryText_->setPlainText(summary());
+  showSummary();
   pages_->setCurrentIndex(1);
   stepNumber_->clear();
   backButton_->setEnabled(true);
@@ -344,11 +440,23 @@ void ActivityPanel::onNextClicked() {
   summaryText_->setFocus();
 }
 
+void ActivityPanel::showSummary() { summaryText_->setPlainText(summary()); }
+
+// A name left out is a line to write it on by hand.
 QString ActivityPanel::summary() const {
-  QStringList lines{activity_.title};
+  const QString name = studentName_->text().simplified();
+  QStringList lines{
+      activity_.title,
+      tr("Имя: %1").arg(name.isEmpty() ? QStringLiteral("________________") : name),
+      tr("Дата: %1")
+          .arg(InterfaceNumberLocale().toString(QDate::currentDate(), QLocale::ShortFormat))};
+  int predictions = 0;
+  int right = 0;
   for (std::size_t i = 0; i < outcomes_.size(); ++i) {
     const Outcome& outcome = outcomes_[i];
     if (activity_.steps[i].prediction.kind == Prediction::Kind::None) continue;
+    ++predictions;
+    if (outcome.checked && outcome.right) ++right;
     if (!outcome.checked) {
       lines << tr("Шаг %1: не проверен.").arg(i + 1);
       continue;
@@ -358,6 +466,7 @@ QString ActivityPanel::summary() const {
                  .arg(outcome.predicted, outcome.computed,
                       outcome.right ? tr("верно") : tr("неверно"));
   }
+  lines << tr("Верных прогнозов (в пределах допуска): %1 из %2.").arg(right).arg(predictions);
   return lines.join(u'\n');
 }
 

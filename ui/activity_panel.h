@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <QWidget>
@@ -25,7 +26,9 @@ class Inputs;
 // options); «Проверить» has the window set the step up and reveals the
 // program's value beside the prediction with the step's feedback and
 // explanation; «Назад» and «Далее» move between steps, and after the last
-// one the summary lists every prediction against the program's value.
+// one the summary lists every prediction against the program's value, under
+// the student's name and the date. Every text of the activity is plain text,
+// wrapped to the panel's width; the title and the goal scroll with the step.
 class ActivityPanel final : public QWidget {
   Q_OBJECT
 
@@ -36,7 +39,8 @@ class ActivityPanel final : public QWidget {
 
   // Shows the activity's first step.
   void start(Activity activity);
-  // The summary as it is copied: one line per step with a prediction.
+  // The summary as it is copied: the title, the student's name, the date,
+  // one line per step with a prediction and the count of right predictions.
   QString summary() const;
   // The summary set on the device's pages, as «Печать…» and «Сохранить
   // PDF…» give it to the lecturer.
@@ -55,8 +59,8 @@ class ActivityPanel final : public QWidget {
     QString predicted;
     QString computed;
     QString revealed;  // the answer's text as shown
-    QString typed;     // the number typed
-    int option = -1;   // the option chosen
+    QString typed;     // the number typed, kept when the student moves on unchecked
+    int option = -1;   // the option chosen, the same
   };
 
   void createControls();
@@ -64,7 +68,12 @@ class ActivityPanel final : public QWidget {
   QWidget* createSummaryPage();
   void showStep(int index);
   void showPrediction(const Prediction& prediction);
+  void orderTabStops();
   void updateCheckButton();
+  void keepPrediction();
+  // The number typed, or nothing where it cannot be read as a double.
+  std::optional<double> typedNumber() const;
+  void refuseTypedNumber();
   void onCheckClicked();
   void onBackClicked();
   void onNextClicked();
@@ -72,9 +81,9 @@ class ActivityPanel final : public QWidget {
   void onPrintClicked();
   void onSavePdfClicked();
   void reveal(const QString& text);
+  void showSummary();
   // What the student predicted, as the summary quotes it; empty while none.
   QString predictionText() const;
-  bool predictionIsRight(const StepAnswer& answer) const;
   QString answerText(const StepAnswer& answer) const;
 
   const Inputs& inputs_;
@@ -93,10 +102,12 @@ class ActivityPanel final : public QWidget {
   QLabel* unit_ = nullptr;
   QGroupBox* options_ = nullptr;
   QButtonGroup* optionButtons_ = nullptr;
+  std::vector<QWidget*> optionRows_;
   QPushButton* checkButton_ = nullptr;
   QLabel* answer_ = nullptr;
   QPushButton* backButton_ = nullptr;
   QPushButton* nextButton_ = nullptr;
+  QLineEdit* studentName_ = nullptr;
   QPlainTextEdit* summaryText_ = nullptr;
 };
 

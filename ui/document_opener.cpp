@@ -23,8 +23,8 @@ QStringList ProgramDataFolders() {
   return {bin, QDir(bin).absoluteFilePath(QStringLiteral("../share/skin-effect"))};
 }
 
-void OpenDocumentWithDesktop(const QString& relativePath) {
-  QDesktopServices::openUrl(
+bool OpenDocumentWithDesktop(const QString& relativePath) {
+  return QDesktopServices::openUrl(
       QUrl::fromLocalFile(LocateDocument(relativePath, ProgramDataFolders())));
 }
 

@@ -16,8 +16,8 @@ QString LocateDocument(const QString& relativePath, const QStringList& dataFolde
 // and <prefix>/share/skin-effect of an installation.
 QStringList ProgramDataFolders();
 
-// Opens the document with the desktop's viewer for it. Whether that worked is
-// not examined: a missing document or viewer leaves the program as it was.
-void OpenDocumentWithDesktop(const QString& relativePath);
+// Opens the document with the desktop's viewer for it; false when the desktop
+// started no viewer (none installed for PDF, or the file is missing).
+bool OpenDocumentWithDesktop(const QString& relativePath);
 
 }  // namespace skin

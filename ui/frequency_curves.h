@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include "files/model_message.h"
 #include "model/compute_parameters.h"
 #include "model/frequency_response.h"
 #include "picture/frequency_plot.h"
@@ -25,10 +26,6 @@ struct FrequencyCurves {
   std::optional<FrequencyPlotData> data;
   QString problem;
 };
-
-// Why the inputs give no operating point, as a clause of a sentence
-// ("в поле «Частота тока» не число").
-QString ResponseFaultReason(const ResponseFault& fault);
 
 // The status line's text for inputs that give no operating point:
 // "Кривые не обновлены: <why>."

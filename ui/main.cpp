@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
   frmSkin.show();
   if (!parser.positionalArguments().isEmpty()) {
     const QString path = parser.positionalArguments().constFirst();
-    if (path.endsWith(u'.' + QLatin1String(skin::kActivityFileSuffix))) {
+    if (skin::IsActivityFileName(path)) {
       frmSkin.openActivityFile(path);
     } else {
       frmSkin.openParameterFile(path);

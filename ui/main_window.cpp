@@ -154,6 +154,10 @@ void MainWindow::initialise() {
   showInputs();
 }
 
+QSize MainWindow::designedClientSize() const {
+  return GrownForText(kDesignedClientSize, pictureStyle().panelTextSize);
+}
+
 // The panels' text in the size of the picture's style, their layout grown in
 // proportion, and the window grown to hold them as far as the screen allows;
 // a smaller style leaves the window as large as it is.
@@ -161,9 +165,10 @@ void MainWindow::showPanelsStyle() {
   const int textSize = pictureStyle().panelTextSize;
   paramPanel_->setTextSize(textSize);
   statusPanels_->setFont(ProgramFont(textSize));
-  GrowWithinScreen(this, size() + GrownForText(kDesignedClientSize, textSize) - client_->size());
+  GrowWithinScreen(this, size() + designedClientSize() - client_->size());
   arrangePanels();
   paramPanel_->arrangeControls();
+  if (activityDock_ && activityDock_->isVisible()) placeActivityPanel();
 }
 
 // The window has no QStatusBar to show status tips in: a menu item's tip

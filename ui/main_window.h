@@ -48,7 +48,8 @@ struct ActivityStep;
 enum class StepWindow;
 
 // Hands a document's path, relative to the current directory, to the desktop.
-using DocumentOpener = std::function<void(const QString& relativePath)>;
+// Opens a teaching document; false when no viewer took it.
+using DocumentOpener = std::function<bool(const QString& relativePath)>;
 
 // The main window: the circuit and the animated field profiles above, the five
 // inputs, the geometry selector and the computed values below, the run buttons
@@ -187,12 +188,16 @@ class MainWindow final : public QMainWindow {
   void enterActivityStep(const ActivityStep& step);
   void checkActivityStep(const ActivityStep& step);
   void endActivity();
-  void widenBy(int extra);
   // Until the student has predicted, every value that gives a step's answer
   // away is hidden, and Пуск waits.
   void setAnswersHidden(bool hidden);
   void hideAnswersInWindows();
   void openStepWindow(StepWindow window);
+  // The client's size as laid out for the panels' text: what keeps the
+  // results box whole.
+  QSize designedClientSize() const;
+  void growBy(QSize extra);
+  void placeActivityPanel();
   // What an activity changes of the student's own: restored when it ends.
   struct StudentSetup {
     InputTexts texts;
@@ -208,7 +213,7 @@ class MainWindow final : public QMainWindow {
     std::optional<InputTexts> resultsInput;  // of the results on show
     std::optional<int> pausedFrame;          // of a run that held the inputs
     QPoint position;                         // of the window's frame
-    int width = 0;
+    QSize size;
   };
 
   // The picture as the paint box shows it, laid out for a paint area of

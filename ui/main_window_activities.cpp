@@ -4,12 +4,15 @@
 // until the student has made it, and gives the student's own setup back
 // when it ends.
 #include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QStyle>
 
 #include "files/activity_file.h"
 #include "files/builtin_activities.h"
+#include "picture/picture_style.h"
 #include "picture/section.h"
 #include "run/run_controller.h"
 #include "ui/activity_panel.h"
@@ -26,26 +29,72 @@
 #include "ui/teaching_documents.h"
 #include "ui/tube_window.h"
 #include "ui/winding_window.h"
+#include "ui/window_look.h"
 
 namespace skin {
 namespace {
 
-// The panel's width, by which the window widens where the screen allows.
+// The panel's width beside the window and its height below the window's
+// content, for the program's font; the window grows by it where the screen
+// allows.
 constexpr int kActivityPanelWidth = 320;
+constexpr int kActivityPanelHeight = 220;
 
 }  // namespace
 
-// Widens the window by `extra` pixels, moving it left where its right edge
-// would leave the screen, as far as the screen's width allows.
-void MainWindow::widenBy(int extra) {
+// Grows the window by `extra`, moving it left or up where it would leave the
+// screen, as far as the screen's size allows.
+void MainWindow::growBy(QSize extra) {
   const QScreen* screen = this->screen();
   if (!screen) return;
   const QRect room = screen->availableGeometry();
   const QRect frame = frameGeometry();
-  const int added = qBound(0, room.width() - frame.width(), extra);
-  const int overhang = frame.right() + added - room.right();
-  if (overhang > 0) move(qMax(room.left(), frame.left() - overhang), frame.top());
-  resize(width() + added, height());
+  const QSize added(qBound(0, room.width() - frame.width(), extra.width()),
+                    qBound(0, room.height() - frame.height(), extra.height()));
+  const int overhangX = frame.right() + added.width() - room.right();
+  const int overhangY = frame.bottom() + added.height() - room.bottom();
+  if (overhangX > 0 || overhangY > 0) {
+    move(qMax(room.left(), frame.left() - qMax(0, overhangX)),
+         qMax(room.top(), frame.top() - qMax(0, overhangY)));
+  }
+  resize(size() + added);
+}
+
+// The panel in the text size of the window's panels, beside the window where
+// the screen leaves it room with the window's content at its designed width,
+// else below the content (a 1280 x 800 projector in the lecture-hall style):
+// the results box keeps its width either way.
+void MainWindow::placeActivityPanel() {
+  const int textSize = pictureStyle().panelTextSize;
+  QFont font = QApplication::font();
+  font.setPointSizeF(font.pointSizeF() * textSize / kNormalStyle.panelTextSize);
+  activityDock_->setFont(font);
+  const int separator = style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+  // The window as it is without the panel.
+  if (activityDock_->isVisible()) {
+    const bool beside = dockWidgetArea(activityDock_) == Qt::RightDockWidgetArea;
+    activityDock_->hide();
+    resize(size() - (beside ? QSize(activityDock_->width() + separator, 0)
+                            : QSize(0, activityDock_->height() + separator)));
+  }
+  const int width = ScaledForText(kActivityPanelWidth, textSize);
+  const QScreen* screen = this->screen();
+  const int spare =
+      (screen ? screen->availableGeometry().width() - frameGeometry().width() : width) +
+      client_->width() - designedClientSize().width();
+  activityDock_->setMinimumSize(0, 0);
+  activityDock_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (spare >= width + separator) {
+    addDockWidget(Qt::RightDockWidgetArea, activityDock_);
+    activityDock_->setFixedWidth(width);
+    growBy({width + separator, 0});
+  } else {
+    const int height = ScaledForText(kActivityPanelHeight, textSize);
+    addDockWidget(Qt::BottomDockWidgetArea, activityDock_);
+    activityDock_->setFixedHeight(height);
+    growBy({0, height + separator});
+  }
+  activityDock_->show();
 }
 
 void MainWindow::createActivityItems() {
@@ -113,10 +162,9 @@ void MainWindow::startActivity(Activity activity, int sheet) {
     activityDock_ = new QDockWidget(tr("Занятие"), this);
     activityDock_->setObjectName(QLatin1String(names::kActivityDock));
     activityDock_->setFeatures(QDockWidget::DockWidgetClosable);
-    activityDock_->setAllowedAreas(Qt::RightDockWidgetArea);
+    activityDock_->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     activityPanel_ = new ActivityPanel(*inputs_, activityDock_);
     activityDock_->setWidget(activityPanel_);
-    activityDock_->setFixedWidth(kActivityPanelWidth);
     activityDock_->installEventFilter(this);
     addDockWidget(Qt::RightDockWidgetArea, activityDock_);
     activityDock_->hide();
@@ -137,9 +185,8 @@ void MainWindow::startActivity(Activity activity, int sheet) {
                                  paramPanel_->resultsInput(),
                                  run_->holdsInputs() ? run_->shownFrame() : std::nullopt,
                                  pos(),
-                                 width()};
-    widenBy(kActivityPanelWidth);
-    activityDock_->show();
+                                 size()};
+    placeActivityPanel();
   }
   endActivityItem_->setEnabled(true);
   activitySheet_ = sheet;
@@ -153,7 +200,12 @@ void MainWindow::startActivity(Activity activity, int sheet) {
 
 // The sheet set with the documents, opened as «Файл › Теория» opens them.
 void MainWindow::onActivitySheetTriggered() {
-  opener_(QString::fromLatin1(documents::kActivitySheet).arg(activitySheet_));
+  const QString sheet = QString::fromLatin1(documents::kActivitySheet).arg(activitySheet_);
+  if (!opener_(sheet)) {
+    showError(tr("Листок задания «%1» не открыт: нет программы для просмотра PDF или нет самого "
+                 "файла (листки набираются вместе с документами программы).")
+                  .arg(sheet));
+  }
 }
 
 // A step begins with its inputs and geometry in the fields, their results
@@ -252,7 +304,7 @@ void MainWindow::endActivity() {
   activitySheetItem_->setEnabled(false);
   activitySheetItem_->setToolTip({});
   activityDock_->hide();
-  resize(setup.width, height());
+  resize(setup.size);
   move(setup.position);
   // Drawn into the picture as laid out for the window's own size.
   if (setup.pausedFrame) {

@@ -20,7 +20,7 @@ QString Preamble(const QString& title, const QString& topic, const QString& summ
              "\\documentclass[11pt]{article}\n\\usepackage{skin}\n\n"
              "\\skindocument{%1}{%2}\n  {%3}\n  {скин-эффект, занятие, прогноз}\n\n"
              "\\begin{document}\n\\skinmaketitle\n")
-      .arg(LatexText(title), LatexText(topic), LatexText(summary));
+      .arg(PlainTextLatex(title), PlainTextLatex(topic), PlainTextLatex(summary));
 }
 
 QString UnitOf(const Prediction& prediction) {
@@ -57,7 +57,7 @@ QString AnswerLatex(const ActivityStep& step) {
     values += QStringLiteral(" и ") + UnbreakableLatex(WithUnit(*answer.versusValue, unit));
   }
   return QStringLiteral("\\textbf{%1} (%2: %3)")
-      .arg(LatexText(prediction.options[answer.rightOption]),
+      .arg(PlainTextLatex(prediction.options[answer.rightOption]),
            answer.versusValue ? QStringLiteral("значения") : QStringLiteral("значение"), values);
 }
 
@@ -86,14 +86,15 @@ QString TaskSheetLatex(const NumberedActivity& numbered) {
   latex += QStringLiteral("\\skinstudentline{%1}\n").arg(numbered.number);
   for (std::size_t i = 0; i < activity.steps.size(); ++i) {
     const ActivityStep& step = activity.steps[i];
-    latex += QStringLiteral("\n\\begin{skinstep}{%1}\n%2\n").arg(i + 1).arg(LatexText(step.text));
+    latex +=
+        QStringLiteral("\n\\begin{skinstep}{%1}\n%2\n").arg(i + 1).arg(PlainTextLatex(step.text));
     const Prediction& prediction = step.prediction;
     if (prediction.kind == Prediction::Kind::Number) {
       latex += QStringLiteral("\\skinpredictnumber{%1}\n").arg(LatexText(UnitOf(prediction)));
     } else if (prediction.kind == Prediction::Kind::Choice) {
       latex += QStringLiteral("\\skinpredictchoice{");
       for (const QString& option : prediction.options) {
-        latex += QStringLiteral("\\skinoption{%1}").arg(LatexText(option));
+        latex += QStringLiteral("\\skinoption{%1}").arg(PlainTextLatex(option));
       }
       latex += QStringLiteral("}\n");
     }
@@ -111,14 +112,14 @@ QString AnswersLatex(const std::vector<NumberedActivity>& activities) {
                      "с допусками и объяснениями"));
   for (const NumberedActivity& numbered : activities) {
     const Activity& activity = numbered.activity;
-    latex +=
-        QStringLiteral("\n\\section{%1}\n\\begin{description}\n").arg(LatexText(activity.title));
+    latex += QStringLiteral("\n\\section{%1}\n\\begin{description}\n")
+                 .arg(PlainTextLatex(activity.title));
     for (std::size_t i = 0; i < activity.steps.size(); ++i) {
       const ActivityStep& step = activity.steps[i];
       if (step.prediction.kind == Prediction::Kind::None) continue;
       latex += QStringLiteral("\\item[Шаг %1.] %2\\\\\n{\\small %3}\n")
                    .arg(i + 1)
-                   .arg(AnswerLatex(step), LatexText(step.explanation));
+                   .arg(AnswerLatex(step), PlainTextLatex(step.explanation));
     }
     latex += QStringLiteral("\\end{description}\n");
   }

@@ -77,6 +77,20 @@ TEST(TaskSheetCheck, FindsAnAnswerTypedIntoTheText) {
   EXPECT_EQ(TypedAnswer(TaskSheetLatex(numbered), values).toStdString(), "9,34");
 }
 
+// A text of the file is set as written: markup is not interpreted, a line
+// break is a line break.
+TEST(TaskSheet, SetsTheFilesTextsAsWritten) {
+  NumberedActivity numbered = Activities().front();
+  numbered.activity.goal = QStringLiteral("<b>цель</b>");
+  numbered.activity.steps.front().text =
+      QStringLiteral("Первая строка\nвторая \\par 10<sup>3</sup>");
+  const QString latex = TaskSheetLatex(numbered);
+  EXPECT_TRUE(latex.contains(QStringLiteral("{<b>цель</b>}"))) << latex.toStdString();
+  EXPECT_TRUE(latex.contains(QStringLiteral(
+      "Первая строка\\texorpdfstring{\\hfil\\break}{ }вторая \\textbackslash{}par 10<sup>3</sup>")))
+      << latex.toStdString();
+}
+
 // The book gives copper's skin depth at 50 Hz, the first answer, as the
 // panel shows it.
 TEST(AnswersBook, CarriesTheComputedValues) {

@@ -37,6 +37,28 @@ INSTANTIATE_TEST_SUITE_P(
                   u"\\textbackslash{}"}),
     [](const testing::TestParamInfo<LatexCase>& info) { return std::string(info.param.name); });
 
+// An activity file's text: printed as written, markup and all, its line
+// breaks kept.
+class PlainTextLatexTest : public testing::TestWithParam<LatexCase> {};
+
+TEST_P(PlainTextLatexTest, PrintsAsWritten) {
+  EXPECT_EQ(PlainTextLatex(QString::fromUtf16(GetParam().text)).toStdU16String(),
+            std::u16string(GetParam().latex));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlainTextLatexTest,
+    testing::Values(LatexCase{"SuperscriptIsNotInterpreted", u"10<sup>6</sup>", u"10<sup>6</sup>"},
+                    LatexCase{"LinkStaysText", u"<a href=\"file:///x\">x</a>",
+                              u"<a href=\\textquotedbl{}file:///x\\textquotedbl{}>x</a>"},
+                    LatexCase{"LineBreak", u"Шаг\nдва",
+                              u"Шаг\\texorpdfstring{\\hfil\\break}{ }два"},
+                    LatexCase{"SignsTheFontsWouldJoin", u"<<a>> ,,b`` --",
+                              u"<{}<a>{}> ,{},b\\textasciigrave{}\\textasciigrave{} -{}-"},
+                    LatexCase{"TeXCommand", u"\\input{/etc/passwd}",
+                              u"\\textbackslash{}input\\{/etc/passwd\\}"}),
+    [](const testing::TestParamInfo<LatexCase>& info) { return std::string(info.param.name); });
+
 TEST(LatexTextTest, UnbreakableBoxesTheText) {
   EXPECT_EQ(UnbreakableLatex(QStringLiteral("50\u00a0кГц")), QStringLiteral("\\mbox{50~кГц}"));
 }

@@ -172,7 +172,11 @@ QJsonObject NumberWith(const char* key, const QJsonValue& value) {
 const Refusal kRefusals[] = {
     {"empty", "", "файл пуст"},
     {"too large", QByteArray(skin::kLargestActivityFile + 1, ' '), "файл больше 256 КБ"},
-    {"not JSON", "title = x", "это не JSON (ошибка в позиции "},
+    {"not JSON", "title = x", "это не JSON (ошибка в строке 1, столбце "},
+    // The parser stops past the end of a file cut short: the place is the
+    // end of the last line, counted in characters, not bytes.
+    {"cut short", "{\n  \"title\": \"Ток\"", "это не JSON (ошибка в строке 2, столбце 17)"},
+    {"nested too deeply", QByteArray(100'000, '['), "скобки вложены слишком глубоко"},
     {"a parameter file", R"({"format": "skin-effect-parameters", "version": 1})",
      "это не файл занятия"},
     {"version 2", SampleWith([](QJsonObject& f) { f["version"] = 2; }),
@@ -181,6 +185,14 @@ const Refusal kRefusals[] = {
      "неизвестное поле «author»"},
     {"no goal", SampleWith([](QJsonObject& f) { f.remove("goal"); }), "нет поля «goal»"},
     {"blank title", SampleWith([](QJsonObject& f) { f["title"] = "  "; }), "поле «title» пусто"},
+    {"title of two lines", SampleWith([](QJsonObject& f) { f["title"] = "Ток\nи поле"; }),
+     "поле «title» должно быть одной строкой"},
+    {"long title", SampleWith([](QJsonObject& f) { f["title"] = QString(121, u'т'); }),
+     "поле «title» длиннее 120 знаков"},
+    {"long goal", SampleWith([](QJsonObject& f) { f["goal"] = QString(4001, u'ц'); }),
+     "поле «goal» длиннее 4000 знаков"},
+    {"a bell in a text", SampleWith({}, [](QJsonObject& s) { s["text"] = "Звонок\a"; }),
+     "поле «steps[1].text» содержит управляющий символ"},
     {"no steps", SampleWith([](QJsonObject& f) { f["steps"] = QJsonArray(); }),
      "поле «steps» должно быть списком из 1–50 элементов"},
     {"a step not an object", SampleWith([](QJsonObject& f) { f["steps"] = QJsonArray{1}; }),
@@ -210,10 +222,23 @@ const Refusal kRefusals[] = {
     {"frame past the run",
      SampleWith({}, StepSet({{"inputs", QJsonObject{{"time", "0,01"}}}, {"frame", 1000000}})),
      "поле «steps[1].set.frame» называет кадр 1000000, а прогон кончается раньше"},
-    {"inputs that do not compute",
-     SampleWith({}, StepSet({{"inputs", QJsonObject{{"conductivity", "0"}}}})),
-     "для входных данных шага «steps[1]» программа не вычисляет ответ (Floating point division by "
-     "zero)"},
+    {"no conductivity", SampleWith({}, StepSet({{"inputs", QJsonObject{{"conductivity", "0"}}}})),
+     "для входных данных шага «steps[1]» программа не вычисляет ответ (проводимость и магнитная "
+     "проницаемость должны быть отличны от нуля и одного знака)"},
+    // The main window draws nothing for it: refused as the analysis windows refuse it.
+    {"negative radius", SampleWith({}, StepSet({{"inputs", QJsonObject{{"radius", "-5"}}}})),
+     "для входных данных шага «steps[1]» программа не вычисляет ответ (значение в поле «R или h "
+     "проводника» должно быть больше нуля)"},
+    // R/δ = 1E+4: EzMaxP is beyond the double range; the reason is in the window's language.
+    {"inputs that overflow",
+     SampleWith({}, StepSet({{"inputs", QJsonObject{{"frequency", "5,8E+9"}}}})),
+     "для входных данных шага «steps[1]» программа не вычисляет ответ (переполнение при "
+     "вычислениях с плавающей точкой)"},
+    {"inputs that do not read",
+     SampleWith({}, StepSet({{"inputs", QJsonObject{{"frequency", "5-3"}}}})),
+     "не вычисляет ответ (в поле «Частота тока» не число)"},
+    {"frame beyond the last", SampleWith({}, StepSet({{"frame", 2'000'000}})),
+     "поле «steps[1].set.frame» должно быть числом от 0 до 1E+6"},
     {"unknown kind", SampleWith({}, StepPrediction(NumberWith("kind", "range"))),
      "поле «steps[1].prediction.kind» должно быть \"number\" или \"choice\""},
     {"unknown quantity",
@@ -237,12 +262,12 @@ const Refusal kRefusals[] = {
      SampleWith({},
                 StepPrediction(NumberWith(
                     "quantity", QJsonObject{{"name", "tube_resistance_outside"}, {"bore", 1}}))),
-     "программа не вычисляет ответ (The inner radius must be at least 0 and less than the outer "
-     "radius)"},
+     "программа не вычисляет ответ (внутренний радиус должен быть не меньше 0 и меньше "
+     "внешнего)"},
     {"coaxial line without a bore",
      SampleWith({}, StepPrediction(NumberWith(
                         "quantity", QJsonObject{{"name", "tube_resistance_inside"}, {"bore", 0}}))),
-     "программа не вычисляет ответ (The inner radius of a coaxial line's outer conductor"},
+     "программа не вычисляет ответ (внутренний радиус внешнего проводника коаксиальной линии"},
     {"winding without layers",
      SampleWith({},
                 StepPrediction(NumberWith("quantity", QJsonObject{{"name", "winding_resistance"},
@@ -307,7 +332,19 @@ const Refusal kRefusals[] = {
      SampleWith({}, StepPrediction({{"kind", "choice"},
                                     {"options", QJsonArray{"a", "b", "c"}},
                                     {"larger", QJsonArray{}}})),
-     "поле «steps[1].prediction.options» должно быть списком из 2–2 элементов"},
+     "поле «steps[1].prediction.options» должно быть списком из 2 элементов"},
+    {"long option",
+     SampleWith({}, StepPrediction({{"kind", "choice"},
+                                    {"options", QJsonArray{"a", QString(301, u'б')}},
+                                    {"right_option", 1},
+                                    {"shown_by", Quantity("depth_ratio")}})),
+     "поле «steps[1].prediction.options[2]» длиннее 300 знаков"},
+    {"option not a text",
+     SampleWith({}, StepPrediction({{"kind", "choice"},
+                                    {"options", QJsonArray{"a", 2}},
+                                    {"right_option", 1},
+                                    {"shown_by", Quantity("depth_ratio")}})),
+     "поле «steps[1].prediction.options[2]» должно быть строкой"},
     {"a key twice in a step",
      SampleWith({}).replace("\"lock\": true", "\"lock\": true, \"lock\": false"),
      "поле «lock» встречается в файле дважды"},
@@ -324,6 +361,25 @@ TEST_P(ActivityFileRefusal, NamesTheFileAndTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ActivityFileRefusal, ::testing::ValuesIn(kRefusals));
+
+// Markup and line breaks are read as written: the panel and the sheets show
+// them as plain text.
+TEST(ActivityFile, TextsAreKeptAsWritten) {
+  const QString text = "<a href=\"file:///etc/passwd\">ссылка</a>\n<h1>крупно</h1>\tи &amp;";
+  const ActivityReading reading = ParseActivity(
+      SampleWith({}, [&text](QJsonObject& s) { s["text"] = text; }), "a.skin-activity");
+  ASSERT_TRUE(reading.activity) << reading.problem.toStdString();
+  EXPECT_EQ(reading.activity->steps[0].text, text);
+}
+
+TEST(ActivityFile, NameEndsInTheSuffixInAnyCase) {
+  EXPECT_TRUE(skin::IsActivityFileName("/tmp/lab.skin-activity"));
+  EXPECT_TRUE(skin::IsActivityFileName("LAB.SKIN-ACTIVITY"));
+  EXPECT_TRUE(skin::IsActivityFileName("Lab.Skin-Activity"));
+  EXPECT_FALSE(skin::IsActivityFileName("lab.skin"));
+  EXPECT_FALSE(skin::IsActivityFileName("LAB.SKIN"));
+  EXPECT_FALSE(skin::IsActivityFileName("skin-activity"));
+}
 
 TEST(ActivityFile, ReadsFromDiskAndRefusesAFolder) {
   QTemporaryDir dir;

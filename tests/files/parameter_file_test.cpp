@@ -48,7 +48,7 @@ const Refusal kRefusals[] = {
     Bytes("1 MiB", ParameterFileWith("", {}) + QByteArray(1 << 20, ' '), "файл больше 64 КБ"),
     Bytes("one byte above the limit", QByteArray(skin::kLargestParameterFile + 1, ' '),
           "файл больше 64 КБ"),
-    Bytes("not JSON", "radius = 1,0\n", "это не JSON (ошибка в позиции "),
+    Bytes("not JSON", "radius = 1,0\n", "это не JSON (ошибка в строке 1, столбце "),
     Bytes("a JSON array", "[1, 2]", "это не файл параметров скин-эффекта"),
     Bytes("another format", ParameterFileWith("format", "x"),
           "это не файл параметров скин-эффекта"),

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QDate>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +28,7 @@
 #include "tests/ui/window_driver.h"
 #include "ui/activity_panel.h"
 #include "ui/frequency_window.h"
+#include "ui/interface_language.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
 #include "ui/switch_on_window.h"
@@ -37,6 +42,7 @@ using skin::testing::ChooseFile;
 using skin::testing::CloseNextBox;
 using skin::testing::Find;
 using skin::testing::PressLetter;
+using skin::testing::TypeText;
 using skin::testing::WindowDriver;
 
 class ActivityPanelTest : public QObject {
@@ -86,15 +92,10 @@ class ActivityPanelTest : public QObject {
         ->trigger();
   }
   // A lecturer's file of one step, `step` being its JSON object.
-  bool openOneStep(const QTemporaryDir& dir, const QByteArray& step) {
-    const QString path = dir.filePath(QStringLiteral("lab.skin-activity"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(R"({"format": "skin-effect-activity", "version": 1, "title": "t", "goal": "g",
-                   "steps": [)" +
-               step + "]}");
-    file.close();
-    return window_->openActivityFile(path);
+  void openOneStep(const QTemporaryDir& dir, const QByteArray& step) {
+    openFile(dir, R"({"format": "skin-effect-activity", "version": 1, "title": "t", "goal": "g",
+                      "steps": [)" +
+                      step + "]}");
   }
   QLabel* depthLabel() { return find<QLabel>(names::kSkinDepthLabel); }
   // Whether every value of the results is out of sight and no run can start.
@@ -102,6 +103,37 @@ class ActivityPanelTest : public QObject {
     const WindowDriver d(*window_);
     return !depthLabel()->isVisible() && d.panel(0).isEmpty() && d.panel(1).isEmpty() &&
            d.panel(2).isEmpty() && !d.button(names::kStartButton)->isEnabled();
+  }
+  // The activity in the file, opened on the panel.
+  void openFile(const QTemporaryDir& dir, const QByteArray& json) {
+    const QString path = dir.filePath(QStringLiteral("lab.skin-activity"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    file.close();
+    QVERIFY(window_->openActivityFile(path));
+  }
+  QRadioButton* option(int index) {
+    return find<QRadioButton>(
+        QByteArray(names::kPredictionOption).append(QByteArray::number(index)).constData());
+  }
+  QScrollArea* stepPage() {
+    return qobject_cast<QScrollArea*>(
+        find<QLabel>(names::kActivityStepText)->parentWidget()->parentWidget()->parentWidget());
+  }
+  // Everything on the step page fits the panel's width: no line is cut at
+  // either side and nothing needs a horizontal scrollbar.
+  void checkFitsThePanel(const char* where) {
+    QScrollArea* page = stepPage();
+    QVERIFY(page);
+    const int room = page->viewport()->width();
+    QVERIFY2(page->widget()->minimumSizeHint().width() <= room,
+             qPrintable(QStringLiteral("%1: %2 px wanted, %3 px there")
+                            .arg(where)
+                            .arg(page->widget()->minimumSizeHint().width())
+                            .arg(room)));
+    QVERIFY2(page->widget()->width() <= room, where);
+    QVERIFY2(!page->horizontalScrollBar()->isVisible(), where);
   }
 
   std::unique_ptr<skin::MainWindow> window_;
@@ -121,7 +153,7 @@ class ActivityPanelTest : public QObject {
     QCOMPARE(window_->inputs().texts().radius, "2,5");
     auto* envelope = find<QAction>(names::kEnvelopeItem);
     envelope->setChecked(false);
-    const int width = window_->width();
+    const QSize size = window_->size();
 
     PressLetter(window_.get(), u'з', Qt::AltModifier);
     auto* menu = find<QMenu>(names::kActivityMenu);
@@ -129,7 +161,9 @@ class ActivityPanelTest : public QObject {
     PressLetter(menu, u'1', Qt::NoModifier);
     auto* dock = find<QDockWidget>(names::kActivityDock);
     QTRY_VERIFY(dock->isVisible());
-    QVERIFY(window_->width() > width);
+    // The window grows for the panel: beside it, or below its content where
+    // the screen has no room at the side.
+    QVERIFY(window_->width() > size.width() || window_->height() > size.height());
     QCOMPARE(find<QLabel>(names::kActivityTitle)->text(), "Толщина скин-слоя и частота");
     QCOMPARE(find<QLabel>(names::kActivityStepNumber)->text(), "Шаг 1 из 4");
 
@@ -172,7 +206,17 @@ class ActivityPanelTest : public QObject {
     click(names::kCheckButton);
     QVERIFY(answer().contains("R/δ"));
     click(names::kNextButton);
+    // The summary carries the student's name, typed on the panel, the date
+    // and how many predictions were right.
+    QVERIFY(find<QPlainTextEdit>(names::kSummaryText)->toPlainText().contains("Имя: ____"));
+    TypeText(find<QLineEdit>(names::kStudentNameField), "Анна Иванова");
     const QString summary = find<QPlainTextEdit>(names::kSummaryText)->toPlainText();
+    QVERIFY2(summary.contains("Имя: Анна Иванова"), qPrintable(summary));
+    QVERIFY2(summary.contains("Дата: " + skin::InterfaceNumberLocale().toString(
+                                             QDate::currentDate(), QLocale::ShortFormat)),
+             qPrintable(summary));
+    QVERIFY2(summary.contains("Верных прогнозов (в пределах допуска): 2 из 3."),
+             qPrintable(summary));
     QVERIFY2(summary.contains("Шаг 1: прогноз 9,3 мм, программа 9,338 мм — верно."),
              qPrintable(summary));
     QVERIFY2(summary.contains("Шаг 2: прогноз 1 мм, программа 0,2953 мм — неверно."),
@@ -213,7 +257,7 @@ class ActivityPanelTest : public QObject {
     QCOMPARE(radius->text(), "2,5");
     QVERIFY(radius->isEnabled());
     QVERIFY(!envelope->isChecked());
-    QCOMPARE(window_->width(), width);
+    QCOMPARE(window_->size(), size);
   }
 
   // Until «Проверить» a prediction step shows the conductor and the circuit
@@ -324,11 +368,11 @@ class ActivityPanelTest : public QObject {
   // A step that leaves the inputs open answers for the inputs on screen.
   void anOpenStepAnswersForTheInputsOnScreen() {
     QTemporaryDir dir;
-    QVERIFY(openOneStep(dir, R"({"text": "δ?", "set": {"inputs": {"frequency": "50"}},
+    openOneStep(dir, R"({"text": "δ?", "set": {"inputs": {"frequency": "50"}},
         "lock": false, "prediction": {"kind": "number",
         "quantity": {"name": "skin_depth"}, "relative_tolerance": 0.1,
         "absolute_tolerance": 0},
-        "right": "r", "wrong": "w", "explanation": "e"})"));
+        "right": "r", "wrong": "w", "explanation": "e"})");
     WindowDriver(*window_).type(names::kFrequencyField, "200");
     predict("4,7");
     QVERIFY2(answer().contains("Программа: 4,669 мм."), qPrintable(answer()));
@@ -339,10 +383,10 @@ class ActivityPanelTest : public QObject {
   // show, the values stay hidden.
   void anObservingStepRunsWithItsValuesHidden() {
     QTemporaryDir dir;
-    QVERIFY(openOneStep(dir, R"({"text": "δ?", "lock": true, "observe": true,
+    openOneStep(dir, R"({"text": "δ?", "lock": true, "observe": true,
         "prediction": {"kind": "number", "quantity": {"name": "skin_depth"},
         "relative_tolerance": 0.1, "absolute_tolerance": 0},
-        "right": "r", "wrong": "w", "explanation": "e"})"));
+        "right": "r", "wrong": "w", "explanation": "e"})");
     const WindowDriver d(*window_);
     QVERIFY(d.button(names::kStartButton)->isEnabled());
     d.runAndPause(3);
@@ -356,8 +400,8 @@ class ActivityPanelTest : public QObject {
   // A frame deep into a long run is shown at once, and again on «Назад».
   void aFarFrameIsShownDirectly() {
     QTemporaryDir dir;
-    QVERIFY(openOneStep(dir, R"({"text": "x", "set": {"inputs": {"frequency": "1",
-        "time": "1E+6"}, "frame": 1000000}, "explanation": "e"})"));
+    openOneStep(dir, R"({"text": "x", "set": {"inputs": {"frequency": "1",
+        "time": "1E+6"}, "frame": 1000000}, "explanation": "e"})");
     click(names::kCheckButton);
     QCOMPARE(window_->run().phase(), skin::RunPhase::Paused);
     QCOMPARE(window_->run().shownFrame(), 1000000);
@@ -437,7 +481,10 @@ class ActivityPanelTest : public QObject {
   // built-in activity in progress, as «Файл › Теория» opens its documents.
   void theSheetOfTheActivityInProgressOpens() {
     QStringList opened;
-    window_->setDocumentOpener([&](const QString& path) { opened << path; });
+    window_->setDocumentOpener([&](const QString& path) {
+      opened << path;
+      return true;
+    });
     auto* sheet = find<QAction>(names::kActivitySheetItem);
     QVERIFY(!sheet->isEnabled());
     auto* menu = find<QMenu>(names::kActivityMenu);
@@ -449,6 +496,10 @@ class ActivityPanelTest : public QObject {
     QTRY_VERIFY(menu->isVisible());
     PressLetter(menu, u'л', Qt::NoModifier);
     QCOMPARE(opened, QStringList{"Files/zan_5.pdf"});
+    // No viewer took it: a box says so.
+    window_->setDocumentOpener([](const QString&) { return false; });
+    const QString message = CloseNextBox([&] { sheet->trigger(); });
+    QVERIFY2(message.contains("Листок задания «Files/zan_5.pdf» не открыт"), qPrintable(message));
     find<QAction>(names::kEndActivityItem)->trigger();
     QVERIFY(!sheet->isEnabled());
   }
@@ -496,6 +547,203 @@ class ActivityPanelTest : public QObject {
     auto* sheet = find<QAction>(names::kActivitySheetItem);
     QVERIFY(!sheet->isEnabled());
     QVERIFY(sheet->toolTip().contains("только у встроенных занятий"));
+  }
+
+  // A file's texts are plain text: markup shows as written, a line break
+  // breaks the line, and the title and the goal scroll with the step.
+  void theFilesTextsArePlainText() {
+    QTemporaryDir dir;
+    openFile(dir,
+             "{\"format\": \"skin-effect-activity\", \"version\": 1,"
+             " \"title\": \"<a href=\\\"file:///etc/passwd\\\">ссылка</a>\","
+             " \"goal\": \"<h1 style=\\\"font-size:72pt\\\">крупно</h1>\","
+             " \"steps\": [{\"text\": \"<font color=red>красный</font>\\nвторая строка\","
+             " \"prediction\": {\"kind\": \"choice\","
+             " \"options\": [\"<b>A</b> & B\", \"<img width=600>\"], \"right_option\": 1,"
+             " \"shown_by\": {\"name\": \"depth_ratio\"}},"
+             " \"right\": \"да\", \"wrong\": \"нет\", \"explanation\": \"<i>курсив</i>\"}]}");
+    const QString title = "<a href=\"file:///etc/passwd\">ссылка</a>";
+    QCOMPARE(find<QLabel>(names::kActivityTitle)->text(), title);
+    QCOMPARE(find<QLabel>(names::kActivityStepText)->text(),
+             "<font color=red>красный</font>\nвторая строка");
+    for (const char* name : {names::kActivityTitle, names::kActivityGoal, names::kActivityStepText,
+                             names::kAnswerText}) {
+      QCOMPARE(find<QLabel>(name)->textFormat(), Qt::PlainText);
+      QVERIFY2(stepPage()->widget()->isAncestorOf(find<QLabel>(name)), name);
+    }
+    auto* optionText =
+        find<QLabel>(QByteArray(names::kPredictionOptionText).append('0').constData());
+    QCOMPARE(optionText->textFormat(), Qt::PlainText);
+    QCOMPARE(optionText->text(), "<b>A</b> & B");
+    QCOMPARE(QAccessible::queryAccessibleInterface(option(0))->text(QAccessible::Name),
+             "<b>A</b> & B");
+    // A click on the option's text chooses it.
+    QTest::mouseClick(optionText, Qt::LeftButton);
+    QVERIFY(option(0)->isChecked());
+    click(names::kCheckButton);
+    QVERIFY2(answer().contains("<i>курсив</i>"), qPrintable(answer()));
+    checkFitsThePanel("a file of markup");
+  }
+
+  // A number that cannot be read is not judged: the student is told so and
+  // types again, the attempt still to come.
+  void anUnreadablePredictionIsNotJudged_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("beyond the double range") << "1e999";
+    QTest::newRow("a minus alone") << "-";
+    QTest::newRow("a plus alone") << "+";
+  }
+  void anUnreadablePredictionIsNotJudged() {
+    QFETCH(QString, typed);
+    openActivity(1);
+    auto* field = find<QLineEdit>(names::kPredictionField);
+    QTest::keyClicks(field, typed);
+    click(names::kCheckButton);
+    QVERIFY2(answer().contains("не читается как число"), qPrintable(answer()));
+    QVERIFY(!answer().contains("Программа:"));
+    QVERIFY(field->isEnabled());
+    QVERIFY(field->hasFocus());
+    QVERIFY(find<QPushButton>(names::kCheckButton)->isEnabled());
+    QVERIFY(!find<QPushButton>(names::kNextButton)->isEnabled());
+    QTest::keyClicks(field, "9,3");
+    QVERIFY(!find<QLabel>(names::kAnswerText)->isVisible());
+    click(names::kCheckButton);
+    QVERIFY2(answer().contains("Ваш прогноз: 9,3 мм. Программа: 9,338 мм."), qPrintable(answer()));
+  }
+
+  // A prediction typed or chosen but not checked is there again after
+  // «Назад» and «Далее».
+  void anUncheckedPredictionIsKept() {
+    QTemporaryDir dir;
+    openFile(dir, R"({"format": "skin-effect-activity", "version": 1, "title": "t", "goal": "g",
+      "steps": [{"text": "смотрите", "explanation": "e"},
+                {"text": "число?", "explanation": "e", "right": "r", "wrong": "w",
+                 "prediction": {"kind": "number", "quantity": {"name": "skin_depth"},
+                                "relative_tolerance": 0.1, "absolute_tolerance": 0}},
+                {"text": "выбор?", "explanation": "e", "right": "r", "wrong": "w",
+                 "prediction": {"kind": "choice", "options": ["a", "b"], "right_option": 1,
+                                "shown_by": {"name": "depth_ratio"}}}]})");
+    click(names::kCheckButton);
+    click(names::kNextButton);
+    QTest::keyClicks(find<QLineEdit>(names::kPredictionField), "5");
+    click(names::kBackButton);
+    click(names::kNextButton);
+    QCOMPARE(find<QLineEdit>(names::kPredictionField)->text(), "5");
+    QVERIFY(find<QPushButton>(names::kCheckButton)->isEnabled());
+    click(names::kCheckButton);
+    click(names::kNextButton);
+    QTest::mouseClick(option(1), Qt::LeftButton);
+    click(names::kBackButton);
+    click(names::kNextButton);
+    QVERIFY(option(1)->isChecked());
+    QVERIFY(find<QPushButton>(names::kCheckButton)->isEnabled());
+  }
+
+  // An option chosen by a screen reader's action enables «Проверить» as a
+  // click does; Tab then goes text, option, «Проверить», answer, «Далее».
+  void optionsAreReachedInReadingOrder_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("toggle") << QAccessibleActionInterface::toggleAction();
+    QTest::newRow("press") << QAccessibleActionInterface::pressAction();
+  }
+  void optionsAreReachedInReadingOrder() {
+    QFETCH(QString, action);
+    openActivity(3);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(option(1));
+    QVERIFY(accessible->actionInterface());
+    accessible->actionInterface()->doAction(action);
+    QTRY_VERIFY(option(1)->isChecked());
+    QVERIFY(find<QPushButton>(names::kCheckButton)->isEnabled());
+
+    const auto tabs = [](QWidget* from, int count) {
+      from->setFocus();
+      QStringList reached;
+      for (int i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+      }
+      return reached;
+    };
+    // From the step's text, Tab reaches the options (one stop for the
+    // group, the arrows move within it), then «Проверить».
+    const QStringList reached = tabs(find<QLabel>(names::kActivityStepText), 2);
+    QVERIFY2(reached.front().startsWith(QLatin1String(names::kPredictionOption)),
+             qPrintable(reached.join(u' ')));
+    QCOMPARE(reached.back(), names::kCheckButton);
+    click(names::kCheckButton);
+    QVERIFY(find<QLabel>(names::kAnswerText)->hasFocus());
+    QCOMPARE(tabs(find<QLabel>(names::kActivityStepText), 2),
+             (QStringList{names::kAnswerText, names::kNextButton}));
+  }
+
+  // Options, questions and answers wrap to the panel's width in the
+  // built-in activities with the longest options, before and after «Проверить».
+  void everythingWrapsToThePanelsWidth_data() {
+    QTest::addColumn<int>("index");
+    for (const int index : {1, 2, 7, 8, 10}) {
+      QTest::newRow(qPrintable(QStringLiteral("activity %1").arg(index + 1))) << index;
+    }
+  }
+  void everythingWrapsToThePanelsWidth() {
+    QFETCH(int, index);
+    openActivity(index + 1);
+    auto* check = find<QPushButton>(names::kCheckButton);
+    for (int step = 0; find<QWidget>(names::kActivityStepText)->isVisible(); ++step) {
+      checkFitsThePanel(qPrintable(QStringLiteral("step %1").arg(step + 1)));
+      auto* first =
+          window_->findChild<QRadioButton*>(QLatin1String(names::kPredictionOption) + u'0');
+      if (first && first->isVisible()) QTest::mouseClick(first, Qt::LeftButton);
+      if (find<QLineEdit>(names::kPredictionField)->isVisible()) {
+        QTest::keyClicks(find<QLineEdit>(names::kPredictionField), "1");
+      }
+      QTest::mouseClick(check, Qt::LeftButton);
+      QCoreApplication::processEvents();
+      checkFitsThePanel(qPrintable(QStringLiteral("step %1 checked").arg(step + 1)));
+      click(names::kNextButton);
+    }
+  }
+
+  // On a projector screen of 1280 x 800 in the lecture-hall style there is no
+  // room beside the window: the panel stands below its content, and the
+  // results box keeps its width, the values whole.
+  void theResultsStayWholeBesideThePanel() {
+    if (window_->screen()->availableGeometry().width() != 1280) {
+      QSKIP("runs on a 1280 x 800 screen (ctest ui_activity_panel_on_1280x800)");
+    }
+    auto* lectureHall = find<QAction>(names::kLectureHallItem);
+    lectureHall->setChecked(true);
+    openActivity(1);
+    predict("9,3");
+    QVERIFY(find<QDockWidget>(names::kActivityDock)->isVisible());
+    QVERIFY(window_->frameGeometry().right() <= 1280);
+    auto* group = find<QWidget>(names::kResultGroup);
+    for (const char* name : {names::kSkinDepthLabel, names::kRatioLabel}) {
+      auto* label = find<QLabel>(name);
+      QVERIFY2(label->text().contains(u'='), qPrintable(label->text()));
+      const int right = label->x() + label->fontMetrics().horizontalAdvance(label->text());
+      QVERIFY2(right <= group->contentsRect().right(),
+               qPrintable(QStringLiteral("%1: «%2» ends at %3 of %4")
+                              .arg(name, label->text())
+                              .arg(right)
+                              .arg(group->contentsRect().right())));
+    }
+    QVERIFY(group->parentWidget()->rect().contains(group->geometry()));
+    checkFitsThePanel("below the window's content");
+    lectureHall->setChecked(false);
+  }
+
+  // The lecture-hall style reaches the panel: its text grows with the
+  // window's panels.
+  void theLectureHallStyleReachesThePanel() {
+    openActivity(1);
+    auto* text = find<QLabel>(names::kActivityStepText);
+    const qreal size = QFontInfo(text->font()).pointSizeF();
+    find<QAction>(names::kLectureHallItem)->trigger();
+    QVERIFY(find<QDockWidget>(names::kActivityDock)->isVisible());
+    QVERIFY(QFontInfo(text->font()).pointSizeF() > size * 1.2);
+    checkFitsThePanel("lecture hall");
+    find<QAction>(names::kLectureHallItem)->trigger();
+    QCOMPARE(QFontInfo(text->font()).pointSizeF(), size);
   }
 };
 

@@ -184,7 +184,10 @@ class InterfaceLanguageTest : public QObject {
     const skin::InterfaceTranslation translation(skin::StartLanguage());
     skin::MainWindow window;
     QStringList opened;
-    window.setDocumentOpener([&opened](const QString& path) { opened << path; });
+    window.setDocumentOpener([&opened](const QString& path) {
+      opened << path;
+      return true;
+    });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_F1);

@@ -71,7 +71,10 @@ class MenuTest : public QObject {
   void init() {
     window_ = std::make_unique<skin::MainWindow>();
     opened_.clear();
-    window_->setDocumentOpener([this](const QString& path) { opened_ << path; });
+    window_->setDocumentOpener([this](const QString& path) {
+      opened_ << path;
+      return true;
+    });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }

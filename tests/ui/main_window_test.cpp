@@ -75,7 +75,7 @@ class SoakTest : public QObject {
 
   void randomUseLeavesTheWindowWorking() {
     skin::MainWindow window;
-    window.setDocumentOpener([](const QString&) {});
+    window.setDocumentOpener([](const QString&) { return true; });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     WindowDriver d(window);
