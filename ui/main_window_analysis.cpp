@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/paint_box.h"
 #include "ui/parameter_panel.h"
 #include "ui/switch_on_window.h"
 #include "ui/tube_window.h"
@@ -36,7 +37,7 @@ void MainWindow::onFrequencyResponseTriggered() {
     frequencyWindow_ = new FrequencyWindow(this);
     frequencyWindow_->setPictureStyle(pictureStyle());
     frequencyWindow_->setInputs(inputs_->texts());
-    OpenBeside(frequencyWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(frequencyWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   frequencyWindow_->showInFront();
 }
@@ -46,19 +47,20 @@ void MainWindow::onTubeTriggered() {
     tubeWindow_ = new TubeWindow(this);
     tubeWindow_->setPictureStyle(pictureStyle());
     tubeWindow_->setInputs(inputs_->texts());
-    OpenBeside(tubeWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(tubeWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   tubeWindow_->showInFront();
   showTubeFrame();
 }
 
+// Without a frame of the run in the box, the tube shows the inputs at rest
+// as its curves read them, up to any R/delta they can hold.
 void MainWindow::showTubeFrame() {
   if (!tubeWindow_ || !tubeWindow_->isVisible()) return;
-  const ShownInstant instant = shownInstant();
-  if (instant.message.isEmpty()) {
-    tubeWindow_->showInstant(instant.params, instant.frame);
+  if (const std::optional<int> frame = run_->shownFrame()) {
+    tubeWindow_->showInstant(run_->params(), *frame);
   } else {
-    tubeWindow_->showMessage(instant.message);
+    tubeWindow_->showInputsAtRest();
   }
 }
 
@@ -81,7 +83,7 @@ void MainWindow::onWindingTriggered() {
     }
     windingWindow_ = new WindingWindow(thickness, this);
     windingWindow_->setPictureStyle(pictureStyle());
-    OpenBeside(windingWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(windingWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   windingWindow_->showInFront();
   showWindingFrame();
@@ -103,7 +105,7 @@ void MainWindow::onSwitchOnTriggered() {
     switchOnWindow_ = new SwitchOnWindow(this);
     switchOnWindow_->setPictureStyle(pictureStyle());
     switchOnWindow_->setInputs(inputs_->texts());
-    OpenBeside(switchOnWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(switchOnWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   switchOnWindow_->showInFront();
 }

@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/paint_box.h"
 #include "ui/parameter_panel.h"
 #include "ui/remembered_settings.h"
 #include "ui/section_window.h"
@@ -100,7 +101,7 @@ void MainWindow::onSectionTriggered() {
   if (!sectionWindow_) {
     sectionWindow_ = new SectionWindow(this);
     sectionWindow_->setPictureStyle(pictureStyle());
-    OpenBeside(sectionWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(sectionWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   sectionWindow_->show();
   sectionWindow_->raise();

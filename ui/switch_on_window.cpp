@@ -13,6 +13,7 @@
 
 #include "model/constants.h"
 #include "model/frequency_response.h"
+#include "model/switch_on_table.h"
 #include "picture/frequency_plot.h"
 #include "picture/program_font.h"
 #include "run/animation_timer.h"
@@ -23,6 +24,7 @@
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
+#include "ui/window_saving.h"
 
 namespace skin {
 namespace {
@@ -32,6 +34,9 @@ constexpr QSize kSmallestPlot{560, 260};
 // The clock's interval: a run of kSteps instants takes ten seconds.
 constexpr int kTickMs = 50;
 constexpr int kPageSteps = SwitchOnWindow::kSteps / 8;
+
+// The positions of the saved table, as many as `transient` prints by default.
+constexpr int kTablePositions = 101;
 
 const QString kEnvelopeKey = QStringLiteral("switchOnWindow/envelope");
 
@@ -50,6 +55,7 @@ QString Number(double value) { return FromStd(ReadoutNumber(value, InterfaceText
 SwitchOnWindow::SwitchOnWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       instants_(LogSpaced(kFirstSwitchOnTime, kLastSwitchOnTime, kSteps + 1)),
+      computed_(kSteps + 1),
       surface_(ComputeSwitchOnSurfaceCurves()) {
   setObjectName(QLatin1String(names::kSwitchOnWindow));
   AnnounceAsWindow(this);
@@ -91,6 +97,7 @@ void SwitchOnWindow::createRunControls() {
       tr("амплитуда установившегося тока той частоты, при которой глубина скин-слоя равна "
          "длине диффузии"));
   envelope_->setChecked(RememberedFlag(kEnvelopeKey).value_or(false));
+  saveButton_ = MakeSaveButton(this, tr("Сохранить рисунок или таблицу"));
 
   connect(clock_, &QTimer::timeout, this, &SwitchOnWindow::onClockTicked);
   connect(startButton_, &QPushButton::clicked, this, &SwitchOnWindow::onStartClicked);
@@ -98,14 +105,18 @@ void SwitchOnWindow::createRunControls() {
   connect(stopButton_, &QPushButton::clicked, this, &SwitchOnWindow::onStopClicked);
   connect(slider_, &QSlider::valueChanged, this, &SwitchOnWindow::onSliderMoved);
   connect(envelope_, &QCheckBox::toggled, this, &SwitchOnWindow::onEnvelopeToggled);
+  connect(saveButton_, &QPushButton::clicked, this, &SwitchOnWindow::onSaveClicked);
 }
 
 void SwitchOnWindow::createPlot() {
   plot_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
-        DrawSwitchOnPlot(canvas, profiles_, surface_,
-                         SwitchOnPlotFrames(profiles_, width, height, style_),
-                         InterfaceTextLocale());
+        DrawSwitchOnStill(canvas, surface_, SwitchOnPlotFrames(profiles_, width, height, style_),
+                          InterfaceTextLocale());
+      },
+      [this](Canvas& canvas, int width, int height) {
+        DrawSwitchOnInstant(canvas, profiles_, SwitchOnPlotFrames(profiles_, width, height, style_),
+                            InterfaceTextLocale());
       },
       this);
   plot_->setObjectName(QLatin1String(names::kSwitchOnPlot));
@@ -129,6 +140,7 @@ void SwitchOnWindow::arrangeControls() {
   controls->addWidget(slider_, 1);
   controls->addSpacing(16);
   controls->addWidget(envelope_);
+  controls->addWidget(saveButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(controls);
   layout->addWidget(plot_, 1);
@@ -138,6 +150,7 @@ void SwitchOnWindow::arrangeControls() {
   setTabOrder(pauseButton_, stopButton_);
   setTabOrder(stopButton_, slider_);
   setTabOrder(slider_, envelope_);
+  setTabOrder(envelope_, saveButton_);
 }
 
 void SwitchOnWindow::showInFront() {
@@ -149,8 +162,8 @@ void SwitchOnWindow::showInFront() {
 void SwitchOnWindow::setPictureStyle(const PictureStyle& style) {
   style_ = style;
   setFont(ProgramFont(style.panelTextSize));
-  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
-  plot_->update();
+  SizeForText(this, kDefaultSize, style.panelTextSize);
+  plot_->redrawStill();
 }
 
 void SwitchOnWindow::setInputs(const InputTexts& inputs) {
@@ -207,6 +220,7 @@ void SwitchOnWindow::onSliderMoved(int step) {
 
 void SwitchOnWindow::onEnvelopeToggled(bool checked) {
   QSettings().setValue(kEnvelopeKey, checked);
+  computed_.assign(computed_.size(), std::nullopt);
   showStep(step_);
 }
 
@@ -216,7 +230,9 @@ void SwitchOnWindow::showStep(int step) {
     const QSignalBlocker block(slider_);
     slider_->setValue(step);
   }
-  profiles_ = ComputeSwitchOnProfiles(instants_[step], envelope_->isChecked());
+  std::optional<SwitchOnProfiles>& computed = computed_[step];
+  if (!computed) computed = ComputeSwitchOnProfiles(instants_[step], envelope_->isChecked());
+  profiles_ = *computed;
   showReadout();
   showRunState();
   plot_->update();
@@ -243,6 +259,15 @@ void SwitchOnWindow::showReadout() {
   }
   ShowLine(readout_, text);
   plot_->setAccessibleDescription(text);
+}
+
+// The picture as shown, or J/J= of both conductors at the instant shown as
+// the command line's `transient --time` gives each.
+void SwitchOnWindow::onSaveClicked() {
+  SavedContent content = ViewsPicture(this, {plot_});
+  content.table = [time = profiles_.time] { return SwitchOnProfileCsv(time, kTablePositions); };
+  const QString saved = SaveContent(this, tr("Сохранить включение тока"), content);
+  if (!saved.isEmpty()) ShowLine(status_, saved);
 }
 
 void SwitchOnWindow::showRunState() {

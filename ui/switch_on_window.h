@@ -64,6 +64,7 @@ class SwitchOnWindow final : public QWidget {
   void onClockTicked();
   void onSliderMoved(int step);
   void onEnvelopeToggled(bool checked);
+  void onSaveClicked();
 
   void pause();
   void showStep(int step);
@@ -71,6 +72,9 @@ class SwitchOnWindow final : public QWidget {
   void showRunState();
 
   std::vector<double> instants_;  // t/tau of each step, log-spaced
+  // The profiles of each step worked out so far, with or without the
+  // envelope as the box asks; a run shown again takes them from here.
+  std::vector<std::optional<SwitchOnProfiles>> computed_;
   int step_ = 0;
   bool running_ = false;
   std::optional<SwitchOnConductor> conductor_;  // of the last inputs that gave one
@@ -85,6 +89,7 @@ class SwitchOnWindow final : public QWidget {
   QLabel* sliderLabel_ = nullptr;
   QSlider* slider_ = nullptr;
   QCheckBox* envelope_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
   CanvasView* plot_ = nullptr;
   QLabel* readout_ = nullptr;
   QLabel* status_ = nullptr;

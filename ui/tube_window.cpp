@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -23,6 +24,7 @@
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
+#include "ui/window_saving.h"
 
 namespace skin {
 namespace {
@@ -82,7 +84,7 @@ void TubeWindow::setPictureStyle(const PictureStyle& style) {
   frame_.style = style;
   response_.style = style;
   setFont(ProgramFont(style.panelTextSize));
-  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  SizeForText(this, kDefaultSize, style.panelTextSize);
   for (CanvasView* view : {mapView_, profileView_, responseView_}) view->update();
 }
 
@@ -142,12 +144,15 @@ void TubeWindow::createControls() {
       tr("R~ сплошного провода, одиночной трубы и внешнего проводника коаксиальной линии над R= "
          "сплошного провода того же внешнего радиуса, в логарифмическом масштабе"));
 
+  saveButton_ = MakeSaveButton(this, tr("Сохранить рисунки или таблицу"));
+  saveButton_->setEnabled(false);
   readout_ = MakeLine(this, names::kTubeReadout, tr("Значения при текущей частоте"));
   status_ = MakeLine(this, names::kTubeStatus, tr("Строка состояния"));
 
   connect(bore_, &QDoubleSpinBox::valueChanged, this, &TubeWindow::onBoreChanged);
   connect(returnSelector_, &QComboBox::activated, this, &TubeWindow::onReturnActivated);
   connect(modeSelector_, &QComboBox::activated, this, &TubeWindow::onModeActivated);
+  connect(saveButton_, &QPushButton::clicked, this, &TubeWindow::onSaveClicked);
 }
 
 void TubeWindow::arrangeControls() {
@@ -160,6 +165,7 @@ void TubeWindow::arrangeControls() {
   controls->addSpacing(12);
   controls->addWidget(modeLabel_);
   controls->addWidget(modeSelector_, 1);
+  controls->addWidget(saveButton_);
   auto* pictures = new QGridLayout;
   pictures->addWidget(mapView_, 0, 0);
   pictures->addWidget(profileView_, 0, 1);
@@ -197,8 +203,21 @@ void TubeWindow::setInputs(const InputTexts& inputs) {
 }
 
 void TubeWindow::showInstant(const ModelParams& params, int frame) {
-  runRatio_ = params.Radius / params.SkinDepth;
-  frame_.modelTime = params.ModelTime;
+  showRatio(params.Radius / params.SkinDepth, params.ModelTime, frame);
+}
+
+void TubeWindow::showInputsAtRest() {
+  const OperatingPointReading reading = ReadOperatingPoint(inputs_);
+  if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
+    showMessage(ResponseFaultText(*fault));
+  } else {
+    showRatio(std::get<OperatingPoint>(reading).ratio, 0, 0);
+  }
+}
+
+void TubeWindow::showRatio(double ratio, double modelTime, int frame) {
+  runRatio_ = ratio;
+  frame_.modelTime = modelTime;
   frame_.frame = frame;
   frame_.message.clear();
   updateProfile();
@@ -280,6 +299,8 @@ void TubeWindow::updateResponse() {
     return;
   }
   response_ = {std::move(samples), frame_.bore, point.frequency, frame_.style};
+  point_ = point;
+  saveButton_->setEnabled(true);
   responseView_->update();
 
   const TubeComparison& at = here.front();
@@ -300,6 +321,22 @@ void TubeWindow::updateResponse() {
                       .arg(frequency, ratio, wall, wire, outside);
   showLines(readout, tr("Металл при тех же потерях: (R~·S) трубы / (R~·S) провода = %1.")
                          .arg(Number(MetalRatio(tube.resistance, at.wire.resistance))));
+}
+
+// The three pictures as shown, or the chosen tube's values at the curves'
+// frequencies as the command line's `tube` writes them.
+void TubeWindow::onSaveClicked() {
+  if (!point_) return;
+  SavedContent content = ViewsPicture(this, {mapView_, profileView_, responseView_});
+  content.table = [this] {
+    std::vector<double> frequencies;
+    for (const TubeComparison& sample : response_.samples) frequencies.push_back(sample.frequency);
+    return TubeCsvHeader() +
+           TubeCsvRows(
+               SweepTube(*point_, TubeImpedance(response_.bore, frame_.path), frequencies).points);
+  };
+  const QString saved = SaveContent(this, tr("Сохранить полый проводник"), content);
+  if (!saved.isEmpty()) ShowLine(status_, saved);
 }
 
 void TubeWindow::showLines(const QString& readout, const QString& status) {

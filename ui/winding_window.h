@@ -11,6 +11,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QPushButton;
 class QSpinBox;
 
 namespace skin {
@@ -59,6 +60,7 @@ class WindingWindow final : public QWidget {
   void onThicknessChanged(double thickness);
   void onPorosityChanged(double porosity);
   void onModeActivated(int index);
+  void onSaveClicked();
   void updatePictures(bool plotChanged);
   void showStatus();
 
@@ -71,6 +73,7 @@ class WindingWindow final : public QWidget {
   QDoubleSpinBox* thickness_ = nullptr;
   QDoubleSpinBox* porosity_ = nullptr;
   QComboBox* mode_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
   CanvasView* layersView_ = nullptr;
   CanvasView* plotView_ = nullptr;
   QLabel* status_ = nullptr;

@@ -1,0 +1,99 @@
+#include "ui/window_saving.h"
+
+#include <cerrno>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+
+#include "files/file_output.h"
+#include "files/system_error.h"
+#include "picture/picture_file.h"
+#include "picture/qpainter_canvas.h"
+#include "ui/canvas_view.h"
+#include "ui/file_dialogs.h"
+#include "ui/object_names.h"
+
+namespace skin {
+namespace {
+
+// The texts are the frequency window's, which saved first.
+QString Tr(const char* text) { return QCoreApplication::translate("skin::FrequencyWindow", text); }
+
+const QString kSvg = QStringLiteral("svg");
+const QString kCsv = QStringLiteral("csv");
+
+QByteArray PngBytes(const SavedContent& content) {
+  QImage image(content.size, QImage::Format_RGB32);
+  image.fill(ToQColor(kLight3D));
+  {
+    QPainter painter(&image);
+    content.paint(painter);
+  }
+  QByteArray bytes;
+  QBuffer png(&bytes);
+  png.open(QIODevice::WriteOnly);
+  image.save(&png, "PNG");
+  return bytes;
+}
+
+}  // namespace
+
+SavedContent ViewsPicture(const QWidget* window, std::initializer_list<const CanvasView*> views) {
+  QRect bounds;
+  for (const CanvasView* view : views)
+    bounds |= QRect(view->mapTo(window, QPoint(0, 0)), view->size());
+  std::vector<const CanvasView*> drawn(views);
+  return {bounds.size(),
+          [window, drawn, origin = bounds.topLeft()](QPainter& painter) {
+            for (const CanvasView* view : drawn) {
+              painter.save();
+              painter.translate(view->mapTo(window, QPoint(0, 0)) - origin);
+              painter.setClipRect(view->rect());
+              QPainterCanvas canvas(painter);
+              view->drawOn(canvas);
+              painter.restore();
+            }
+          },
+          {}};
+}
+
+QPushButton* MakeSaveButton(QWidget* window, const QString& what) {
+  auto* button = new QPushButton(Tr("Сохранить…"), window);
+  button->setObjectName(QLatin1String(names::kExportButton));
+  button->setAccessibleName(what);
+  button->setToolTip(Tr("рисунок PNG или SVG, таблица CSV"));
+  return button;
+}
+
+QString SaveContent(QWidget* window, const QString& caption, const SavedContent& content) {
+  const QStringList filters{Tr("Рисунок PNG (*.png)"), Tr("Рисунок SVG (*.svg)"),
+                            Tr("Таблица CSV (*.csv)")};
+  QString chosenFilter;
+  const QString path =
+      AskFileName(window, {names::kExportDialog, caption, filters, QString(), true}, &chosenFilter);
+  if (path.isEmpty()) return {};
+  return WriteContent(path, SavedType(path, filters, chosenFilter), window->windowTitle(), content);
+}
+
+// An image that could not be made or encoded leaves nothing to write.
+QString WriteContent(const QString& path, const QString& type, const QString& title,
+                     const SavedContent& content) {
+  QByteArray bytes;
+  if (type == kCsv) {
+    bytes = QByteArray::fromStdString(content.table());
+  } else if (type == kSvg) {
+    bytes = SvgBytes(content.size, title, content.paint);
+  } else {
+    bytes = PngBytes(content);
+  }
+  const int error = bytes.isEmpty() ? ENOMEM : WriteWholeFile(path, bytes, StreamTarget::Refuse);
+  return error == 0 ? Tr("Сохранено: %1").arg(QDir::toNativeSeparators(path))
+                    : Tr("Не удалось сохранить «%1»: %2.")
+                          .arg(QDir::toNativeSeparators(path), SystemErrorText(error));
+}
+
+}  // namespace skin
