@@ -1326,6 +1326,14 @@ Source: %2</translation>
         <source>t = %1 τ; в слое √(t/μ₀μσ) = %2 R: %3</source>
         <translation>t = %1 τ; share of the current in the surface layer √(t/μ₀μσ) = %2 R: %3</translation>
     </message>
+    <message>
+        <source>Сохранить рисунок или таблицу</source>
+        <translation>Save the picture or the table</translation>
+    </message>
+    <message>
+        <source>Сохранить включение тока</source>
+        <translation>Save the switch-on</translation>
+    </message>
 </context>
 <context>
     <name>skin::SystemError</name>
@@ -1555,6 +1563,14 @@ Source: %2</translation>
         <source>Металл при тех же потерях: (R~·S) трубы / (R~·S) провода = %1.</source>
         <translation>Metal for the same losses: (Rac·S) of the tube / (Rac·S) of the wire = %1.</translation>
     </message>
+    <message>
+        <source>Сохранить рисунки или таблицу</source>
+        <translation>Save the pictures or the table</translation>
+    </message>
+    <message>
+        <source>Сохранить полый проводник</source>
+        <translation>Save the hollow conductor</translation>
+    </message>
 </context>
 <context>
     <name>skin::WindingPicture</name>
@@ -1672,6 +1688,14 @@ Source: %2</translation>
     <message>
         <source>δ = %1 мм, Δ = %2; R~/R= обмотки %3, внешнего слоя %4; наименьшие потери при Δ = %5, d = %6 мм</source>
         <translation>δ = %1 mm, Δ = %2; Rac/Rdc of the winding %3, of the outer layer %4; least loss at Δ = %5, d = %6 mm</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунки или таблицу</source>
+        <translation>Save the pictures or the table</translation>
+    </message>
+    <message>
+        <source>Сохранить обмотку</source>
+        <translation>Save the winding</translation>
     </message>
 </context>
 </TS>

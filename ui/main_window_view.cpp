@@ -81,6 +81,13 @@ void MainWindow::onLectureHallToggled(bool on) {
   if (tubeWindow_) tubeWindow_->setPictureStyle(pictureStyle());
   if (windingWindow_) windingWindow_->setPictureStyle(pictureStyle());
   if (switchOnWindow_) switchOnWindow_->setPictureStyle(pictureStyle());
+  // Grown, the open windows are placed anew beside this one.
+  if (!on) return;
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           frequencyWindow_, sectionWindow_, tubeWindow_, windingWindow_, switchOnWindow_}) {
+    if (window && window->isVisible())
+      OpenBeside(window, this, {paintBox_, paramPanel_->resultGroup()});
+  }
 }
 
 FrameViews MainWindow::frameViews() const {

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -29,6 +30,8 @@ constexpr char kDesignedLeast[] = "skinDesignedLeast";
 // The passes that shrink the pictures until the window fits; each brings the
 // window's least size most of the way to the room it has.
 constexpr int kFittingPasses = 8;
+// The letters a list shows when the window is too narrow for its longest item.
+constexpr int kListLetters = 12;
 
 QAccessibleInterface* AccessibleWindow(const QString&, QObject* object) {
   if (!object->isWidgetType() || !object->property(kWindowRole).toBool()) return nullptr;
@@ -55,6 +58,13 @@ void ShrinkPicturesToFit(QWidget* window, QSize room) {
     if (window->layout()) window->layout()->activate();
     const QSize least = window->minimumSizeHint();
     if (least.width() <= room.width() && least.height() <= room.height()) return;
+    // Lists as narrow as their shortest useful text; they open as wide as ever.
+    if (least.width() > room.width()) {
+      for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        list->setMinimumContentsLength(kListLetters);
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      }
+    }
     const double across = std::min(1.0, double(room.width()) / least.width());
     const double down = std::min(1.0, double(room.height()) / least.height());
     for (CanvasView* picture : pictures) {
@@ -129,6 +139,14 @@ void SizeForText(QWidget* window, QSize designed, int pixels) {
   const QSize room = RoomOnScreen(window);
   ShrinkPicturesToFit(window, room);
   window->resize(wanted.boundedTo(room));
+  if (const QScreen* screen = window->screen(); screen && window->isVisible()) {
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window->frameGeometry().size();
+    const QPoint at = window->frameGeometry().topLeft();
+    window->move(
+        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+        std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+  }
 }
 
 QSize GrownForText(QSize designed, int pixels) {

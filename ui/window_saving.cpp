@@ -17,11 +17,9 @@
 #include "ui/file_dialogs.h"
 #include "ui/object_names.h"
 
+// The texts are translated as the frequency window's, which saved first.
 namespace skin {
 namespace {
-
-// The texts are the frequency window's, which saved first.
-QString Tr(const char* text) { return QCoreApplication::translate("skin::FrequencyWindow", text); }
 
 const QString kSvg = QStringLiteral("svg");
 const QString kCsv = QStringLiteral("csv");
@@ -62,16 +60,20 @@ SavedContent ViewsPicture(const QWidget* window, std::initializer_list<const Can
 }
 
 QPushButton* MakeSaveButton(QWidget* window, const QString& what) {
-  auto* button = new QPushButton(Tr("Сохранить…"), window);
+  auto* button =
+      new QPushButton(QCoreApplication::translate("skin::FrequencyWindow", "Сохранить…"), window);
   button->setObjectName(QLatin1String(names::kExportButton));
   button->setAccessibleName(what);
-  button->setToolTip(Tr("рисунок PNG или SVG, таблица CSV"));
+  button->setToolTip(
+      QCoreApplication::translate("skin::FrequencyWindow", "рисунок PNG или SVG, таблица CSV"));
   return button;
 }
 
 QString SaveContent(QWidget* window, const QString& caption, const SavedContent& content) {
-  const QStringList filters{Tr("Рисунок PNG (*.png)"), Tr("Рисунок SVG (*.svg)"),
-                            Tr("Таблица CSV (*.csv)")};
+  const QStringList filters{
+      QCoreApplication::translate("skin::FrequencyWindow", "Рисунок PNG (*.png)"),
+      QCoreApplication::translate("skin::FrequencyWindow", "Рисунок SVG (*.svg)"),
+      QCoreApplication::translate("skin::FrequencyWindow", "Таблица CSV (*.csv)")};
   QString chosenFilter;
   const QString path =
       AskFileName(window, {names::kExportDialog, caption, filters, QString(), true}, &chosenFilter);
@@ -91,8 +93,10 @@ QString WriteContent(const QString& path, const QString& type, const QString& ti
     bytes = PngBytes(content);
   }
   const int error = bytes.isEmpty() ? ENOMEM : WriteWholeFile(path, bytes, StreamTarget::Refuse);
-  return error == 0 ? Tr("Сохранено: %1").arg(QDir::toNativeSeparators(path))
-                    : Tr("Не удалось сохранить «%1»: %2.")
+  return error == 0 ? QCoreApplication::translate("skin::FrequencyWindow", "Сохранено: %1")
+                          .arg(QDir::toNativeSeparators(path))
+                    : QCoreApplication::translate("skin::FrequencyWindow",
+                                                  "Не удалось сохранить «%1»: %2.")
                           .arg(QDir::toNativeSeparators(path), SystemErrorText(error));
 }
 
