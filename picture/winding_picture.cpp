@@ -385,6 +385,12 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
   // Each name stands above the end of its curve, or, where the name of the
   // curve above it is in the way, just below that name.
   double lastLabelY = frame.area.top - 1.0;
+  struct CurveName {
+    std::string text;
+    double bottom;
+    bool chosen;
+  };
+  std::vector<CurveName> names;
   for (int m = content.layers; m >= 1; --m) {
     const double weight = 2.0 * (double(m) * m - 1) / 3;
     std::vector<PointF> curve(kPlotSamples);
@@ -400,11 +406,20 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
     const PointF end = frame.toCanvas(curve.back());
     const double labelY = std::max(end.y - 1, lastLabelY + row);
     if (named && Inside(frame, end) && labelY <= frame.area.bottom) {
-      canvas.setPenColor(chosen ? kBlack : kOutlineColor);
-      canvas.text({frame.area.right - 3.0, labelY}, "m = " + std::to_string(m),
-                  {HorizontalAlign::Right, VerticalAlign::Bottom});
+      names.push_back({"m = " + std::to_string(m), labelY, chosen});
       lastLabelY = labelY;
     }
+  }
+  // The names over every curve, each on a patch of the plot's white.
+  for (const CurveName& name : names) {
+    const int right = frame.area.right - 1;
+    FillBox(canvas,
+            {right - 3 - canvas.textWidth(name.text), Round(name.bottom) - row + 1, right,
+             Round(name.bottom)},
+            kWhite);
+    canvas.setPenColor(name.chosen ? kBlack : kOutlineColor);
+    canvas.text({frame.area.right - 3.0, name.bottom}, name.text,
+                {HorizontalAlign::Right, VerticalAlign::Bottom});
   }
 
   const int radius = GrownLength(kMarkerRadius, style);

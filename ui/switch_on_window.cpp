@@ -1,5 +1,6 @@
 #include "ui/switch_on_window.h"
 
+#include <algorithm>
 #include <variant>
 
 #include <QCheckBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "model/constants.h"
@@ -99,6 +101,8 @@ void SwitchOnWindow::createRunControls() {
   envelope_->setChecked(RememberedFlag(kEnvelopeKey).value_or(false));
   saveButton_ = MakeSaveButton(this, tr("Сохранить рисунок или таблицу"));
 
+  ahead_ = new QTimer(this);
+  connect(ahead_, &QTimer::timeout, this, &SwitchOnWindow::workOutNextStep);
   connect(clock_, &QTimer::timeout, this, &SwitchOnWindow::onClockTicked);
   connect(startButton_, &QPushButton::clicked, this, &SwitchOnWindow::onStartClicked);
   connect(pauseButton_, &QPushButton::clicked, this, &SwitchOnWindow::onPauseClicked);
@@ -180,8 +184,25 @@ void SwitchOnWindow::setInputs(const InputTexts& inputs) {
   showReadout();
 }
 
+// While the window shows, the profiles of the steps are worked out ahead,
+// one step whenever nothing else waits, so that a run only draws them.
+void SwitchOnWindow::showEvent(QShowEvent* event) {
+  ahead_->start(0);
+  QWidget::showEvent(event);
+}
+
+void SwitchOnWindow::workOutNextStep() {
+  const auto next = std::find(computed_.begin(), computed_.end(), std::nullopt);
+  if (next == computed_.end()) {
+    ahead_->stop();
+    return;
+  }
+  *next = ComputeSwitchOnProfiles(instants_[next - computed_.begin()], envelope_->isChecked());
+}
+
 // A closed window's run does not go on unseen.
 void SwitchOnWindow::hideEvent(QHideEvent* event) {
+  ahead_->stop();
   pause();
   QWidget::hideEvent(event);
 }
@@ -221,6 +242,7 @@ void SwitchOnWindow::onSliderMoved(int step) {
 void SwitchOnWindow::onEnvelopeToggled(bool checked) {
   QSettings().setValue(kEnvelopeKey, checked);
   computed_.assign(computed_.size(), std::nullopt);
+  if (isVisible()) ahead_->start(0);
   showStep(step_);
 }
 

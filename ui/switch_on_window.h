@@ -14,6 +14,8 @@ class QHideEvent;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QShowEvent;
+class QTimer;
 
 namespace skin {
 
@@ -50,6 +52,7 @@ class SwitchOnWindow final : public QWidget {
   static constexpr int kSteps = 200;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -65,6 +68,7 @@ class SwitchOnWindow final : public QWidget {
   void onSliderMoved(int step);
   void onEnvelopeToggled(bool checked);
   void onSaveClicked();
+  void workOutNextStep();
 
   void pause();
   void showStep(int step);
@@ -83,6 +87,7 @@ class SwitchOnWindow final : public QWidget {
   PictureStyle style_ = kNormalStyle;
 
   AnimationTimer* clock_ = nullptr;
+  QTimer* ahead_ = nullptr;  // works out the steps not yet shown while the window is idle
   QPushButton* startButton_ = nullptr;
   QPushButton* pauseButton_ = nullptr;
   QPushButton* stopButton_ = nullptr;
