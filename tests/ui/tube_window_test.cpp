@@ -163,7 +163,7 @@ class TubeWindowTest : public QObject {
     QVERIFY2(frame.message.empty(), frame.message.c_str());
     QCOMPARE(static_cast<int>(frame.profile.size()), skin::kTubeRadii);
     QVERIFY(std::abs(frame.profile.back() - 1.0) < 4 * std::numeric_limits<double>::epsilon());
-    QVERIFY(std::abs(frame.profile.front()) < 1e-100);
+    QVERIFY(std::abs(frame.profile.front()) < 1e-50);  // about e^(-0,2 × 710)
   }
 
   // The bore, the return path and the mode are remembered; the coaxial
