@@ -1,15 +1,19 @@
 // The main window as the student meets it: how long it takes to build and
-// show, how long one animation tick takes at the designed size, and how long
-// the frequency window takes to follow a change of the inputs.
+// show, how long one animation tick takes at the designed size, how long
+// the frequency window takes to follow a change of the inputs, and one step
+// of the switch-on window's run.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QSlider>
 
 #include "run/run_controller.h"
 #include "ui/frequency_window.h"
 #include "ui/main_window.h"
 #include "ui/object_names.h"
+#include "ui/switch_on_window.h"
 
 namespace {
 
@@ -60,5 +64,37 @@ void BM_FrequencyWindowRedraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrequencyWindowRedraw)->Unit(benchmark::kMillisecond);
+
+// One step of the switch-on window's run at its default size, as a tick of
+// its clock shows it: the next instant's profiles and the picture painted
+// over its still layer. The run ticks 20 times a second, so 5 % of a core
+// is 2,5 ms a step. Arg 0: every step's profiles worked out anew, as in the
+// first run after the window opens; arg 1: the steps of a run shown again.
+void BM_SwitchOnStep(benchmark::State& state) {
+  skin::MainWindow window;
+  window.show();
+  window.findChild<QAction*>(QLatin1String(skin::names::kSwitchOnItem))->trigger();
+  auto* plot = window.findChild<QWidget*>(QLatin1String(skin::names::kSwitchOnPlot));
+  auto* slider = window.findChild<QSlider*>(QLatin1String(skin::names::kSwitchOnTimeSlider));
+  auto* envelope = window.findChild<QCheckBox*>(QLatin1String(skin::names::kSwitchOnEnvelopeBox));
+  QCoreApplication::processEvents();
+  const bool shownAgain = state.range(0) == 1;
+  for (int step = 0; shownAgain && step <= skin::SwitchOnWindow::kSteps; ++step)
+    slider->setValue(step);
+  int step = 0;
+  for (auto _ : state) {
+    step = step % skin::SwitchOnWindow::kSteps + 1;
+    if (!shownAgain && step == 1) {
+      // Toggling the envelope twice forgets the profiles worked out so far.
+      state.PauseTiming();
+      envelope->toggle();
+      envelope->toggle();
+      state.ResumeTiming();
+    }
+    slider->setValue(step);
+    plot->repaint();
+  }
+}
+BENCHMARK(BM_SwitchOnStep)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

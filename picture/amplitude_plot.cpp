@@ -18,7 +18,8 @@ constexpr int kBottom = 30;  // from the picture's bottom edge
 constexpr int kTickLength = 4;
 constexpr int kHalfTextHeight = 6;
 constexpr int kSampleLength = 20;
-constexpr int kLegendGap = 130;  // from the first entry of the legend to the second
+constexpr int kLegendGap = 130;    // from the first entry of the legend to the second
+constexpr int kMessageMargin = 6;  // from the box's corner to a message in it
 
 struct Box {
   int left;
@@ -81,7 +82,8 @@ void Line(Canvas& canvas, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* profile,
-                       Geometry conductor, const TextLocale& locale, const PictureStyle& style) {
+                       Geometry conductor, const TextLocale& locale, const PictureStyle& style,
+                       const std::string& message) {
   canvas.setTextSize(style.textSize);
   canvas.setBrushStyle(BrushStyle::Solid);
   canvas.setBrushColor(style.background);
@@ -155,7 +157,12 @@ void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* 
       {double(second + sample + 4), double(legendY)}, kRightOf,
       locale.text("skin::Picture", SKIN_TRANSLATE_NOOP("skin::Picture", "отставание фазы, °")));
 
-  if (samples.size() < 2) return;
+  if (samples.size() < 2) {
+    canvas.setPenColor(kBlack);
+    canvas.text({double(box.left + kMessageMargin), double(box.top + kMessageMargin)}, message,
+                {HorizontalAlign::Left, VerticalAlign::Top});
+    return;
+  }
   const double radius = samples.back().r;
   const auto curves = [&](Rgb color, double AmplitudeSample::*amplitude,
                           double AmplitudeSample::*lagDegrees) {

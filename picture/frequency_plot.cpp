@@ -33,6 +33,10 @@ Rooms RoomsFor(const PictureStyle& style) {
 }
 constexpr int kInnerMargin = 6;  // of the legend and the marker's texts from the area's edges
 constexpr int kMarkerGap = 5;    // between the marker and its texts
+// The panel under the marker's texts: its margin around them and how much
+// it hides of what lies under it.
+constexpr int kPanelPadding = 2;
+constexpr double kReadoutPanelOpacity = 0.85;
 
 // The decades of the value axis: those of the normal doubles.
 constexpr double kLowestDecade = -307;
@@ -150,6 +154,13 @@ void DrawMarker(Canvas& canvas, const PlotFrame& frame, const ResponsePoint& mar
   const double textX = leftward ? x - kMarkerGap : x + kMarkerGap;
   const int row = PlotTextRow(style);
   double bottom = frame.area.bottom - kInnerMargin - (lines.size() - 1.0) * row;
+  // The texts on a pale panel, so that no curve runs through them.
+  const double left = leftward ? textX - widest : textX;
+  canvas.translucentFill(static_cast<int>(std::floor(left)) - kPanelPadding,
+                         static_cast<int>(bottom) - row - kPanelPadding,
+                         static_cast<int>(std::ceil(left)) + widest + kPanelPadding,
+                         static_cast<int>(bottom + (lines.size() - 1.0) * row) + kPanelPadding,
+                         kWhite, kReadoutPanelOpacity);
   for (const auto& [text, color] : lines) {
     canvas.setPenColor(color);
     canvas.text({textX, bottom}, text, align);

@@ -79,9 +79,10 @@ void DrawColorBar(Canvas& canvas, const PixelBlock& bar, ColorScale scale,
 // The small plot beside the maps: against r/R, the amplitude |E|/|E(R)|
 // (solid, scale on the left, 0 to 1) and the phase lag in degrees (dashed,
 // scale on the right, from 0 to a round number above the largest lag) of
-// each shown geometry in its colour.
+// each shown geometry in its colour. Without a profile, `message` says why
+// inside the empty box.
 void DrawAmplitudePlot(Canvas& canvas, int width, int height, const RunProfile* profile,
                        Geometry conductor, const TextLocale& locale = {},
-                       const PictureStyle& style = kNormalStyle);
+                       const PictureStyle& style = kNormalStyle, const std::string& message = {});
 
 }  // namespace skin

@@ -166,9 +166,9 @@ void DrawDot(Canvas& canvas, const PlotFrame& frame, PointF at, Rgb color, int r
   canvas.ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
-void DrawSurface(Canvas& canvas, const SwitchOnProfiles& profiles,
-                 const SwitchOnSurfaceCurves& surface, const PlotFrame& frame,
-                 const PictureStyle& style, const TextLocale& locale) {
+// The axes and the curves of the surface field, which do not change with the instant.
+void DrawSurfaceCurves(Canvas& canvas, const SwitchOnSurfaceCurves& surface, const PlotFrame& frame,
+                       const PictureStyle& style, const TextLocale& locale) {
   const double height = frame.area.bottom - frame.area.top;
   const double width = frame.area.right - frame.area.left;
   PlotAxes axes;
@@ -179,11 +179,16 @@ void DrawSurface(Canvas& canvas, const SwitchOnProfiles& profiles,
       locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::SwitchOnPlot", "E/E₌ на поверхности"));
   axes.style = style;
   DrawPlotAxes(canvas, frame, axes, locale);
+  DrawPlotCurve(canvas, frame, surface.slab, CurvePen(style.flat, style));
+  DrawPlotCurve(canvas, frame, surface.wire, CurvePen(style.wire, style));
+}
+
+// The instant on the surface field's curves.
+void DrawSurfaceInstant(Canvas& canvas, const SwitchOnProfiles& profiles, const PlotFrame& frame,
+                        const PictureStyle& style) {
   const std::array<PointF, 2> line = {PointF{profiles.time, frame.y.min},
                                       PointF{profiles.time, frame.y.max}};
   DrawPlotCurve(canvas, frame, line, {kMarkerColor, style.lineWidth, PenStyle::Dot});
-  DrawPlotCurve(canvas, frame, surface.slab, CurvePen(style.flat, style));
-  DrawPlotCurve(canvas, frame, surface.wire, CurvePen(style.wire, style));
   const int radius = GrownLength(kDotRadius, style);
   DrawDot(canvas, frame, {profiles.time, profiles.slab.back().y}, style.flat.color, radius);
   DrawDot(canvas, frame, {profiles.time, profiles.wire.back().y}, style.wire.color, radius);
@@ -231,13 +236,25 @@ SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, i
           style};
 }
 
+void DrawSwitchOnStill(Canvas& canvas, const SwitchOnSurfaceCurves& surface,
+                       const SwitchOnFrames& frames, const TextLocale& locale) {
+  canvas.setTextSize(frames.style.textSize);
+  DrawBackground(canvas, frames);
+  DrawSurfaceCurves(canvas, surface, frames.surface, frames.style, locale);
+}
+
+void DrawSwitchOnInstant(Canvas& canvas, const SwitchOnProfiles& profiles,
+                         const SwitchOnFrames& frames, const TextLocale& locale) {
+  canvas.setTextSize(frames.style.textSize);
+  DrawProfiles(canvas, profiles, frames.profiles, frames.style, locale);
+  DrawSurfaceInstant(canvas, profiles, frames.surface, frames.style);
+}
+
 void DrawSwitchOnPlot(Canvas& canvas, const SwitchOnProfiles& profiles,
                       const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames,
                       const TextLocale& locale) {
-  canvas.setTextSize(frames.style.textSize);
-  DrawBackground(canvas, frames);
-  DrawProfiles(canvas, profiles, frames.profiles, frames.style, locale);
-  DrawSurface(canvas, profiles, surface, frames.surface, frames.style, locale);
+  DrawSwitchOnStill(canvas, surface, frames, locale);
+  DrawSwitchOnInstant(canvas, profiles, frames, locale);
 }
 
 }  // namespace skin

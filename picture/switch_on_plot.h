@@ -48,8 +48,16 @@ struct SwitchOnFrames {
 SwitchOnFrames SwitchOnPlotFrames(const SwitchOnProfiles& profiles, int width, int height,
                                   const PictureStyle& style = kNormalStyle);
 
-// Draws the whole picture, background included, its texts in the locale's
-// language and notation.
+// The picture in two parts: the still part (the background and the surface
+// field's axes and curves, which no instant changes) and the instant's part
+// over it (the profiles' panel and the instant marked on the surface field), each with its texts in
+// the locale's language and notation.
+void DrawSwitchOnStill(Canvas& canvas, const SwitchOnSurfaceCurves& surface,
+                       const SwitchOnFrames& frames, const TextLocale& locale = {});
+void DrawSwitchOnInstant(Canvas& canvas, const SwitchOnProfiles& profiles,
+                         const SwitchOnFrames& frames, const TextLocale& locale = {});
+
+// Draws the whole picture, both parts.
 void DrawSwitchOnPlot(Canvas& canvas, const SwitchOnProfiles& profiles,
                       const SwitchOnSurfaceCurves& surface, const SwitchOnFrames& frames,
                       const TextLocale& locale = {});

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <optional>
 #include <string>
 
 #include "model/constants.h"
@@ -57,8 +58,10 @@ constexpr double kSpanFrom = 0.05;
 constexpr double kSpanTo = 20;
 constexpr int kPlotSamples = 300;
 
-// The layers' numbers whose curves are named, besides the chosen one.
+// The layers' numbers whose curves are named, besides the chosen one, when
+// there are more curves than kAllCurvesNamedUpTo; up to that, all are named.
 constexpr std::array kNamedCurves{1, 2, 3, 5, 10, 20};
+constexpr int kAllCurvesNamedUpTo = 6;
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
 
@@ -156,22 +159,31 @@ void DrawField(Canvas& canvas, const WindingLayout& layout, const WindingContent
   canvas.setPenWidth(content.style.lineWidth);
   OutlineBox(canvas, band);
 
+  // The scale's top, its bottom where the band has room for two rows, and
+  // its zero between them where it has room for three.
   canvas.setPenColor(kBlack);
   const double left = band.left - 4.0;
-  canvas.text({left, yOf(0)}, "0", {HorizontalAlign::Right, VerticalAlign::Middle});
+  const int row = canvas.textHeight();
+  const int rows = (band.bottom - band.top) / row;
+  if (!instantaneous || rows >= 3)
+    canvas.text({left, yOf(0)}, "0", {HorizontalAlign::Right, VerticalAlign::Middle});
   const std::string top =
       fieldMax == content.layers ? std::to_string(content.layers) : ReadoutNumber(fieldMax, locale);
   canvas.text({left, yOf(fieldMax)}, top, {HorizontalAlign::Right, VerticalAlign::Top});
-  if (instantaneous) {
+  if (instantaneous && rows >= 2) {
     canvas.text({left, yOf(-fieldMax)}, "−" + top, {HorizontalAlign::Right, VerticalAlign::Bottom});
   }
+  // The band's title on a patch of the band's white, over the curve.
+  const std::string title = locale.text(
+      kContext, instantaneous ? SKIN_TRANSLATE_NOOP("skin::WindingPicture", "H/H₁ в этот момент")
+                              : SKIN_TRANSLATE_NOOP("skin::WindingPicture", "|H|/H₁, амплитуда"));
+  const int titleRight = std::min(band.right - 1, band.left + 5 + canvas.textWidth(title));
+  FillBox(canvas,
+          {band.left + 1, band.top + 1, titleRight, std::min(band.bottom - 1, band.top + row)},
+          kWhite);
   canvas.setPenColor(kFieldColor);
-  canvas.text(
-      {band.left + 4.0, band.top + 2.0},
-      locale.text(kContext, instantaneous
-                                ? SKIN_TRANSLATE_NOOP("skin::WindingPicture", "H/H₁ в этот момент")
-                                : SKIN_TRANSLATE_NOOP("skin::WindingPicture", "|H|/H₁, амплитуда")),
-      {HorizontalAlign::Left, VerticalAlign::Top});
+  canvas.text({band.left + 4.0, band.top + 2.0}, title,
+              {HorizontalAlign::Left, VerticalAlign::Top});
 }
 
 // F_k of each layer as a bar under the layer, with its value when it fits,
@@ -182,15 +194,14 @@ void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent&
   FillBox(canvas, band, kWhite);
   const std::vector<double> factors = LayerResistanceRatios(content.ratio, content.layers);
   const double factor = WindingResistanceRatio(content.ratio, content.layers);
-  // Measured, the highest bar leaves the band's title and its own value a
-  // row each above it.
+  // The highest bar leaves the band's title and its own value a row each
+  // above it.
   const double height = band.bottom - band.top;
-  const double reach =
-      content.style.measuredLabels
-          ? std::clamp((height - 2.0 * TextRow(canvas) - 4) / height, 0.1, kBarReach)
-          : kBarReach;
+  const int row = TextRow(canvas);
+  const double reach = std::clamp((height - 2.0 * row - 4) / height, 0.1, kBarReach);
   const double top = *std::max_element(factors.begin(), factors.end()) / reach;
   const auto yOf = [&](double value) { return band.bottom - value / top * height; };
+  const double meanY = yOf(factor);
   for (std::size_t k = 0; k < factors.size(); ++k) {
     const PixelBox& strip = layout.strips[k];
     FillBox(canvas, {strip.left, Round(yOf(factors[k])), strip.right, band.bottom}, kBarColor);
@@ -198,8 +209,10 @@ void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent&
     const double middle = (strip.left + strip.right) / 2.0;
     canvas.setPenColor(kBlack);
     if (content.valuesShown && canvas.textWidth(value) <= strip.right - strip.left + 4) {
-      canvas.text({middle, yOf(factors[k]) - 2}, value,
-                  {HorizontalAlign::Center, VerticalAlign::Bottom});
+      // A value the line of the mean would strike goes just above the line.
+      double bottom = yOf(factors[k]) - 2;
+      if (bottom - row <= meanY + 1 && bottom >= meanY - 1) bottom = meanY - 2;
+      canvas.text({middle, bottom}, value, {HorizontalAlign::Center, VerticalAlign::Bottom});
     }
     canvas.text({middle, band.bottom + 3.0}, std::to_string(k + 1),
                 {HorizontalAlign::Center, VerticalAlign::Top});
@@ -207,11 +220,11 @@ void DrawBars(Canvas& canvas, const WindingLayout& layout, const WindingContent&
   canvas.setPenColor(kBlack);
   if (content.valuesShown) {
     canvas.setPenStyle(PenStyle::Dash);
-    const std::array<PointF, 2> mean{PointF{double(band.left), yOf(factor)},
-                                     PointF{double(band.right), yOf(factor)}};
+    const std::array<PointF, 2> mean{PointF{double(band.left), meanY},
+                                     PointF{double(band.right), meanY}};
     canvas.polyline(mean);
     canvas.setPenStyle(PenStyle::Solid);
-    canvas.text({band.left - 4.0, yOf(factor)},
+    canvas.text({band.left - 4.0, meanY},
                 locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture", "ср.")),
                 {HorizontalAlign::Right, VerticalAlign::Middle});
   }
@@ -316,6 +329,17 @@ void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingConte
   canvas.setPenWidth(1);
 }
 
+void DrawWindingMessage(Canvas& canvas, int width, int height, const std::string& message,
+                        const PictureStyle& style) {
+  canvas.setTextSize(style.textSize);
+  canvas.setPenWidth(1);
+  canvas.setPenStyle(PenStyle::Solid);
+  FillBox(canvas, {0, 0, width - 1, height - 1}, style.background);
+  canvas.setPenColor(kBlack);
+  canvas.text({double(GrownLength(kLeftRoom, style)), 4.0}, message,
+              {HorizontalAlign::Left, VerticalAlign::Top});
+}
+
 RatioSpan WindingPlotSpan(double ratio) {
   return {std::min(kSpanFrom, ratio / kSpanMargin), std::max(kSpanTo, ratio * kSpanMargin)};
 }
@@ -329,6 +353,13 @@ PlotFrame WindingPlotFrame(const WindingContent& content, int width, int height)
            width - 1 - kPlotRightRoom, height - 1 - PlotBottomRoom(style)},
           {span.from, span.to, AxisScale::Logarithmic},
           {1, std::pow(10.0, topDecade), AxisScale::Logarithmic}};
+}
+
+std::vector<double> WindingPlotRatios(const PlotFrame& frame) {
+  std::vector<double> ratios(kPlotSamples);
+  for (int i = 0; i < kPlotSamples; ++i)
+    ratios[i] = frame.x.valueAt(static_cast<double>(i) / (kPlotSamples - 1));
+  return ratios;
 }
 
 void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFrame& frame,
@@ -352,13 +383,18 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
   axes.style = style;
   DrawPlotAxes(canvas, frame, axes, locale);
 
-  std::vector<double> ratios(kPlotSamples);
+  const std::vector<double> ratios = WindingPlotRatios(frame);
   std::vector<DowellTerms> terms(kPlotSamples);
-  for (int i = 0; i < kPlotSamples; ++i) {
-    ratios[i] = frame.x.valueAt(static_cast<double>(i) / (kPlotSamples - 1));
-    terms[i] = DowellTermsAt(ratios[i]);
-  }
-  double lastLabelY = -1e9;
+  for (int i = 0; i < kPlotSamples; ++i) terms[i] = DowellTermsAt(ratios[i]);
+  // Each name stands above the end of its curve, or, where the name of the
+  // curve above it is in the way, just below that name.
+  double lastLabelY = frame.area.top - 1.0;
+  struct CurveName {
+    std::string text;
+    double bottom;
+    bool chosen;
+  };
+  std::vector<CurveName> names;
   for (int m = content.layers; m >= 1; --m) {
     const double weight = 2.0 * (double(m) * m - 1) / 3;
     std::vector<PointF> curve(kPlotSamples);
@@ -369,20 +405,31 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
     DrawPlotCurve(canvas, frame, curve,
                   chosen ? PlotPen{kBlack, style.curveWidth, PenStyle::Solid}
                          : PlotPen{kOtherCurveColor, style.lineWidth, style.comparison});
-    const bool named =
-        chosen || std::find(kNamedCurves.begin(), kNamedCurves.end(), m) != kNamedCurves.end();
+    const bool named = chosen || content.layers <= kAllCurvesNamedUpTo ||
+                       std::find(kNamedCurves.begin(), kNamedCurves.end(), m) != kNamedCurves.end();
     const PointF end = frame.toCanvas(curve.back());
-    if (named && Inside(frame, end) && end.y - lastLabelY >= row) {
-      canvas.setPenColor(chosen ? kBlack : kOutlineColor);
-      canvas.text({frame.area.right - 3.0, end.y - 1}, "m = " + std::to_string(m),
-                  {HorizontalAlign::Right, VerticalAlign::Bottom});
-      lastLabelY = end.y;
+    const double labelY = std::max(end.y - 1, lastLabelY + row);
+    if (named && Inside(frame, end) && labelY <= frame.area.bottom) {
+      names.push_back({"m = " + std::to_string(m), labelY, chosen});
+      lastLabelY = labelY;
     }
+  }
+  // The names over every curve, each on a patch of the plot's white.
+  for (const CurveName& name : names) {
+    const int right = frame.area.right - 1;
+    FillBox(canvas,
+            {right - 3 - canvas.textWidth(name.text), Round(name.bottom) - row + 1, right,
+             Round(name.bottom)},
+            kWhite);
+    canvas.setPenColor(name.chosen ? kBlack : kOutlineColor);
+    canvas.text({frame.area.right - 3.0, name.bottom}, name.text,
+                {HorizontalAlign::Right, VerticalAlign::Bottom});
   }
 
   const int radius = GrownLength(kMarkerRadius, style);
   const double optimum = OptimumWindingRatio(content.layers);
   const PointF best = CurvePoint(frame, optimum, content.layers);
+  std::optional<std::array<double, 4>> optimumName;  // left, top, right, bottom
   if (Inside(frame, best)) {
     canvas.setPenColor(kOptimumColor);
     canvas.setPenWidth(style.lineWidth);
@@ -398,10 +445,17 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
     canvas.setPenWidth(style.curveWidth);
     canvas.polyline(diamond);
     canvas.setPenWidth(1);
-    canvas.text({best.x + kMarkerGap, frame.area.top + 4.0},
-                FillTemplate(locale.text(kContext, SKIN_TRANSLATE_NOOP("skin::WindingPicture",
-                                                                       "наименьшее R~/Δ: Δ = %1")),
-                             {ReadoutNumber(optimum, locale)}),
+    // The name goes left of the line where it would run past the plot's edge.
+    const std::string name = FillTemplate(
+        locale.text(kContext,
+                    SKIN_TRANSLATE_NOOP("skin::WindingPicture", "наименьшее R~/Δ: Δ = %1")),
+        {ReadoutNumber(optimum, locale)});
+    const bool fitsRight = best.x + kMarkerGap + canvas.textWidth(name) <= frame.area.right;
+    const double nameLeft =
+        fitsRight ? best.x + kMarkerGap : best.x - kMarkerGap - canvas.textWidth(name);
+    optimumName = {nameLeft, frame.area.top + 4.0, nameLeft + canvas.textWidth(name),
+                   frame.area.top + 4.0 + row};
+    canvas.text({nameLeft, frame.area.top + 4.0}, name,
                 {HorizontalAlign::Left, VerticalAlign::Top});
   }
 
@@ -412,11 +466,21 @@ void DrawWindingPlot(Canvas& canvas, const WindingContent& content, const PlotFr
     canvas.setBrushStyle(BrushStyle::Solid);
     canvas.ellipse(Round(at.x) - radius, Round(at.y) - radius, Round(at.x) + radius,
                    Round(at.y) + radius);
-    const bool leftward = at.x > (frame.area.left + frame.area.right) / 2.0;
-    canvas.text({leftward ? at.x - kMarkerGap - radius : at.x + kMarkerGap + radius, at.y},
-                "Δ = " + ReadoutNumber(content.ratio, locale) + ", R~/R= = " +
-                    ReadoutNumber(WindingResistanceRatio(content.ratio, content.layers), locale),
-                {leftward ? HorizontalAlign::Right : HorizontalAlign::Left, VerticalAlign::Middle});
+    // Above the point, clear of the axis below and of the curves, which
+    // rise to the right: to its left where there is room, else to its right.
+    const std::string values =
+        "Δ = " + ReadoutNumber(content.ratio, locale) +
+        ", R~/R= = " + ReadoutNumber(WindingResistanceRatio(content.ratio, content.layers), locale);
+    const double leftEnd = at.x - kMarkerGap - radius;
+    const bool leftward = leftEnd - canvas.textWidth(values) >= frame.area.left;
+    const double width = canvas.textWidth(values);
+    const double left = leftward ? leftEnd - width : at.x + kMarkerGap + radius;
+    double bottom = std::max(at.y - radius - 2.0, frame.area.top + 2.0 + row);
+    // Below the point where the least-loss name is in the way above.
+    if (optimumName && left < (*optimumName)[2] && (*optimumName)[0] < left + width &&
+        bottom - row < (*optimumName)[3])
+      bottom = at.y + radius + 2.0 + row;
+    canvas.text({left, bottom}, values, {HorizontalAlign::Left, VerticalAlign::Bottom});
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "picture/canvas.h"
@@ -51,6 +52,11 @@ WindingLayout LayOutWinding(int width, int height, int layers,
 void DrawWindingLayers(Canvas& canvas, int width, int height, const WindingContent& content,
                        const TextLocale& locale = {});
 
+// In place of the layers' picture when the inputs give no skin depth: the
+// style's background and `message`, which says why.
+void DrawWindingMessage(Canvas& canvas, int width, int height, const std::string& message,
+                        const PictureStyle& style = kNormalStyle);
+
 // The range of Delta the plot spans: 0,05 to 20, widened to a factor of two
 // beyond the current Delta on either side.
 struct RatioSpan {
@@ -62,6 +68,10 @@ RatioSpan WindingPlotSpan(double ratio);
 // The plot's frame in a canvas of `width` x `height` pixels: Delta across the
 // span, F_R up from 1 to the whole decade above the largest value drawn.
 PlotFrame WindingPlotFrame(const WindingContent& content, int width, int height);
+
+// The values of Delta the plot samples its curves at, evenly on its
+// logarithmic axis from end to end.
+std::vector<double> WindingPlotRatios(const PlotFrame& frame);
 
 // F_R against Delta for m = 1 .. content.layers (the chosen m thick and black,
 // the others thin and grey in the style's pattern for comparison, each named at its right end), the

@@ -1437,6 +1437,14 @@ Source: %2</translation>
         <source>t = %1 τ</source>
         <translation>t = %1 τ</translation>
     </message>
+    <message>
+        <source>Сохранить рисунок или таблицу</source>
+        <translation>Save the picture or the table</translation>
+    </message>
+    <message>
+        <source>Сохранить включение тока</source>
+        <translation>Save the switch-on</translation>
+    </message>
 </context>
 <context>
     <name>skin::SystemError</name>
@@ -1674,6 +1682,14 @@ Source: %2</translation>
         <source>a/R должно быть от 0 и меньше 1</source>
         <translation>a/R must be from 0 to below 1</translation>
     </message>
+    <message>
+        <source>Сохранить рисунки или таблицу</source>
+        <translation>Save the pictures or the table</translation>
+    </message>
+    <message>
+        <source>Сохранить полый проводник</source>
+        <translation>Save the hollow conductor</translation>
+    </message>
 </context>
 <context>
     <name>skin::WindingPicture</name>
@@ -1807,6 +1823,14 @@ Source: %2</translation>
     <message>
         <source>Δ = √η·d/δ вне диапазона чисел.</source>
         <translation>Δ = √η·d/δ is beyond the range of numbers.</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунки или таблицу</source>
+        <translation>Save the pictures or the table</translation>
+    </message>
+    <message>
+        <source>Сохранить обмотку</source>
+        <translation>Save the winding</translation>
     </message>
 </context>
 </TS>

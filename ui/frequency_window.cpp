@@ -1,13 +1,8 @@
 #include "ui/frequency_window.h"
 
-#include <cerrno>
-
-#include <QBuffer>
 #include <QCheckBox>
-#include <QDir>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,13 +11,9 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
-#include "files/file_output.h"
-#include "files/system_error.h"
-#include "picture/picture_file.h"
 #include "picture/program_font.h"
 #include "picture/qpainter_canvas.h"
 #include "ui/canvas_view.h"
-#include "ui/file_dialogs.h"
 #include "ui/frequency_curves.h"
 #include "ui/from_std.h"
 #include "ui/interface_language.h"
@@ -30,6 +21,7 @@
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
+#include "ui/window_saving.h"
 
 namespace skin {
 namespace {
@@ -43,9 +35,6 @@ constexpr double kReadoutStep = 0.01;
 const QString kRatioFromKey = QStringLiteral("frequencyWindow/ratioFrom");
 const QString kRatioToKey = QStringLiteral("frequencyWindow/ratioTo");
 const QString kApproximationsKey = QStringLiteral("frequencyWindow/approximations");
-
-const QString kSvg = QStringLiteral("svg");
-const QString kCsv = QStringLiteral("csv");
 
 QDoubleSpinBox* MakeRatioBox(QWidget* parent, const char* name, const QString& accessibleName) {
   auto* box = new QDoubleSpinBox(parent);
@@ -93,10 +82,7 @@ void FrequencyWindow::createRangeControls() {
   approximations_->setObjectName(QLatin1String(names::kApproximationsBox));
   approximations_->setAccessibleName(tr("Показать приближения"));
   approximations_->setToolTip(tr("приближения низких и высоких частот, тонкими точками"));
-  exportButton_ = new QPushButton(tr("&Сохранить…"), this);
-  exportButton_->setObjectName(QLatin1String(names::kExportButton));
-  exportButton_->setAccessibleName(tr("Сохранить график или таблицу"));
-  exportButton_->setToolTip(tr("рисунок PNG или SVG, таблица CSV"));
+  exportButton_ = MakeSaveButton(this, tr("Сохранить график или таблицу"));
   exportButton_->setEnabled(false);
 
   for (QDoubleSpinBox* end : {ratioFrom_, ratioTo_}) {
@@ -204,7 +190,7 @@ bool FrequencyWindow::eventFilter(QObject* watched, QEvent* event) {
 void FrequencyWindow::setPictureStyle(const PictureStyle& style) {
   style_ = style;
   setFont(ProgramFont(style.panelTextSize));
-  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  SizeForText(this, kDefaultSize, style.panelTextSize);
   recompute();
   plot_->update();
 }
@@ -323,46 +309,16 @@ void FrequencyWindow::showReadout(std::optional<double> frequency) {
 void FrequencyWindow::showStatus(const QString& text) { ShowLine(status_, text); }
 
 void FrequencyWindow::onExportClicked() {
-  const QStringList filters{tr("Рисунок PNG (*.png)"), tr("Рисунок SVG (*.svg)"),
-                            tr("Таблица CSV (*.csv)")};
-  QString chosenFilter;
-  const QString path = AskFileName(
-      this,
-      {names::kExportDialog, tr("Сохранить частотные характеристики"), filters, QString(), true},
-      &chosenFilter);
-  if (path.isEmpty()) return;
-  exportTo(path, SavedType(path, filters, chosenFilter));
-}
-
-// Writes the picture as shown, or the samples as the command line's CSV, as
-// WriteWholeFile does: an old file is replaced only by a complete one.
-void FrequencyWindow::exportTo(const QString& path, const QString& kind) {
   if (!data_) return;
-  const auto draw = [this](QPainter& painter) {
-    QPainterCanvas canvas(painter);
-    DrawFrequencyPlot(canvas, *data_, frame_, InterfaceTextLocale());
-  };
-  QByteArray content;
-  if (kind == kCsv) {
-    content = QByteArray::fromStdString(ResponseCsv(data_->samples));
-  } else if (kind == kSvg) {
-    content = SvgBytes(plot_->size(), windowTitle(), draw);
-  } else {
-    QImage image(plot_->size(), QImage::Format_RGB32);
-    {
-      QPainter painter(&image);
-      draw(painter);
-    }
-    QBuffer png(&content);
-    png.open(QIODevice::WriteOnly);
-    image.save(&png, "PNG");
-  }
-  // An image that could not be made or encoded leaves nothing to write.
-  const int error =
-      content.isEmpty() ? ENOMEM : WriteWholeFile(path, content, StreamTarget::Refuse);
-  showStatus(error == 0 ? tr("Сохранено: %1").arg(QDir::toNativeSeparators(path))
-                        : tr("Не удалось сохранить «%1»: %2.")
-                              .arg(QDir::toNativeSeparators(path), SystemErrorText(error)));
+  const QString saved =
+      SaveContent(this, tr("Сохранить частотные характеристики"),
+                  {plot_->size(),
+                   [this](QPainter& painter) {
+                     QPainterCanvas canvas(painter);
+                     DrawFrequencyPlot(canvas, *data_, frame_, InterfaceTextLocale());
+                   },
+                   [this] { return ResponseCsv(data_->samples); }});
+  if (!saved.isEmpty()) showStatus(saved);
 }
 
 }  // namespace skin

@@ -73,7 +73,6 @@ class FrequencyWindow final : public QWidget {
   void recompute();
   void showReadout(std::optional<double> frequency);
   void showStatus(const QString& text);
-  void exportTo(const QString& path, const QString& kind);
 
   InputTexts inputs_;
   PictureStyle style_ = kNormalStyle;

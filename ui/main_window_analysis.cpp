@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/paint_box.h"
 #include "ui/parameter_panel.h"
 #include "ui/switch_on_window.h"
 #include "ui/tube_window.h"
@@ -37,7 +38,7 @@ void MainWindow::onFrequencyResponseTriggered() {
     frequencyWindow_->setPictureStyle(pictureStyle());
     frequencyWindow_->setAnswersHidden(answersHidden_);
     frequencyWindow_->setInputs(inputs_->texts());
-    OpenBeside(frequencyWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(frequencyWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   frequencyWindow_->showInFront();
 }
@@ -48,19 +49,20 @@ void MainWindow::onTubeTriggered() {
     tubeWindow_->setPictureStyle(pictureStyle());
     tubeWindow_->setAnswersHidden(answersHidden_);
     tubeWindow_->setInputs(inputs_->texts());
-    OpenBeside(tubeWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(tubeWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   tubeWindow_->showInFront();
   showTubeFrame();
 }
 
+// Without a frame of the run in the box, the tube shows the inputs at rest
+// as its curves read them, up to any R/delta they can hold.
 void MainWindow::showTubeFrame() {
   if (!tubeWindow_ || !tubeWindow_->isVisible()) return;
-  const ShownInstant instant = shownInstant();
-  if (instant.message.isEmpty()) {
-    tubeWindow_->showInstant(instant.params, instant.frame);
+  if (const std::optional<int> frame = run_->shownFrame()) {
+    tubeWindow_->showInstant(run_->params(), *frame);
   } else {
-    tubeWindow_->showMessage(instant.message);
+    tubeWindow_->showInputsAtRest();
   }
 }
 
@@ -84,7 +86,7 @@ void MainWindow::onWindingTriggered() {
     windingWindow_ = new WindingWindow(thickness, this);
     windingWindow_->setPictureStyle(pictureStyle());
     windingWindow_->setAnswersHidden(answersHidden_);
-    OpenBeside(windingWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(windingWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   windingWindow_->showInFront();
   showWindingFrame();
@@ -107,7 +109,7 @@ void MainWindow::onSwitchOnTriggered() {
     switchOnWindow_->setPictureStyle(pictureStyle());
     switchOnWindow_->setAnswersHidden(answersHidden_);
     switchOnWindow_->setInputs(inputs_->texts());
-    OpenBeside(switchOnWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(switchOnWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   switchOnWindow_->showInFront();
 }

@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
+#include "ui/paint_box.h"
 #include "ui/parameter_panel.h"
 #include "ui/remembered_settings.h"
 #include "ui/section_window.h"
@@ -80,6 +81,13 @@ void MainWindow::onLectureHallToggled(bool on) {
   if (tubeWindow_) tubeWindow_->setPictureStyle(pictureStyle());
   if (windingWindow_) windingWindow_->setPictureStyle(pictureStyle());
   if (switchOnWindow_) switchOnWindow_->setPictureStyle(pictureStyle());
+  // Grown, the open windows are placed anew beside this one.
+  if (!on) return;
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           frequencyWindow_, sectionWindow_, tubeWindow_, windingWindow_, switchOnWindow_}) {
+    if (window && window->isVisible())
+      OpenBeside(window, this, {paintBox_, paramPanel_->resultGroup()});
+  }
 }
 
 FrameViews MainWindow::frameViews() const {
@@ -100,7 +108,7 @@ void MainWindow::onSectionTriggered() {
   if (!sectionWindow_) {
     sectionWindow_ = new SectionWindow(this);
     sectionWindow_->setPictureStyle(pictureStyle());
-    OpenBeside(sectionWindow_, this, paramPanel_->resultGroup());
+    OpenBeside(sectionWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   sectionWindow_->show();
   sectionWindow_->raise();

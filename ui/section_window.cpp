@@ -86,7 +86,7 @@ void SectionWindow::createControls() {
   plotView_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
         DrawAmplitudePlot(canvas, width, height, profile_ ? &*profile_ : nullptr, conductor_,
-                          InterfaceTextLocale(), style_);
+                          InterfaceTextLocale(), style_, message_);
       },
       this);
   plotView_->setObjectName(QLatin1String(names::kSectionPlot));
@@ -160,7 +160,7 @@ QString SectionWindow::description() const {
 void SectionWindow::setPictureStyle(const PictureStyle& style) {
   style_ = style;
   setFont(ProgramFont(style.panelTextSize));
-  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  SizeForText(this, kDefaultSize, style.panelTextSize);
   sectionView_->update();
   plotView_->update();
 }

@@ -1,5 +1,6 @@
 #include "ui/switch_on_window.h"
 
+#include <algorithm>
 #include <variant>
 
 #include <QCheckBox>
@@ -8,10 +9,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "model/constants.h"
 #include "model/frequency_response.h"
+#include "model/switch_on_table.h"
 #include "picture/frequency_plot.h"
 #include "picture/program_font.h"
 #include "run/animation_timer.h"
@@ -23,6 +26,7 @@
 #include "ui/remembered_settings.h"
 #include "ui/stepped_slider.h"
 #include "ui/window_look.h"
+#include "ui/window_saving.h"
 
 namespace skin {
 namespace {
@@ -32,6 +36,9 @@ constexpr QSize kSmallestPlot{560, 260};
 // The clock's interval: a run of kSteps instants takes ten seconds.
 constexpr int kTickMs = 50;
 constexpr int kPageSteps = SwitchOnWindow::kSteps / 8;
+
+// The positions of the saved table, as many as `transient` prints by default.
+constexpr int kTablePositions = 101;
 
 const QString kEnvelopeKey = QStringLiteral("switchOnWindow/envelope");
 
@@ -50,6 +57,7 @@ QString Number(double value) { return FromStd(ReadoutNumber(value, InterfaceText
 SwitchOnWindow::SwitchOnWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       instants_(LogSpaced(kFirstSwitchOnTime, kLastSwitchOnTime, kSteps + 1)),
+      computed_(kSteps + 1),
       surface_(ComputeSwitchOnSurfaceCurves()) {
   setObjectName(QLatin1String(names::kSwitchOnWindow));
   AnnounceAsWindow(this);
@@ -91,21 +99,28 @@ void SwitchOnWindow::createRunControls() {
       tr("амплитуда установившегося тока той частоты, при которой глубина скин-слоя равна "
          "длине диффузии"));
   envelope_->setChecked(RememberedFlag(kEnvelopeKey).value_or(false));
+  saveButton_ = MakeSaveButton(this, tr("Сохранить рисунок или таблицу"));
 
+  ahead_ = new QTimer(this);
+  connect(ahead_, &QTimer::timeout, this, &SwitchOnWindow::workOutNextStep);
   connect(clock_, &QTimer::timeout, this, &SwitchOnWindow::onClockTicked);
   connect(startButton_, &QPushButton::clicked, this, &SwitchOnWindow::onStartClicked);
   connect(pauseButton_, &QPushButton::clicked, this, &SwitchOnWindow::onPauseClicked);
   connect(stopButton_, &QPushButton::clicked, this, &SwitchOnWindow::onStopClicked);
   connect(slider_, &QSlider::valueChanged, this, &SwitchOnWindow::onSliderMoved);
   connect(envelope_, &QCheckBox::toggled, this, &SwitchOnWindow::onEnvelopeToggled);
+  connect(saveButton_, &QPushButton::clicked, this, &SwitchOnWindow::onSaveClicked);
 }
 
 void SwitchOnWindow::createPlot() {
   plot_ = new CanvasView(
       [this](Canvas& canvas, int width, int height) {
-        DrawSwitchOnPlot(canvas, profiles_, surface_,
-                         SwitchOnPlotFrames(profiles_, width, height, style_),
-                         InterfaceTextLocale());
+        DrawSwitchOnStill(canvas, surface_, SwitchOnPlotFrames(profiles_, width, height, style_),
+                          InterfaceTextLocale());
+      },
+      [this](Canvas& canvas, int width, int height) {
+        DrawSwitchOnInstant(canvas, profiles_, SwitchOnPlotFrames(profiles_, width, height, style_),
+                            InterfaceTextLocale());
       },
       this);
   plot_->setObjectName(QLatin1String(names::kSwitchOnPlot));
@@ -129,6 +144,7 @@ void SwitchOnWindow::arrangeControls() {
   controls->addWidget(slider_, 1);
   controls->addSpacing(16);
   controls->addWidget(envelope_);
+  controls->addWidget(saveButton_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(controls);
   layout->addWidget(plot_, 1);
@@ -138,6 +154,7 @@ void SwitchOnWindow::arrangeControls() {
   setTabOrder(pauseButton_, stopButton_);
   setTabOrder(stopButton_, slider_);
   setTabOrder(slider_, envelope_);
+  setTabOrder(envelope_, saveButton_);
 }
 
 void SwitchOnWindow::showInFront() {
@@ -149,8 +166,8 @@ void SwitchOnWindow::showInFront() {
 void SwitchOnWindow::setPictureStyle(const PictureStyle& style) {
   style_ = style;
   setFont(ProgramFont(style.panelTextSize));
-  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
-  plot_->update();
+  SizeForText(this, kDefaultSize, style.panelTextSize);
+  plot_->redrawStill();
 }
 
 void SwitchOnWindow::setInputs(const InputTexts& inputs) {
@@ -167,8 +184,25 @@ void SwitchOnWindow::setInputs(const InputTexts& inputs) {
   showReadout();
 }
 
+// While the window shows, the profiles of the steps are worked out ahead,
+// one step whenever nothing else waits, so that a run only draws them.
+void SwitchOnWindow::showEvent(QShowEvent* event) {
+  ahead_->start(0);
+  QWidget::showEvent(event);
+}
+
+void SwitchOnWindow::workOutNextStep() {
+  const auto next = std::find(computed_.begin(), computed_.end(), std::nullopt);
+  if (next == computed_.end()) {
+    ahead_->stop();
+    return;
+  }
+  *next = ComputeSwitchOnProfiles(instants_[next - computed_.begin()], envelope_->isChecked());
+}
+
 // A closed window's run does not go on unseen.
 void SwitchOnWindow::hideEvent(QHideEvent* event) {
+  ahead_->stop();
   pause();
   QWidget::hideEvent(event);
 }
@@ -207,6 +241,8 @@ void SwitchOnWindow::onSliderMoved(int step) {
 
 void SwitchOnWindow::onEnvelopeToggled(bool checked) {
   QSettings().setValue(kEnvelopeKey, checked);
+  computed_.assign(computed_.size(), std::nullopt);
+  if (isVisible()) ahead_->start(0);
   showStep(step_);
 }
 
@@ -216,7 +252,9 @@ void SwitchOnWindow::showStep(int step) {
     const QSignalBlocker block(slider_);
     slider_->setValue(step);
   }
-  profiles_ = ComputeSwitchOnProfiles(instants_[step], envelope_->isChecked());
+  std::optional<SwitchOnProfiles>& computed = computed_[step];
+  if (!computed) computed = ComputeSwitchOnProfiles(instants_[step], envelope_->isChecked());
+  profiles_ = *computed;
   showReadout();
   showRunState();
   plot_->update();
@@ -251,6 +289,15 @@ void SwitchOnWindow::showReadout() {
 void SwitchOnWindow::setAnswersHidden(bool hidden) {
   answersHidden_ = hidden;
   showReadout();
+}
+
+// The picture as shown, or J/J= of both conductors at the instant shown as
+// the command line's `transient --time` gives each.
+void SwitchOnWindow::onSaveClicked() {
+  SavedContent content = ViewsPicture(this, {plot_});
+  content.table = [time = profiles_.time] { return SwitchOnProfileCsv(time, kTablePositions); };
+  const QString saved = SaveContent(this, tr("Сохранить включение тока"), content);
+  if (!saved.isEmpty()) ShowLine(status_, saved);
 }
 
 void SwitchOnWindow::showRunState() {

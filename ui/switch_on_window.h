@@ -13,6 +13,8 @@ class QCheckBox;
 class QHideEvent;
 class QLabel;
 class QPushButton;
+class QShowEvent;
+class QTimer;
 
 namespace skin {
 
@@ -53,6 +55,7 @@ class SwitchOnWindow final : public QWidget {
   static constexpr int kSteps = 200;
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
@@ -67,6 +70,8 @@ class SwitchOnWindow final : public QWidget {
   void onClockTicked();
   void onSliderMoved(int step);
   void onEnvelopeToggled(bool checked);
+  void onSaveClicked();
+  void workOutNextStep();
 
   void pause();
   void showStep(int step);
@@ -74,6 +79,9 @@ class SwitchOnWindow final : public QWidget {
   void showRunState();
 
   std::vector<double> instants_;  // t/tau of each step, log-spaced
+  // The profiles of each step worked out so far, with or without the
+  // envelope as the box asks; a run shown again takes them from here.
+  std::vector<std::optional<SwitchOnProfiles>> computed_;
   int step_ = 0;
   bool running_ = false;
   std::optional<SwitchOnConductor> conductor_;  // of the last inputs that gave one
@@ -83,12 +91,14 @@ class SwitchOnWindow final : public QWidget {
   bool answersHidden_ = false;
 
   AnimationTimer* clock_ = nullptr;
+  QTimer* ahead_ = nullptr;  // works out the steps not yet shown while the window is idle
   QPushButton* startButton_ = nullptr;
   QPushButton* pauseButton_ = nullptr;
   QPushButton* stopButton_ = nullptr;
   QLabel* sliderLabel_ = nullptr;
   SteppedSlider* slider_ = nullptr;
   QCheckBox* envelope_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
   CanvasView* plot_ = nullptr;
   QLabel* readout_ = nullptr;
   QLabel* status_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -25,6 +26,7 @@
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
+#include "ui/window_saving.h"
 
 namespace skin {
 namespace {
@@ -96,7 +98,7 @@ void TubeWindow::setPictureStyle(const PictureStyle& style) {
   frame_.style = style;
   response_.style = style;
   setFont(ProgramFont(style.panelTextSize));
-  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  SizeForText(this, kDefaultSize, style.panelTextSize);
   for (CanvasView* view : {mapView_, profileView_, responseView_}) view->update();
 }
 
@@ -150,6 +152,8 @@ void TubeWindow::createControls() {
       tr("R~ сплошного провода, одиночной трубы и внешнего проводника коаксиальной линии над R= "
          "сплошного провода того же внешнего радиуса, в логарифмическом масштабе"));
 
+  saveButton_ = MakeSaveButton(this, tr("Сохранить рисунки или таблицу"));
+  saveButton_->setEnabled(false);
   readout_ = MakeLine(this, names::kTubeReadout, tr("Значения при текущей частоте"));
   status_ = MakeLine(this, names::kTubeStatus, tr("Строка состояния"));
 
@@ -157,6 +161,7 @@ void TubeWindow::createControls() {
   connect(bore_, &NumberField::problemChanged, this, &TubeWindow::updateResponse);
   connect(returnSelector_, &QComboBox::activated, this, &TubeWindow::onReturnActivated);
   connect(modeSelector_, &QComboBox::activated, this, &TubeWindow::onModeActivated);
+  connect(saveButton_, &QPushButton::clicked, this, &TubeWindow::onSaveClicked);
 }
 
 void TubeWindow::arrangeControls() {
@@ -169,6 +174,7 @@ void TubeWindow::arrangeControls() {
   controls->addSpacing(12);
   controls->addWidget(modeLabel_);
   controls->addWidget(modeSelector_, 1);
+  controls->addWidget(saveButton_);
   auto* pictures = new QGridLayout;
   pictures->addWidget(mapView_, 0, 0);
   pictures->addWidget(profileView_, 0, 1);
@@ -208,8 +214,21 @@ void TubeWindow::setInputs(const InputTexts& inputs) {
 }
 
 void TubeWindow::showInstant(const ModelParams& params, int frame) {
-  runRatio_ = params.Radius / params.SkinDepth;
-  frame_.modelTime = params.ModelTime;
+  showRatio(params.Radius / params.SkinDepth, params.ModelTime, frame);
+}
+
+void TubeWindow::showInputsAtRest() {
+  const OperatingPointReading reading = ReadOperatingPoint(inputs_);
+  if (const auto* fault = std::get_if<ResponseFault>(&reading)) {
+    showMessage(ResponseFaultText(*fault));
+  } else {
+    showRatio(std::get<OperatingPoint>(reading).ratio, 0, 0);
+  }
+}
+
+void TubeWindow::showRatio(double ratio, double modelTime, int frame) {
+  runRatio_ = ratio;
+  frame_.modelTime = modelTime;
   frame_.frame = frame;
   frame_.message.clear();
   updateProfile();
@@ -292,6 +311,8 @@ void TubeWindow::updateResponse() {
     return;
   }
   response_ = {std::move(samples), frame_.bore, point.frequency, frame_.style, !answersHidden_};
+  point_ = point;
+  saveButton_->setEnabled(true);
   responseView_->update();
   if (answersHidden_) {
     showLines({}, {});
@@ -324,6 +345,22 @@ void TubeWindow::setAnswersHidden(bool hidden) {
   if (hidden) showLines({}, {});
   updateResponse();
   responseView_->update();
+}
+
+// The three pictures as shown, or the chosen tube's values at the curves'
+// frequencies as the command line's `tube` writes them.
+void TubeWindow::onSaveClicked() {
+  if (!point_) return;
+  SavedContent content = ViewsPicture(this, {mapView_, profileView_, responseView_});
+  content.table = [this] {
+    std::vector<double> frequencies;
+    for (const TubeComparison& sample : response_.samples) frequencies.push_back(sample.frequency);
+    return TubeCsvHeader() +
+           TubeCsvRows(
+               SweepTube(*point_, TubeImpedance(response_.bore, frame_.path), frequencies).points);
+  };
+  const QString saved = SaveContent(this, tr("Сохранить полый проводник"), content);
+  if (!saved.isEmpty()) ShowLine(status_, saved);
 }
 
 // A refused bore is said first, before the line's own news.

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace skin {
 
@@ -39,8 +40,10 @@ class TubeWindow final : public QWidget {
   void setInputs(const InputTexts& inputs);
   // The field of the run of `params` at frame `frame`.
   void showInstant(const ModelParams& params, int frame);
-  // Nothing to draw across the wall: the inputs give no field; `message` says why.
-  void showMessage(const QString& message);
+  // The field at t = 0 of the inputs as they stand, at their R/delta as the
+  // curves read it (the main run's bound on R/delta does not apply), or why
+  // they give none.
+  void showInputsAtRest();
   // Draws the pictures and writes the controls in the style from now on, the
   // window grown to hold them as far as the screen allows.
   void setPictureStyle(const PictureStyle& style);
@@ -52,6 +55,9 @@ class TubeWindow final : public QWidget {
   const TubeResponseData& response() const { return response_; }
 
  private:
+  // Nothing to draw across the wall: the inputs give no field; `message` says why.
+  void showMessage(const QString& message);
+
   void createControls();
   void arrangeControls();
   void restoreSettings();
@@ -59,7 +65,9 @@ class TubeWindow final : public QWidget {
   void onBoreChanged(double bore);
   void onReturnActivated(int index);
   void onModeActivated(int index);
+  void onSaveClicked();
 
+  void showRatio(double ratio, double modelTime, int frame);
   void updateProfile();
   void updateResponse();
   void showLines(const QString& readout, const QString& status);
@@ -77,6 +85,7 @@ class TubeWindow final : public QWidget {
   TubeFrame frame_;
   TubeResponseData response_;
   bool answersHidden_ = false;
+  std::optional<OperatingPoint> point_;  // of the curves drawn
 
   QLabel* boreLabel_ = nullptr;
   NumberField* bore_ = nullptr;
@@ -84,6 +93,7 @@ class TubeWindow final : public QWidget {
   QComboBox* returnSelector_ = nullptr;
   QLabel* modeLabel_ = nullptr;
   QComboBox* modeSelector_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
   CanvasView* mapView_ = nullptr;
   CanvasView* profileView_ = nullptr;
   CanvasView* responseView_ = nullptr;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -26,6 +27,7 @@
 #include "ui/object_names.h"
 #include "ui/remembered_settings.h"
 #include "ui/window_look.h"
+#include "ui/window_saving.h"
 
 namespace skin {
 namespace {
@@ -123,6 +125,8 @@ void WindingWindow::createControls() {
   mode_->setAccessibleName(tr("Показ"));
   for (const ModeItem& item : kModes) mode_->addItem(tr(item.caption));
 
+  saveButton_ = MakeSaveButton(this, tr("Сохранить рисунки или таблицу"));
+  connect(saveButton_, &QPushButton::clicked, this, &WindingWindow::onSaveClicked);
   connect(layers_, &NumberField::valueChanged, this, &WindingWindow::onLayersChanged);
   connect(thickness_, &NumberField::valueChanged, this, &WindingWindow::onThicknessChanged);
   connect(porosity_, &NumberField::valueChanged, this, &WindingWindow::onPorosityChanged);
@@ -137,10 +141,7 @@ void WindingWindow::createViews() {
         if (const std::optional<WindingContent> shown = content()) {
           DrawWindingLayers(canvas, width, height, *shown, InterfaceTextLocale());
         } else {
-          canvas.setPenColor(kLight3D);
-          canvas.setBrushColor(kLight3D);
-          canvas.setBrushStyle(BrushStyle::Solid);
-          canvas.rectangle(0, 0, width - 1, height - 1);
+          DrawWindingMessage(canvas, width, height, problem_.toStdString(), style_);
         }
       },
       this);
@@ -161,12 +162,8 @@ void WindingWindow::createViews() {
   plotView_->setAccessibleDescription(
       tr("R~/R= обмотки для m = 1 … выбранного m в логарифмическом масштабе; отмечены текущая "
          "точка и толщина наименьших потерь"));
-  status_ = new QLabel(this);
-  status_->setObjectName(QLatin1String(names::kWindingStatusLine));
-  status_->setTextFormat(Qt::PlainText);
-  status_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  status_ = MakeLine(this, names::kWindingStatusLine, tr("Строка состояния"));
   status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  status_->setAccessibleDescription(tr("Строка состояния"));
 }
 
 void WindingWindow::arrangeControls() {
@@ -184,6 +181,7 @@ void WindingWindow::arrangeControls() {
   controls->addSpacing(12);
   controls->addWidget(MakeLabel(this, names::kWindingModeLabel, tr("&Показ:"), mode_));
   controls->addWidget(mode_, 1);
+  controls->addWidget(saveButton_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addLayout(controls);
@@ -263,7 +261,7 @@ std::optional<WindingContent> WindingWindow::content() const {
 void WindingWindow::setPictureStyle(const PictureStyle& style) {
   style_ = style;
   setFont(ProgramFont(style.panelTextSize));
-  GrowWithinScreen(this, GrownForText(kDefaultSize, style.panelTextSize));
+  SizeForText(this, kDefaultSize, style.panelTextSize);
   layersView_->update();
   plotView_->update();
 }
@@ -330,9 +328,26 @@ void WindingWindow::showStatus() {
   }
   lines << text;
   text = lines.join(QLatin1Char(' ')).trimmed();
-  status_->setText(text);
-  status_->setAccessibleName(text);
+  ShowLine(status_, text);
   layersView_->setAccessibleDescription(text);
+  saveButton_->setEnabled(skinDepth_.has_value());
+}
+
+// The two pictures as shown, or F_R and the layers' factors at the plot's
+// values of Delta as the command line's `winding --ratio` writes them.
+void WindingWindow::onSaveClicked() {
+  const std::optional<WindingContent> shown = content();
+  if (!shown) return;
+  SavedContent saved = ViewsPicture(this, {layersView_, plotView_});
+  const PlotFrame frame = WindingPlotFrame(*shown, plotView_->width(), plotView_->height());
+  saved.table = [layers = shown->layers, frame] {
+    std::vector<WindingPoint> points;
+    for (const double ratio : WindingPlotRatios(frame))
+      points.push_back(WindingAt(ratio, layers, std::nullopt));
+    return WindingCsvHeader(layers) + WindingCsvRows(points);
+  };
+  const QString result = SaveContent(this, tr("Сохранить обмотку"), saved);
+  if (!result.isEmpty()) ShowLine(status_, result);
 }
 
 }  // namespace skin

@@ -10,6 +10,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 
 namespace skin {
 
@@ -62,6 +63,7 @@ class WindingWindow final : public QWidget {
   void onThicknessChanged(double thickness);
   void onPorosityChanged(double porosity);
   void onModeActivated(int index);
+  void onSaveClicked();
   void updatePictures(bool plotChanged);
   void showStatus();
 
@@ -75,6 +77,7 @@ class WindingWindow final : public QWidget {
   NumberField* thickness_ = nullptr;
   NumberField* porosity_ = nullptr;
   QComboBox* mode_ = nullptr;
+  QPushButton* saveButton_ = nullptr;
   CanvasView* layersView_ = nullptr;
   CanvasView* plotView_ = nullptr;
   QLabel* status_ = nullptr;

@@ -37,8 +37,9 @@ void AnnounceAsWindow(QWidget* window);
 // own keyPressEvent).
 void CloseWithEscape(QWidget* window);
 
-// A line of text below a plot; screen readers hear its text as its name,
-// and what the line is for (`purpose`) as its description.
+// A line of text below a plot, wrapped to the window's width; screen readers
+// hear its text as its name, and what the line is for (`purpose`) as its
+// description.
 QLabel* MakeLine(QWidget* parent, const char* name, const QString& purpose);
 
 // A new text for a line; the change of its name is announced to screen readers.
@@ -47,6 +48,14 @@ void ShowLine(QLabel* line, const QString& text);
 // Grows the window to at least `size`, as far as its screen's free area
 // allows; it never shrinks.
 void GrowWithinScreen(QWidget* window, QSize size);
+
+// Sizes a secondary window designed at `designed` for the text size of
+// `pixels`: at the program's own size it takes back the size it had before
+// the text grew; at a larger one it grows to `designed` grown in proportion
+// to the text. Either way it stays within its screen's free area, its
+// pictures made smaller than their designed least size where the window
+// would not fit otherwise.
+void SizeForText(QWidget* window, QSize designed, int pixels);
 
 // A size of a window made for the program's font, grown in proportion to
 // the text size of `pixels`.

@@ -1,7 +1,7 @@
 #include "ui/window_placement.h"
 
 #include <algorithm>
-#include <utility>
+#include <vector>
 
 #include <QMargins>
 #include <QScreen>
@@ -23,20 +23,32 @@ long long CoveredArea(QRect rect, QRect other) {
 
 }  // namespace
 
-QRect PlaceBeside(QRect area, QRect anchor, QRect keepClear, QSize window) {
+QRect PlaceBeside(QRect area, QRect anchor, std::span<const QRect> keepClear, QSize window) {
   const QSize size = window.boundedTo(area.size());
-  const QPoint places[] = {{anchor.left() + anchor.width(), anchor.top()},
-                           {anchor.left() - size.width(), anchor.top()},
-                           {anchor.left(), anchor.top() + anchor.height()},
-                           {anchor.left(), anchor.top() - size.height()}};
+  const QRect right = MovedInto(area, QRect({anchor.left() + anchor.width(), anchor.top()}, size));
+  const QRect below = MovedInto(area, QRect({anchor.left(), anchor.top() + anchor.height()}, size));
+  if (area.left() + area.width() - (anchor.left() + anchor.width()) >= size.width()) return right;
+  if (area.top() + area.height() - (anchor.top() + anchor.height()) >= size.height()) return below;
+  const QRect places[] = {
+      right,
+      below,
+      MovedInto(area, QRect({anchor.left() - size.width(), anchor.top()}, size)),
+      MovedInto(area, QRect({anchor.left(), anchor.top() - size.height()}, size)),
+      MovedInto(area, QRect({area.left() + area.width() - size.width(), area.top()}, size)),
+      MovedInto(area, QRect({area.left() + area.width() - size.width(),
+                             area.top() + area.height() - size.height()},
+                            size)),
+      MovedInto(area, QRect({area.left(), area.top() + area.height() - size.height()}, size)),
+      MovedInto(area, QRect(area.topLeft(), size))};
   QRect best;
-  std::pair<long long, long long> bestCover;
-  for (const QPoint place : places) {
-    const QRect rect = MovedInto(area, QRect(place, size));
-    const std::pair cover{CoveredArea(rect, keepClear), CoveredArea(rect, anchor)};
+  std::vector<long long> bestCover;
+  for (const QRect& place : places) {
+    std::vector<long long> cover;
+    for (const QRect& part : keepClear) cover.push_back(CoveredArea(place, part));
+    cover.push_back(CoveredArea(place, anchor));
     if (best.isNull() || cover < bestCover) {
-      best = rect;
-      bestCover = cover;
+      best = place;
+      bestCover = std::move(cover);
     }
   }
   return best;
@@ -44,13 +56,16 @@ QRect PlaceBeside(QRect area, QRect anchor, QRect keepClear, QSize window) {
 
 // The window frame is not known before the window is first shown: the
 // anchor's frame stands in for it.
-void OpenBeside(QWidget* window, const QWidget* anchor, const QWidget* keepClear) {
+void OpenBeside(QWidget* window, const QWidget* anchor,
+                std::initializer_list<const QWidget*> keepClear) {
   const QRect outer = anchor->frameGeometry();
   const QRect inner = anchor->geometry();
   const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
                        outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  const QRect place = PlaceBeside(anchor->screen()->availableGeometry(), outer,
-                                  QRect(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size()),
+  std::vector<QRect> parts;
+  for (const QWidget* part : keepClear)
+    parts.emplace_back(part->mapToGlobal(QPoint(0, 0)), part->size());
+  const QRect place = PlaceBeside(anchor->screen()->availableGeometry(), outer, parts,
                                   window->size().grownBy(frame));
   window->resize(place.size().shrunkBy(frame));
   window->move(place.topLeft());

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -16,17 +19,20 @@ constexpr QPoint CentredTopLeft(QSize workArea, QSize window) {
 }
 
 // The outer rectangle of a window of outer size `window` that opens beside
-// the window `anchor` (its outer rectangle) on the work area `area`: the
-// places right of, left of, below and above the anchor, each moved into the
-// area, are tried in that order, and the first that covers least of
-// `keepClear` (the part of the anchor the user reads), then least of the
-// anchor, is taken. A window larger than the area is cut to the area's size.
-QRect PlaceBeside(QRect area, QRect anchor, QRect keepClear, QSize window);
+// the window `anchor` (its outer rectangle) on the work area `area`: to the
+// anchor's right where the area has room for it there, else below it where
+// there is room; otherwise, of the places right of, below, left of and
+// above the anchor and the area's four corners, each moved into the area,
+// the one that covers least of the parts of the anchor in `keepClear` (the
+// first part before the next), then least of the anchor, the first of equals
+// in that order. A window larger than the area is cut to the area's size.
+QRect PlaceBeside(QRect area, QRect anchor, std::span<const QRect> keepClear, QSize window);
 
 // Moves and, where the screen is too small, shrinks `window` before it is
 // first shown, so that it opens inside the work area of `anchor`'s screen,
-// beside `anchor`, and covers as little of `keepClear` (a widget of the
-// anchor) as the screen allows.
-void OpenBeside(QWidget* window, const QWidget* anchor, const QWidget* keepClear);
+// beside `anchor`, and covers as little of `keepClear` (widgets of the
+// anchor, the one to keep clearest first) as the screen allows.
+void OpenBeside(QWidget* window, const QWidget* anchor,
+                std::initializer_list<const QWidget*> keepClear);
 
 }  // namespace skin

@@ -153,6 +153,43 @@ TEST(FrequencyPlot, MarksTheOperatingPointWithItsValues) {
                         {"провод: R~/R= 1,967, ωLi/R= 1,662", kPureBlue}}));
 }
 
+// Where the curves run through the operating point's texts (a wire of
+// 1E-6 mm of a conductivity of 1E-30 S/m, whose curves fill the area's
+// corners), the texts stand on a pale panel drawn over the curves.
+TEST(FrequencyPlot, MarkerTextsStandOnAPanelOverTheCurves) {
+  InputTexts inputs;
+  inputs.radius = "1E-6";
+  inputs.conductivity = "1E-30";
+  const OperatingPoint point = std::get<OperatingPoint>(ReadOperatingPoint(inputs));
+  const FrequencySpan span = SpanOfRatios(point, 0.05, 100);
+  Drawn drawn{{SweepFrequencies(point, LogSpaced(span.from, span.to, 200)).points,
+               ResponseAt(point.ratio, point.frequency), false},
+              {},
+              {}};
+  Draw(drawn);
+  const std::vector<test::Call>& calls = drawn.canvas.calls();
+  std::size_t lastCurve = 0;
+  std::size_t panel = calls.size();
+  for (std::size_t k = 0; k < calls.size(); ++k) {
+    if (calls[k].op == test::Op::Polyline && calls[k].points.size() > 2) lastCurve = k;
+    if (calls[k].op == test::Op::TranslucentFill) panel = k;
+  }
+  ASSERT_LT(panel, calls.size());
+  EXPECT_GT(panel, lastCurve);
+  const std::vector<int>& corners = calls[panel].args;
+  const double x = drawn.frame.toCanvas({*drawn.data.marker.frequency, 1}).x;
+  int marked = 0;
+  for (const test::TextBox& box : drawn.canvas.textBoxes()) {
+    if (box.text.find("R~/R= ") == std::string::npos && box.text.find("f = ") != 0) continue;
+    if (box.right < x - 1 && box.left > x + 1) continue;
+    ++marked;
+    EXPECT_TRUE(box.left >= corners[0] && box.top >= corners[1] && box.right <= corners[2] &&
+                box.bottom <= corners[3])
+        << box.text;
+  }
+  EXPECT_EQ(marked, 3);
+}
+
 // R/delta above the area: the tick "1" stands where f = f0 / (R/delta at f0)^2.
 TEST(FrequencyPlot, PutsRatioTicksAtTheirFrequencies) {
   Drawn drawn{DefaultData(false), {}, {}};

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/compute_parameters.h"
 #include "picture/color_scale.h"
 #include "picture/scene.h"
@@ -214,6 +216,23 @@ TEST(Section, WithoutAProfileTheMessageAndTheBarOnly) {
 // The plot's curves: per geometry shown, the amplitude from |E(0)|/|E(R)| up
 // to 1 at the surface (solid), the lag from its largest value at the centre
 // down to 0 (dashed).
+// Without a profile (inputs that overflow), the empty box says why, inside it.
+TEST(AmplitudePlot, EmptyBoxSaysWhy) {
+  RecordingCanvas canvas;
+  DrawAmplitudePlot(canvas, 400, 200, nullptr, Geometry::Comparison, {}, kNormalStyle,
+                    "R/δ вне диапазона чисел");
+  EXPECT_TRUE(canvas.polylines().empty());
+  const std::vector<TextBox> texts = canvas.textBoxes();
+  const auto message = std::find_if(texts.begin(), texts.end(), [](const TextBox& box) {
+    return box.text == "R/δ вне диапазона чисел";
+  });
+  ASSERT_NE(message, texts.end());
+  // box (40, 22)-(356, 170)
+  EXPECT_GT(message->left, 40);
+  EXPECT_GT(message->top, 22);
+  EXPECT_LT(message->bottom, 170);
+}
+
 TEST(AmplitudePlot, CurvesEndAtTheSurfaceValues) {
   const RunProfile profile = RunProfile::Evenly(ParamsAtFrame(0), kSectionRadii);
   RecordingCanvas canvas;

@@ -164,5 +164,90 @@ TEST(WindingPicture, LectureHallStyleLabelsApartCurvesInTheirLooks) {
   }
 }
 
+// Whether a dashed horizontal line (the bars' mean) runs through a text.
+bool DashedLineThroughText(const RecordingCanvas& canvas, std::string* struck) {
+  for (const Polyline& line : canvas.polylines()) {
+    if (line.style != PenStyle::Dash || line.points.size() != 2) continue;
+    const double y = line.points[0].y;
+    for (const TextBox& box : canvas.textBoxes()) {
+      if (box.top < y && y < box.bottom && box.left < line.points[1].x &&
+          line.points[0].x < box.right) {
+        *struck = box.text;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// The pictures' texts clear of each other, inside the picture and off the
+// line of the mean: layers all alike (Delta of a conductor with sigma =
+// 1E-30), the five layers at 50 kHz whose values sit at the mean, very thin
+// and very thick layers; at the window's default size, the plot at its
+// least, and in the lecture hall's style at the sizes the window grows to.
+// Every curve of a few layers is named, and the least-loss Delta and the
+// point's values stay whole.
+TEST(WindingPicture, TextsClearOfEachOtherAndOfTheMean) {
+  struct Case {
+    double ratio;
+    int layers;
+  };
+  struct Size {
+    const PictureStyle* style;
+    int width, layersHeight, plotHeight;
+  };
+  for (const Size size :
+       {Size{&kNormalStyle, 752, 380, 250}, Size{&kNormalStyle, 420, 0, 200},
+        Size{&kLectureHallStyle, 1160, 430, 290}, Size{&kLectureHallStyle, 1270, 420, 280}}) {
+    const PictureStyle& style = *size.style;
+    for (const Case c : {Case{3.3e-16, 20}, Case{3.387, 5}, Case{0.01, 5}, Case{60, 5},
+                         Case{1.5, 3}, Case{0.6, 1}}) {
+      const std::string name =
+          "Δ = " + std::to_string(c.ratio) + ", m = " + std::to_string(c.layers) + ", " +
+          std::to_string(size.width) + (size.style == &kNormalStyle ? "" : ", hall");
+      const WindingContent content{c.ratio, c.layers, WindingMode::Instantaneous, 0.3, 4, style};
+      if (size.layersHeight > 0) {
+        RecordingCanvas layers;
+        DrawWindingLayers(layers, size.width, size.layersHeight, content);
+        ExpectTextsApartInside(layers, size.width, size.layersHeight, style.textSize,
+                               "layers, " + name);
+        std::string struck;
+        EXPECT_FALSE(DashedLineThroughText(layers, &struck)) << name << ": " << struck;
+      }
+      RecordingCanvas plot;
+      DrawWindingPlot(plot, content, WindingPlotFrame(content, size.width, size.plotHeight));
+      ExpectTextsApartInside(plot, size.width, size.plotHeight, style.textSize, "plot, " + name);
+      const std::vector<PlacedText> texts = plot.placedTexts();
+      for (int m = 1; m <= c.layers && c.layers <= 5 && size.plotHeight >= 250; ++m) {
+        EXPECT_TRUE(
+            std::any_of(texts.begin(), texts.end(),
+                        [m](const PlacedText& t) { return t.text == "m = " + std::to_string(m); }))
+            << name << ": m = " << m;
+      }
+    }
+  }
+}
+
+// The field's scale at the least size in the lecture hall's style: its
+// labels apart, the zero left out where there is no room for it.
+TEST(WindingPicture, FieldScaleApartInTheSmallestHallPicture) {
+  RecordingCanvas canvas;
+  DrawWindingLayers(canvas, 420, 260,
+                    {3.387, 5, WindingMode::Instantaneous, 0.3, 4, kLectureHallStyle});
+  const PixelBox band = LayOutWinding(420, 260, 5, kLectureHallStyle).fieldBand;
+  std::vector<TextBox> scale;
+  for (const TextBox& box : canvas.textBoxes()) {
+    if (box.right < band.left && box.bottom > band.top - 2 && box.top < band.bottom + 2)
+      scale.push_back(box);
+  }
+  ASSERT_FALSE(scale.empty());
+  for (std::size_t i = 0; i < scale.size(); ++i) {
+    for (std::size_t j = i + 1; j < scale.size(); ++j) {
+      EXPECT_TRUE(scale[i].bottom < scale[j].top || scale[j].bottom < scale[i].top)
+          << scale[i].text << " / " << scale[j].text;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace skin::test

@@ -2,6 +2,8 @@
 // following what the student types and the main window's run frame by frame,
 // and remembering the bore, the return path and the map's mode.
 #include <cmath>
+#include <complex>
+#include <limits>
 #include <numbers>
 
 #include <QComboBox>
@@ -149,6 +151,19 @@ class TubeWindowTest : public QObject {
     pick(tube, names::kTubeReturnSelector, 1);
     QVERIFY(std::fabs(skin::InstantaneousField(tube->tubeFrame().profile.front(), phase) -
                       std::cos(phase)) < 1e-15);
+  }
+
+  // Copper of R = 210 mm at 50 kHz is R/δ ≈ 710, past what the main run can
+  // hold: the ring and the wall are drawn all the same, from the scaled
+  // functions the curves use, and the ring's field still crowds to the surface.
+  void drawsTheWallBeyondTheMainRunsRange() {
+    skin::TubeWindow* tube = open();
+    WindowDriver(*window_).type(names::kRadiusField, QStringLiteral("210"));
+    const skin::TubeFrame& frame = tube->tubeFrame();
+    QVERIFY2(frame.message.empty(), frame.message.c_str());
+    QCOMPARE(static_cast<int>(frame.profile.size()), skin::kTubeRadii);
+    QVERIFY(std::abs(frame.profile.back() - 1.0) < 4 * std::numeric_limits<double>::epsilon());
+    QVERIFY(std::abs(frame.profile.front()) < 1e-50);  // about e^(-0,2 × 710)
   }
 
   // The bore, the return path and the mode are remembered; the coaxial

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -263,6 +264,20 @@ class WindingWindowTest : public QObject {
       QWidget* expected = Find<QWidget>(winding, order[k]);
       QVERIFY2(focused == expected || expected->isAncestorOf(focused), order[k]);
     }
+  }
+
+  // With a frequency of 0 there is no skin depth: the layers' picture says
+  // why in words, where it was a blank grey face.
+  void picturesSayWhyThereIsNothingToDraw() {
+    skin::WindingWindow* winding = open();
+    WindowDriver(*window_).type(names::kFrequencyField, QStringLiteral("0"));
+    QVERIFY(!winding->content());
+    const QImage image = Find<QWidget>(winding, names::kWindingLayersView)->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+    }
+    QVERIFY(dark > 20);
   }
 };
 
