@@ -67,8 +67,12 @@ class Rows {
  private:
   static std::string CsvLine(const std::vector<const char*>& columns) {
     std::string line;
-    for (const char* column : columns) line += (line.empty() ? "" : ",") + std::string(column);
-    return line + '\n';
+    for (const char* column : columns) {
+      if (!line.empty()) line += ',';
+      line += column;
+    }
+    line += '\n';
+    return line;
   }
 
   std::vector<const char*> columns_;
