@@ -1030,25 +1030,6 @@ Source: %2</translation>
     </message>
 </context>
 <context>
-    <name>skin::NumberField</name>
-    <message>
-        <source>Поле %1 пусто; остаётся %1 = %2.</source>
-        <translation>The field %1 is empty; %1 = %2 is kept.</translation>
-    </message>
-    <message>
-        <source>«%1» не число; остаётся %2 = %3.</source>
-        <translation>“%1” is not a number; %2 = %3 is kept.</translation>
-    </message>
-    <message>
-        <source>число вне диапазона чисел</source>
-        <translation>the number is beyond the range of numbers</translation>
-    </message>
-    <message>
-        <source>«%1» не принято: %2; остаётся %3 = %4.</source>
-        <translation>“%1” is refused: %2; %3 = %4 is kept.</translation>
-    </message>
-</context>
-<context>
     <name>skin::ModelError</name>
     <message>
         <source>переполнение при вычислениях с плавающей точкой</source>
@@ -1073,6 +1054,25 @@ Source: %2</translation>
     <message>
         <source>«%1» не является числом</source>
         <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+</context>
+<context>
+    <name>skin::NumberField</name>
+    <message>
+        <source>Поле %1 пусто; остаётся %1 = %2.</source>
+        <translation>The field %1 is empty; %1 = %2 is kept.</translation>
+    </message>
+    <message>
+        <source>«%1» не число; остаётся %2 = %3.</source>
+        <translation>“%1” is not a number; %2 = %3 is kept.</translation>
+    </message>
+    <message>
+        <source>число вне диапазона чисел</source>
+        <translation>the number is beyond the range of numbers</translation>
+    </message>
+    <message>
+        <source>«%1» не принято: %2; остаётся %3 = %4.</source>
+        <translation>“%1” is refused: %2; %3 = %4 is kept.</translation>
     </message>
 </context>
 <context>
