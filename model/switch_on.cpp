@@ -185,7 +185,8 @@ double WireCurrentRatio(double u, double s) {
   });
 }
 
-// The wire's profile at u_m = m h, m = 0 .. count - 1, h = 1/(count - 1).
+// The wire's profile at u_m = from + m h, m = 0 .. count - 1,
+// h = (1 - from)/(count - 1).
 //
 // Near the surface, where depth = 1 - u <= 4 sqrt s, every position takes the
 // path of k0 = 1/sqrt s (InverseAlongParabola's own choice up to depth
@@ -206,13 +207,14 @@ double WireCurrentRatio(double u, double s) {
 constexpr double kSharedPathDepth = 4;  // in sqrt s
 constexpr int kFreshEvery = 16;
 
-std::vector<double> WireProfile(int count, double s) {
+std::vector<double> WireProfile(int count, double s, double from) {
   std::vector<double> values(static_cast<std::size_t>(count), 1.0);
   if (s >= kWireUniformFrom) return values;
-  const auto position = [count](int m) { return static_cast<double>(m) / (count - 1); };
-  const double h = 1.0 / (count - 1);
+  const auto position = [count, from](int m) { return GridPosition(m, count, from); };
+  const double h = (1 - from) / (count - 1);
   const double root = std::sqrt(s);
-  const int shared = std::max(0, static_cast<int>(std::ceil((1 - kSharedPathDepth * root) / h)));
+  const int shared =
+      std::max(0, static_cast<int>(std::ceil((1 - kSharedPathDepth * root - from) / h)));
   for (int m = 0; m < std::min(shared, count); ++m) values[m] = WireCurrentRatio(position(m), s);
   if (shared >= count) return values;
 
@@ -307,12 +309,15 @@ double SwitchOnCurrentRatio(Conductor conductor, double u, double s) {
   return conductor == Conductor::Slab ? SlabCurrentRatio(u, s) : WireCurrentRatio(u, s);
 }
 
-std::vector<double> SwitchOnProfile(Conductor conductor, int count, double s) {
-  if (conductor == Conductor::Wire) return WireProfile(count, s);
+std::vector<double> SwitchOnProfile(Conductor conductor, int count, double s, double from) {
+  if (conductor == Conductor::Wire) return WireProfile(count, s, from);
   std::vector<double> values(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i)
-    values[i] = SlabCurrentRatio(static_cast<double>(i) / (count - 1), s);
+  for (int i = 0; i < count; ++i) values[i] = SlabCurrentRatio(GridPosition(i, count, from), s);
   return values;
+}
+
+double GridPosition(int i, int count, double from) {
+  return i == count - 1 ? 1 : from + (1 - from) * i / (count - 1);
 }
 
 double SwitchOnSurfaceFieldRatio(Conductor conductor, double s) {

@@ -73,11 +73,16 @@ enum class Conductor { Slab, Wire };
 // J/J= at relative position u and time s = t/tau.
 double SwitchOnCurrentRatio(Conductor conductor, double u, double s);
 
-// J/J= at `count` >= 2 positions u = i/(count - 1), i = 0 .. count - 1, at
+// J/J= at `count` >= 2 positions evenly spaced from `from` (0 <= from < 1)
+// to the surface, u = GridPosition(i, count, from), i = 0 .. count - 1, at
 // time s: the values SwitchOnCurrentRatio gives there; the wire's near the
 // surface come from work shared between the positions (switch_on.cpp),
 // within about 1e-14 relative of those (checked for 1e-4 <= s <= 2.9).
-std::vector<double> SwitchOnProfile(Conductor conductor, int count, double s);
+std::vector<double> SwitchOnProfile(Conductor conductor, int count, double s, double from = 0);
+
+// The i-th of `count` positions evenly spaced from `from` to 1: from + (1 - from) i/(count - 1),
+// and exactly 1 at the last.
+double GridPosition(int i, int count, double from);
 
 // E/E= at the surface: the field along the conductor over its final (DC)
 // value, what a voltmeter along the surface reads beyond the inductive part.

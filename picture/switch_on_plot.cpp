@@ -38,25 +38,23 @@ constexpr double kHighestField = 100;
 // Room above the highest value of the profiles.
 constexpr double kHeadroom = 1.08;
 
-// Evenly across, and as densely again within six diffusion lengths of the
-// surface, where the early profiles rise.
-std::vector<double> ProfilePositions(double time) {
-  std::vector<double> positions;
-  const double layer = std::min(1.0, kLayerWidths * std::sqrt(time));
-  for (int i = 0; i < kProfileSamples; ++i) {
-    positions.push_back(static_cast<double>(i) / (kProfileSamples - 1));
-    positions.push_back(1 - layer * i / (kProfileSamples - 1));
-  }
-  std::sort(positions.begin(), positions.end());
-  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-  return positions;
-}
-
-std::vector<PointF> Profile(Conductor conductor, const std::vector<double>& positions,
-                            double time) {
+// J/J= evenly across, and as densely again within six diffusion lengths of
+// the surface, where the early profiles rise.
+std::vector<PointF> Profile(Conductor conductor, double time) {
+  const double from = 1 - std::min(1.0, kLayerWidths * std::sqrt(time));
+  const std::vector<double> across = SwitchOnProfile(conductor, kProfileSamples, time);
+  const std::vector<double> layer = SwitchOnProfile(conductor, kProfileSamples, time, from);
   std::vector<PointF> points;
-  points.reserve(positions.size());
-  for (const double u : positions) points.push_back({u, SwitchOnCurrentRatio(conductor, u, time)});
+  points.reserve(across.size() + layer.size());
+  for (int i = 0; i < kProfileSamples; ++i) {
+    points.push_back({GridPosition(i, kProfileSamples, 0), across[i]});
+    points.push_back({GridPosition(i, kProfileSamples, from), layer[i]});
+  }
+  std::sort(points.begin(), points.end(),
+            [](const PointF& a, const PointF& b) { return a.x < b.x; });
+  points.erase(std::unique(points.begin(), points.end(),
+                           [](const PointF& a, const PointF& b) { return a.x == b.x; }),
+               points.end());
   return points;
 }
 
@@ -208,12 +206,8 @@ SwitchOnSurfaceCurves ComputeSwitchOnSurfaceCurves() {
 }
 
 SwitchOnProfiles ComputeSwitchOnProfiles(double time, bool envelope) {
-  const std::vector<double> positions = ProfilePositions(time);
-  SwitchOnProfiles profiles{time,
-                            Profile(Conductor::Slab, positions, time),
-                            Profile(Conductor::Wire, positions, time),
-                            {},
-                            {}};
+  SwitchOnProfiles profiles{
+      time, Profile(Conductor::Slab, time), Profile(Conductor::Wire, time), {}, {}};
   if (envelope) {
     profiles.slabEnvelope = Envelope(Conductor::Slab, profiles.slab, time);
     profiles.wireEnvelope = Envelope(Conductor::Wire, profiles.wire, time);

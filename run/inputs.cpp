@@ -1,8 +1,21 @@
 #include "run/inputs.h"
 
+#include "model/model_error.h"
 #include "model/number_text.h"
 
 namespace skin {
+namespace {
+
+bool ReadsAsNumber(const std::string& text) {
+  try {
+    StoreDouble(ReadNumber(text));
+    return true;
+  } catch (const ModelError&) {
+    return false;
+  }
+}
+
+}  // namespace
 
 QString ShownFieldText(std::string_view held, char separator) {
   QString shown = QString::fromUtf8(held.data(), static_cast<qsizetype>(held.size()));
@@ -20,13 +33,25 @@ Inputs::Inputs(QObject* parent) : QObject(parent) {}
 void Inputs::setTexts(const InputTexts& texts) {
   if (texts == texts_) return;
   texts_ = texts;
+  for (std::string InputTexts::*field : kInputFields) settleText(field);
   emit changed();
 }
 
 void Inputs::setText(std::string InputTexts::*field, const std::string& text) {
   if (texts_.*field == text) return;
   texts_.*field = text;
+  settleText(field);
   emit changed();
+}
+
+void Inputs::typeText(std::string InputTexts::*field, const std::string& text) {
+  if (texts_.*field == text) return;
+  texts_.*field = text;
+  emit changed();
+}
+
+void Inputs::settleText(std::string InputTexts::*field) {
+  if (ReadsAsNumber(texts_.*field)) settled_.*field = texts_.*field;
 }
 
 void Inputs::setGeometry(Geometry geometry) {

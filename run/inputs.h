@@ -27,6 +27,11 @@ enum class InputLock : unsigned { Run = 1u << 0, Activity = 1u << 1 };
 // geometry. The fields, the selector, the material presets, parameter files
 // and activities all read and write them here; `changed` tells every change,
 // whoever made it.
+//
+// Beside the texts as they stand, the inputs keep the settled ones: each
+// field's last text that reads as a number, taken when the program set it or
+// when the user finished typing it (Enter, or the focus leaving the field),
+// never from the half-typed text on the way ("1E+40" on the way to "1E+400").
 class Inputs final : public QObject {
   Q_OBJECT
 
@@ -34,10 +39,16 @@ class Inputs final : public QObject {
   explicit Inputs(QObject* parent = nullptr);
 
   const InputTexts& texts() const { return texts_; }
+  const InputTexts& settledTexts() const { return settled_; }
   Geometry geometry() const { return geometry_; }
 
   void setTexts(const InputTexts& texts);
   void setText(std::string InputTexts::*field, const std::string& text);
+  // A text as the user types it, settled only by settleText.
+  void typeText(std::string InputTexts::*field, const std::string& text);
+  // The user has finished typing the field; the program's own changes
+  // settle as they are made.
+  void settleText(std::string InputTexts::*field);
   void setGeometry(Geometry geometry);
 
   void lock(InputLock reason);
@@ -55,6 +66,7 @@ class Inputs final : public QObject {
   void setLocks(unsigned locks);
 
   InputTexts texts_;
+  InputTexts settled_;
   Geometry geometry_ = Geometry::Flat;
   unsigned locks_ = 0;
 };

@@ -177,6 +177,8 @@ class MainWindow final : public QMainWindow {
   void showTubeFrame();
   void onSwitchOnTriggered();
   void followInputs();
+  template <typename Window>
+  void followInputs(Window* window) const;
   void onWindingTriggered();
   void showWindingFrame();
 

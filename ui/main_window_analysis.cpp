@@ -37,7 +37,7 @@ void MainWindow::onFrequencyResponseTriggered() {
     frequencyWindow_ = new FrequencyWindow(this);
     frequencyWindow_->setPictureStyle(pictureStyle());
     frequencyWindow_->setAnswersHidden(answersHidden_);
-    frequencyWindow_->setInputs(inputs_->texts());
+    followInputs(frequencyWindow_);
     OpenBeside(frequencyWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   frequencyWindow_->showInFront();
@@ -48,7 +48,7 @@ void MainWindow::onTubeTriggered() {
     tubeWindow_ = new TubeWindow(this);
     tubeWindow_->setPictureStyle(pictureStyle());
     tubeWindow_->setAnswersHidden(answersHidden_);
-    tubeWindow_->setInputs(inputs_->texts());
+    followInputs(tubeWindow_);
     OpenBeside(tubeWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   tubeWindow_->showInFront();
@@ -67,11 +67,20 @@ void MainWindow::showTubeFrame() {
 }
 
 // The windows that read the inputs follow every change of them, typed,
-// pasted or set by the program.
+// pasted or set by the program. A window that refuses the inputs says why
+// and keeps the numbers of the last ones it took: given the settled inputs
+// first, it keeps theirs, never those of a half-typed text on the way.
+template <typename Window>
+void MainWindow::followInputs(Window* window) const {
+  if (!window) return;
+  if (inputs_->settledTexts() != inputs_->texts()) window->setInputs(inputs_->settledTexts());
+  window->setInputs(inputs_->texts());
+}
+
 void MainWindow::followInputs() {
-  if (frequencyWindow_) frequencyWindow_->setInputs(inputs_->texts());
-  if (tubeWindow_) tubeWindow_->setInputs(inputs_->texts());
-  if (switchOnWindow_) switchOnWindow_->setInputs(inputs_->texts());
+  followInputs(frequencyWindow_);
+  followInputs(tubeWindow_);
+  followInputs(switchOnWindow_);
 }
 
 // The winding starts, the first time it is ever opened, from the slab's h,
@@ -108,7 +117,7 @@ void MainWindow::onSwitchOnTriggered() {
     switchOnWindow_ = new SwitchOnWindow(this);
     switchOnWindow_->setPictureStyle(pictureStyle());
     switchOnWindow_->setAnswersHidden(answersHidden_);
-    switchOnWindow_->setInputs(inputs_->texts());
+    followInputs(switchOnWindow_);
     OpenBeside(switchOnWindow_, this, {paintBox_, paramPanel_->resultGroup()});
   }
   switchOnWindow_->showInFront();

@@ -122,10 +122,18 @@ void ParameterPanel::createInputRows() {
     row.field =
         MakeNumberField(this, specs[i].fieldName, row.label, specs[i].width, specs[i].fieldHint);
     SetBackground(row.field, kFieldColor, QPalette::Base);
+    // A text the program shows is not modified; one the user types is.
     connect(row.field, &QLineEdit::textChanged, this,
-            [this, member = kInputFields[i]](const QString& text) {
-              inputs_.setText(member, HeldFieldText(text, InterfaceDecimalSeparator()));
+            [this, field = row.field, member = kInputFields[i]](const QString& text) {
+              const std::string held = HeldFieldText(text, InterfaceDecimalSeparator());
+              if (field->isModified()) {
+                inputs_.typeText(member, held);
+              } else {
+                inputs_.setText(member, held);
+              }
             });
+    connect(row.field, &QLineEdit::editingFinished, this,
+            [this, member = kInputFields[i]] { inputs_.settleText(member); });
   }
 }
 

@@ -33,8 +33,9 @@ namespace {
 
 constexpr QSize kDefaultSize{900, 520};
 constexpr QSize kSmallestPlot{560, 260};
-// The clock's interval: a run of kSteps instants takes ten seconds.
-constexpr int kTickMs = 50;
+// The clock's interval: a run of kSteps instants takes ten seconds, at
+// about 13 frames a second.
+constexpr int kTickMs = 10'000 / SwitchOnWindow::kSteps;
 constexpr int kPageSteps = SwitchOnWindow::kSteps / 8;
 
 // The positions of the saved table, as many as `transient` prints by default.

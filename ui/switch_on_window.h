@@ -51,8 +51,9 @@ class SwitchOnWindow final : public QWidget {
   // current in the diffusion layer, is left out.
   void setAnswersHidden(bool hidden);
 
-  // The instants of the run, one per tick and per step of the slider.
-  static constexpr int kSteps = 200;
+  // The instants of the run, one per tick and per step of the slider: 32 a
+  // decade, enough for the eye to see a smooth change.
+  static constexpr int kSteps = 128;
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -11,6 +11,7 @@
 // The times and positions were chosen before the code was run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -102,18 +103,23 @@ INSTANTIATE_TEST_SUITE_P(Table, SwitchOnCurrent, testing::ValuesIn(kPoints));
 
 // A whole profile, whose wire values near the surface come from a path and
 // terms shared between the positions, gives the values of the positions one
-// by one, within the rounding of its longer sums (at most 34 eps found).
+// by one, within the rounding of its longer sums (at most 34 eps found),
+// across the conductor and across a layer at the surface alike.
 TEST(SwitchOnProfile, GivesThePointsValues) {
   constexpr int kCount = 201;
   for (const Conductor conductor : {kSlab, kWire}) {
     for (const double s : {1e-4, 1e-2, 0.137, 1.0, 2.9}) {
-      const std::vector<double> profile = skin::SwitchOnProfile(conductor, kCount, s);
-      ASSERT_EQ(profile.size(), static_cast<std::size_t>(kCount));
-      for (int i = 0; i < kCount; ++i) {
-        const double u = static_cast<double>(i) / (kCount - 1);
-        const double value = skin::SwitchOnCurrentRatio(conductor, u, s);
-        EXPECT_NEAR(profile[i], value, 64 * kEps * value)
-            << static_cast<int>(conductor) << " s = " << s << " u = " << u;
+      for (const double from : {0.0, 1 - 6 * std::sqrt(std::min(s, 1.0 / 36))}) {
+        const std::vector<double> profile = skin::SwitchOnProfile(conductor, kCount, s, from);
+        ASSERT_EQ(profile.size(), static_cast<std::size_t>(kCount));
+        EXPECT_EQ(skin::GridPosition(0, kCount, from), from);
+        EXPECT_EQ(skin::GridPosition(kCount - 1, kCount, from), 1.0);
+        for (int i = 0; i < kCount; ++i) {
+          const double u = skin::GridPosition(i, kCount, from);
+          const double value = skin::SwitchOnCurrentRatio(conductor, u, s);
+          EXPECT_NEAR(profile[i], value, 64 * kEps * value)
+              << static_cast<int>(conductor) << " s = " << s << " u = " << u;
+        }
       }
     }
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/switch_on.h"
 #include "tests/picture/picture_test_support.h"
@@ -17,7 +18,8 @@ constexpr int kHeight = 420;
 
 // Across the whole conductor, rising, and densest within six diffusion
 // lengths of the surface, where the early profile is; every value the
-// model's.
+// model's (the wire's from its whole profile, within the rounding of its
+// shared sums).
 TEST(SwitchOnPlot, ProfilesResolveTheSurfaceLayer) {
   const double time = 1e-4;
   const SwitchOnProfiles profiles = ComputeSwitchOnProfiles(time, false);
@@ -32,7 +34,8 @@ TEST(SwitchOnPlot, ProfilesResolveTheSurfaceLayer) {
   for (std::size_t i = 0; i < profiles.slab.size(); i += 17) {
     const double u = profiles.slab[i].x;
     EXPECT_EQ(profiles.slab[i].y, SwitchOnCurrentRatio(Conductor::Slab, u, time)) << u;
-    EXPECT_EQ(profiles.wire[i].y, SwitchOnCurrentRatio(Conductor::Wire, u, time)) << u;
+    const double wire = SwitchOnCurrentRatio(Conductor::Wire, u, time);
+    EXPECT_NEAR(profiles.wire[i].y, wire, 64 * std::numeric_limits<double>::epsilon() * wire) << u;
   }
   EXPECT_TRUE(profiles.slabEnvelope.empty());
 }

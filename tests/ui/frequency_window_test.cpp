@@ -173,8 +173,10 @@ class FrequencyWindowTest : public QObject {
     skin::testing::WindowDriver d(*window_);
     const QByteArray name = field.toLatin1();
     const QString valid = d.field(name.constData())->text();
-    // The curves as they stand before the last key, which makes the input invalid.
+    // The curves of the text before the last key, which makes the input
+    // invalid, settled with Enter.
     d.type(name.constData(), text.chopped(qMin(1, text.size())));
+    QTest::keyClick(d.field(name.constData()), Qt::Key_Return);
     const skin::FrequencyPlotData before = *frequency->plotData();
     if (text.isEmpty()) {
       d.type(name.constData(), text);

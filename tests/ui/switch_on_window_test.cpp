@@ -21,6 +21,7 @@
 #include "ui/menu_building.h"
 #include "ui/object_names.h"
 #include "ui/switch_on_window.h"
+#include "ui/tube_window.h"
 
 namespace names = skin::names;
 
@@ -193,6 +194,31 @@ class SwitchOnWindowTest : public QObject {
     QVERIFY2(readout(switchOn).startsWith(QStringLiteral(
                  "t = 2,920E-08 с = 1,000E-04 τ (τ = 2,920E-04 с); в слое √(t/μ₀μσ) = 0,02000 мм")),
              qPrintable(readout(switchOn)));
+  }
+
+  // A radius typed as 1E+400 passes through 1E+40, which reads: the readouts
+  // of the switch-on and the tube end on the radius settled before the
+  // typing, or at its last Enter, never on the half-typed one.
+  void refusedTypingKeepsTheSettledRadius() {
+    SwitchOnWindow* switchOn = open();
+    auto* tube = skin::testing::OpenFromAnalysisMenu<skin::TubeWindow>(*window_, names::kTubeItem,
+                                                                       names::kTubeWindow);
+    const auto tubeReadout = [tube] { return Find<QLabel>(tube, names::kTubeReadout)->text(); };
+    skin::testing::WindowDriver d(*window_);
+    const QString defaultSwitchOn = readout(switchOn);
+    const QString defaultTube = tubeReadout();
+    d.type(names::kRadiusField, QStringLiteral("1E+400"));
+    QCOMPARE(readout(switchOn), defaultSwitchOn);
+    QCOMPARE(tubeReadout(), defaultTube);
+
+    d.type(names::kRadiusField, QStringLiteral("2"));
+    QTest::keyClick(d.field(names::kRadiusField), Qt::Key_Return);
+    const QString twoSwitchOn = readout(switchOn);
+    const QString twoTube = tubeReadout();
+    QVERIFY(twoSwitchOn != defaultSwitchOn && twoTube != defaultTube);
+    d.type(names::kRadiusField, QStringLiteral("2E+400"));
+    QCOMPARE(readout(switchOn), twoSwitchOn);
+    QCOMPARE(tubeReadout(), twoTube);
   }
 
   // An input that gives no tau keeps the last one and says why.

@@ -117,13 +117,15 @@ class TubeWindowTest : public QObject {
   }
 
   // The curves and the values at the current frequency follow the inputs;
-  // inputs that give no operating point keep the curves and say why.
+  // inputs that give no operating point keep the curves of the last settled
+  // ones and say why.
   void followsTheInputsAsTheyAreTyped() {
     skin::TubeWindow* tube = open();
     QCOMPARE(tube->response().markerFrequency, 50000.0);
     WindowDriver d(*window_);
     d.type(names::kFrequencyField, QStringLiteral("2E+6"));
     QCOMPARE(tube->response().markerFrequency, 2e6);
+    QTest::keyClick(d.field(names::kFrequencyField), Qt::Key_Return);
     auto* readout = Find<QLabel>(tube, names::kTubeReadout);
     QVERIFY2(readout->text().startsWith(QStringLiteral("f = 2,000E+06 Гц")),
              qPrintable(readout->text()));
