@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <numbers>
 
 #include "model/constants.h"
@@ -100,6 +101,8 @@ constexpr Expansion ExpansionCoefficients(int nu) {
 constexpr Expansion kExpansion[2] = {ExpansionCoefficients(0), ExpansionCoefficients(1)};
 
 constexpr double kExpansionFrom = 25;
+// e^(-42) < 1e-18 = kNegligible.
+constexpr double kOppositeNegligibleFrom = 42;
 
 // The trapezoidal rule's steps on [0, pi] for an argument of modulus `size`
 // <= kExpansionFrom, and the cosines of its nodes, cos(pi i/n), for
@@ -137,15 +140,25 @@ Complex ScaledBesselI(int nu, Complex z) {
     return sum / static_cast<double>(steps);
   }
   // DLMF 10.40.5 with the upper signs for Im z >= 0, the lower ones below.
+  // The terms fall with k while k < 2|z|; the sums end where they no longer
+  // change them.
   const Expansion& a = kExpansion[nu];
+  const Complex inverse = 1.0 / z;
   Complex alternating = 0;
   Complex plain = 0;
   Complex power = 1;
   for (int k = 0; k < kExpansionTerms; ++k) {
-    alternating += (k % 2 == 0 ? a[k] : -a[k]) * power;
-    plain += a[k] * power;
-    power /= z;
+    const Complex term = a[k] * power;
+    alternating += k % 2 == 0 ? term : -term;
+    plain += term;
+    if (std::abs(term.real()) + std::abs(term.imag()) <
+        kNegligible * (std::abs(alternating.real()) + std::abs(alternating.imag())))
+      break;
+    power *= inverse;
   }
+  // The opposite exponential, e^(-2z) the size of the first, no longer
+  // changes the sum where 2 Re z > kOppositeNegligibleFrom.
+  if (2 * z.real() > kOppositeNegligibleFrom) return alternating / std::sqrt(2 * kPi * z);
   const double side = z.imag() >= 0 ? 1 : -1;
   const Complex phase = std::polar(1.0, side * nu * kPi);
   const Complex opposite = Complex(0, side) * phase * std::exp(-2.0 * z) * plain;
@@ -188,12 +201,16 @@ double WireCurrentRatio(double u, double s) {
 // The wire's profile at u_m = from + m h, m = 0 .. count - 1,
 // h = (1 - from)/(count - 1).
 //
-// Near the surface, where depth = 1 - u <= 4 sqrt s, every position takes the
-// path of k0 = 1/sqrt s (InverseAlongParabola's own choice up to depth
-// 2 sqrt s). Beyond 2 sqrt s its terms, of size exp(1 - D) with D =
-// depth/sqrt s, exceed the value exp(-D^2/4) by at most exp((D/2 - 1)^2) <= e,
-// less than half a digit; the trapezoidal rule's error does not depend on the
-// depth. On this shared path the integrand at node k is
+// Positions share paths in blocks. InverseAlongParabola takes for the depth
+// D sqrt s the path of k0 = max(D/2, 1) / sqrt s, where the terms are of the
+// size of the value, exp(-D^2/4). A block of depths within 2 sqrt s of its
+// middle depth M sqrt s takes the path of k0 = (M/2) / sqrt s for all its
+// positions: there the terms are of size exp((M/2)(M/2 - D)), which exceeds
+// the value by exp((D - M)^2/4) <= e, less than half a digit. The block at
+// the surface takes k0 = 1/sqrt s down to the depth 4 sqrt s, as
+// InverseAlongParabola does down to 2 sqrt s; beyond, its terms exceed the
+// value by at most exp((D/2 - 1)^2) <= e again. The trapezoidal rule's error
+// does not depend on the depth. On a block's path the integrand at node k is
 //   Re[ S0(k u) / (2 S1(k)) exp(E - depth k) ],  E = s k0^2 - s y^2 + 2j s k0 y,
 // S_nu(z) = I_nu(z) e^(-z), and with S0 by the trapezoidal rule,
 //   S0(k u) exp(-depth k) = (1/n) sum_i w_i exp(k (u c_i - 1)),  c_i = cos(pi i/n),
@@ -202,35 +219,31 @@ double WireCurrentRatio(double u, double s) {
 // grid by one product each (and formed afresh every kFreshEvery positions, so
 // that the products' rounding errors stay below that many ulps); the other
 // nodes take S0(k u) as ScaledBesselI gives it. S1(k) is formed once per
-// node.
-// Deeper positions are computed one by one.
-constexpr double kSharedPathDepth = 4;  // in sqrt s
+// node and block. Depths where the value falls below the doubles give 0, as
+// InverseAlongParabola does.
+constexpr double kBlockHalfDepth = 2;     // in sqrt s
+constexpr double kSurfaceBlockDepth = 4;  // in sqrt s
 constexpr int kFreshEvery = 16;
 
-std::vector<double> WireProfile(int count, double s, double from) {
-  std::vector<double> values(static_cast<std::size_t>(count), 1.0);
-  if (s >= kWireUniformFrom) return values;
-  const auto position = [count, from](int m) { return GridPosition(m, count, from); };
-  const double h = (1 - from) / (count - 1);
+// The positions first .. last - 1 of the profile on the path of k0.
+void WireProfileBlock(std::vector<double>& values, int first, int last, double middle, double s,
+                      const std::function<double(int)>& position, double h) {
   const double root = std::sqrt(s);
-  const int shared =
-      std::max(0, static_cast<int>(std::ceil((1 - kSharedPathDepth * root - from) / h)));
-  for (int m = 0; m < std::min(shared, count); ++m) values[m] = WireCurrentRatio(position(m), s);
-  if (shared >= count) return values;
-
-  // The nodes k = k0 + j y of the shared path, each with its factor
-  // w_j exp(E) / (2 S1(k)); the terms of the nodes carried along, each with
-  // its node's factor and its trapezoidal weight w_i/n, held as real and
-  // imaginary parts apart so that the products run as plain arithmetic.
-  const double k0 = 1 / root;
+  const double k0 = middle / (2 * root);
   const double step = kPathStep / root;
+  // The nodes k = k0 + j y of the path, each with E and w_j / (2 S1(k)); the
+  // terms of the nodes carried along, each with its node's and its
+  // trapezoidal weight w_i/n, held as real and imaginary parts apart so that
+  // the products run as plain arithmetic.
   struct Node {
     Complex k;
+    double y;
     Complex factor;
   };
   std::vector<Node> direct;
   struct CarriedTerm {
     Complex k;
+    Complex exponent;
     Complex factor;
     double cosine;
   };
@@ -239,16 +252,16 @@ std::vector<double> WireProfile(int count, double s, double from) {
     const double y = j * step;
     const Complex k(k0, y);
     const Complex exponent(s * k0 * k0 - s * y * y, 2 * s * k0 * y);
-    const Complex factor = (j == 0 ? 0.5 : 1.0) * std::exp(exponent) / (2.0 * ScaledBesselI(1, k));
+    const Complex factor = (j == 0 ? 0.5 : 1.0) / (2.0 * ScaledBesselI(1, k));
     if (std::abs(k) > kExpansionFrom) {
-      direct.push_back({k, factor});
+      direct.push_back({k, y, factor});
       continue;
     }
     const int steps = TrapezoidSteps(std::abs(k));
     const auto& cosines = TrapezoidCosines()[steps];
     for (int i = 0; i <= steps; ++i) {
       const double weight = (i == 0 || i == steps ? 0.5 : 1.0) / steps;
-      carried.push_back({k, weight * factor, cosines[i]});
+      carried.push_back({k, exponent, weight * factor, cosines[i]});
     }
   }
   const std::size_t terms = carried.size();
@@ -258,13 +271,13 @@ std::vector<double> WireProfile(int count, double s, double from) {
     growthRe[i] = growth.real();
     growthIm[i] = growth.imag();
   }
-  for (int m = shared; m < count; ++m) {
+  for (int m = first; m < last; ++m) {
     const double u = position(m);
     double sum = 0;
-    if ((m - shared) % kFreshEvery == 0) {
+    if ((m - first) % kFreshEvery == 0) {
       for (std::size_t i = 0; i < terms; ++i) {
-        const Complex term =
-            carried[i].factor * std::exp(carried[i].k * (u * carried[i].cosine - 1));
+        const CarriedTerm& t = carried[i];
+        const Complex term = t.factor * std::exp(t.exponent + t.k * (u * t.cosine - 1));
         re[i] = term.real();
         im[i] = term.imag();
         sum += re[i];
@@ -277,9 +290,45 @@ std::vector<double> WireProfile(int count, double s, double from) {
         sum += r;
       }
     }
-    for (const Node& node : direct)
-      sum += (node.factor * ScaledBesselI(0, node.k * u) * std::exp(-(1 - u) * node.k)).real();
+    // E - depth k, its phase from the small difference of the depths so
+    // that it keeps its digits deep inside.
+    const double depth = (1 - u) / root;
+    for (const Node& node : direct) {
+      const Complex exponent(middle / 2 * (middle / 2 - depth) - s * node.y * node.y,
+                             node.y * (middle - depth) * root);
+      sum += (node.factor * ScaledBesselI(0, node.k * u) * std::exp(exponent)).real();
+    }
     values[m] = 2 / kPi * step * sum;
+  }
+}
+
+std::vector<double> WireProfile(int count, double s, double from) {
+  std::vector<double> values(static_cast<std::size_t>(count), 1.0);
+  if (s >= kWireUniformFrom) return values;
+  const std::function<double(int)> position = [count, from](int m) {
+    return GridPosition(m, count, from);
+  };
+  const double h = (1 - from) / (count - 1);
+  const double root = std::sqrt(s);
+  int first = 0;
+  while (first < count) {
+    const double depth = (1 - position(first)) / root;
+    if (-depth * depth / 4 < kVanishingLevel) {
+      values[first++] = 0;
+      continue;
+    }
+    if (depth <= kSurfaceBlockDepth) {
+      WireProfileBlock(values, first, count, 2, s, position, h);
+      break;
+    }
+    // The block down to 2 kBlockHalfDepth sqrt s nearer the surface, and
+    // not into the surface's block.
+    const double middle = depth - kBlockHalfDepth;
+    const double nearest = std::max(depth - 2 * kBlockHalfDepth, kSurfaceBlockDepth);
+    int last = first + 1;
+    while (last < count && (1 - position(last)) / root > nearest) ++last;
+    WireProfileBlock(values, first, last, std::max(middle, 2.0), s, position, h);
+    first = last;
   }
   return values;
 }

@@ -101,10 +101,9 @@ TEST_P(SwitchOnCurrent, MatchesTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(Table, SwitchOnCurrent, testing::ValuesIn(kPoints));
 
-// A whole profile, whose wire values near the surface come from a path and
-// terms shared between the positions, gives the values of the positions one
-// by one, within the rounding of its longer sums (at most 34 eps found),
-// across the conductor and across a layer at the surface alike.
+// A whole profile, whose wire values come from paths and terms shared
+// between the positions of a block, gives the values of the positions one
+// by one, across the conductor and across a layer at the surface alike.
 TEST(SwitchOnProfile, GivesThePointsValues) {
   constexpr int kCount = 201;
   for (const Conductor conductor : {kSlab, kWire}) {
@@ -117,11 +116,35 @@ TEST(SwitchOnProfile, GivesThePointsValues) {
         for (int i = 0; i < kCount; ++i) {
           const double u = skin::GridPosition(i, kCount, from);
           const double value = skin::SwitchOnCurrentRatio(conductor, u, s);
-          EXPECT_NEAR(profile[i], value, 64 * kEps * value)
+          // Deep inside at small s the points and the profile alike keep
+          // about 13 digits (see the references below); below the smallest
+          // normal double, fewer.
+          EXPECT_NEAR(profile[i], value,
+                      1024 * kEps * std::max(value, std::numeric_limits<double>::min()))
               << static_cast<int>(conductor) << " s = " << s << " u = " << u;
         }
       }
     }
+  }
+}
+
+// The wire's profile deep inside at s = 1e-4, on the grid u = i/200, against
+// the inverse Laplace transform of I0(k u) / (2 k I1(k)), k = sqrt p,
+// computed once with mpmath 1.3.0 (invertlaplace, Talbot, 330 digits).
+TEST(SwitchOnProfile, DeepInsideAsTheInverseTransform) {
+  struct Reference {
+    int index;
+    double value;
+  };
+  constexpr Reference kDeep[] = {
+      {101, 3.6842151636593580038e-265},  // u = 0.505
+      {115, 2.8812446279553797284e-195},  // u = 0.575
+      {143, 2.1601606017583761185e-87},   // u = 0.715
+      {162, 2.0013191992136989745e-38},   // u = 0.81
+  };
+  const std::vector<double> profile = skin::SwitchOnProfile(kWire, 201, 1e-4, 0);
+  for (const Reference& r : kDeep) {
+    EXPECT_NEAR(profile[r.index], r.value, 512 * kEps * r.value) << "u = " << r.index / 200.0;
   }
 }
 

@@ -34,8 +34,11 @@ TEST(SwitchOnPlot, ProfilesResolveTheSurfaceLayer) {
   for (std::size_t i = 0; i < profiles.slab.size(); i += 17) {
     const double u = profiles.slab[i].x;
     EXPECT_EQ(profiles.slab[i].y, SwitchOnCurrentRatio(Conductor::Slab, u, time)) << u;
+    // Deep inside, the whole profile and the single points each keep about
+    // 13 digits of values far below 1 (the model's tests hold both to mpmath).
     const double wire = SwitchOnCurrentRatio(Conductor::Wire, u, time);
-    EXPECT_NEAR(profiles.wire[i].y, wire, 64 * std::numeric_limits<double>::epsilon() * wire) << u;
+    EXPECT_NEAR(profiles.wire[i].y, wire, 1024 * std::numeric_limits<double>::epsilon() * wire)
+        << u;
   }
   EXPECT_TRUE(profiles.slabEnvelope.empty());
 }
