@@ -215,12 +215,16 @@ double WireCurrentRatio(double u, double s) {
 // S_nu(z) = I_nu(z) e^(-z), and with S0 by the trapezoidal rule,
 //   S0(k u) exp(-depth k) = (1/n) sum_i w_i exp(k (u c_i - 1)),  c_i = cos(pi i/n),
 // whose terms grow by the factor exp(k h c_i) from one position to the next.
-// So for the nodes with |k| <= kExpansionFrom the terms are carried along the
+// So for the nodes with |k| <= kCarriedUpTo the terms are carried along the
 // grid by one product each (and formed afresh every kFreshEvery positions, so
 // that the products' rounding errors stay below that many ulps); the other
-// nodes take S0(k u) as ScaledBesselI gives it. S1(k) is formed once per
-// node and block. Depths where the value falls below the doubles give 0, as
-// InverseAlongParabola does.
+// nodes take S0(k u) as ScaledBesselI gives it. The rule's n = 12 + 3|k|/2
+// steps keep its error below 1e-17 for every |k u| <= |k| here too, while
+// its terms, of modulus at most 1, sum to about 1/sqrt(2 pi |k u|): a digit
+// and a half lost at |k| = 100, where the terms carried cost as much as
+// ScaledBesselI's series. S1(k) is formed once per node and block. Depths where the value falls
+// below the doubles give 0, as InverseAlongParabola does.
+constexpr double kCarriedUpTo = 100;
 constexpr double kBlockHalfDepth = 2;     // in sqrt s
 constexpr double kSurfaceBlockDepth = 4;  // in sqrt s
 constexpr int kFreshEvery = 16;
@@ -253,15 +257,14 @@ void WireProfileBlock(std::vector<double>& values, int first, int last, double m
     const Complex k(k0, y);
     const Complex exponent(s * k0 * k0 - s * y * y, 2 * s * k0 * y);
     const Complex factor = (j == 0 ? 0.5 : 1.0) / (2.0 * ScaledBesselI(1, k));
-    if (std::abs(k) > kExpansionFrom) {
+    if (std::abs(k) > kCarriedUpTo) {
       direct.push_back({k, y, factor});
       continue;
     }
     const int steps = TrapezoidSteps(std::abs(k));
-    const auto& cosines = TrapezoidCosines()[steps];
     for (int i = 0; i <= steps; ++i) {
       const double weight = (i == 0 || i == steps ? 0.5 : 1.0) / steps;
-      carried.push_back({k, exponent, weight * factor, cosines[i]});
+      carried.push_back({k, exponent, weight * factor, std::cos(kPi * i / steps)});
     }
   }
   const std::size_t terms = carried.size();
